@@ -1,0 +1,64 @@
+#pragma once
+// One program (a sound): the instrument's unpacked 256-byte parameter block.
+// Byte map: 0-110 sound parameters (byte i = panel index i), 91 tempo,
+// 92 clock divide, 117 category, 120-183 sequencer steps (120 + 16 x track + step),
+// 184-199 name (16 raw bytes, blank padded), the rest carried unchanged.
+// Every program owns its block: copies in and out never share it.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Zuziv_program {
+public:
+    static constexpr std::size_t BlockSize = 256;
+    static constexpr std::size_t CategoryByte = 117;
+    static constexpr std::size_t TempoByte = 91;
+    static constexpr std::size_t ClockDivideByte = 92;
+    static constexpr std::size_t SequenceStart = 120;
+    static constexpr std::size_t SequenceLength = 64;
+    static constexpr std::size_t NameStart = 184;
+    static constexpr std::size_t NameLength = 16;
+
+    // The readers check no size: on a block too short for them they give
+    // what is there (a shorter text, or 0).
+    std::string Name() const;
+    // Blank-pads or cuts the text to 16 bytes; bytes are stored as given.
+    void SetName(std::string_view name);
+    int Cat() const;
+    void SetCat(int category);
+    // The category's name in PROG_Lib_Module::CatLabel.
+    std::string Category() const;
+    std::vector<std::uint8_t> Sequence1() const;
+    int BPM1() const;
+    int ClockDiv1() const;
+    // True exactly when the block holds 256 bytes.
+    bool OK() const { return data_.size() == BlockSize; }
+    std::vector<std::uint8_t> GetData() const { return data_; }
+    // Loads the current model's initial program; any other model leaves it as it is.
+    void INITIALIZE();
+    void CopyFrom(const Zuziv_program& other) { data_ = other.data_; }
+    // Shows the program on the editor panels through the routine the panels register.
+    void Display(bool flag) const;
+    void SetData(std::span<const std::uint8_t> block) { data_.assign(block.begin(), block.end()); }
+
+    const std::vector<std::uint8_t>& Data() const { return data_; }
+    // Byte i of the block, 0 past its end.
+    std::uint8_t Byte(std::size_t index) const { return index < data_.size() ? data_[index] : 0; }
+    // Stores byte i; an index past the block's end is ignored.
+    void SetByte(std::size_t index, std::uint8_t value) {
+        if (index < data_.size()) data_[index] = value;
+    }
+
+    friend bool operator==(const Zuziv_program&, const Zuziv_program&) = default;
+
+    using DisplayRoutine = std::function<void(const Zuziv_program&, bool flag)>;
+    // The editor registers how a program is shown; empty for none.
+    static void SetDisplayRoutine(DisplayRoutine routine);
+
+private:
+    std::vector<std::uint8_t> data_;
+};

@@ -1,0 +1,6 @@
+#include "shell/EditX.h"
+
+EditX::EditX(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle("Zuziv Editor");
+    resize(1150, 700);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Puts every module's shared state back to its start value between tests.
+#include <gtest/gtest.h>
+
+#include "core/Declaration_Module.h"
+#include "core/Declarations.h"
+#include "core/Program_Module.h"
+#include "core/VEV_Format.h"
+#include "library/PROG_Lib_Module.h"
+#include "params/ModuleNew.h"
+
+inline void ResetSharedState() {
+    Declaration_Module::Reset();
+    Declarations::Reset();
+    Program_Module::Reset();
+    VEV_Format::Reset();
+    PROG_Lib_Module::Reset();
+    ModuleNew::Reset();
+    Zuziv_program::SetDisplayRoutine({});
+}
+
+class SharedStateTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetSharedState(); }
+    void TearDown() override { ResetSharedState(); }
+};
