@@ -304,6 +304,33 @@ TEST(ParameterCatalogue, NrpnsOfParameterControlsAreUnique) {
     }
 }
 
+// The received-NRPN table of each model is the inverse of the column; the NRPNs
+// that differ between the models or sit on placeholders are the ones to get right.
+TEST(ParameterCatalogue, ReceivedNrpnsLeadToTheirControls) {
+    const auto inverse = [](const Catalogue& catalogue) {
+        std::map<int, int> indexOf;
+        for (const CatalogueRow& row : catalogue.rows)
+            if (ProposesChanges(row)) indexOf[*row.nrpn] = row.index;
+        return indexOf;
+    };
+    const auto desktop = inverse(Desktop());
+    const auto keyboard = inverse(Keyboard());
+    const std::map<int, int> desktopCases = {{0, 0},     {5, 6},    {29, 40},  {94, 99},  {96, 16},  {100, 98},
+                                             {101, 100}, {108, 108}, {111, 92}, {114, 5}, {116, 19}};
+    const std::map<int, int> keyboardCases = {{28, 40}, {29, 41},  {94, 105}, {95, 93},  {96, 94},
+                                              {99, 95}, {101, 106}, {110, 19}, {111, 96}, {116, 18}};
+    for (const auto& [nrpn, index] : desktopCases) {
+        ASSERT_TRUE(desktop.count(nrpn)) << "Desktop NRPN " << nrpn;
+        EXPECT_EQ(desktop.at(nrpn), index) << "Desktop NRPN " << nrpn;
+    }
+    for (const auto& [nrpn, index] : keyboardCases) {
+        ASSERT_TRUE(keyboard.count(nrpn)) << "Keyboard NRPN " << nrpn;
+        EXPECT_EQ(keyboard.at(nrpn), index) << "Keyboard NRPN " << nrpn;
+    }
+    EXPECT_EQ(desktop.size(), 109u);
+    EXPECT_EQ(keyboard.size(), 109u);
+}
+
 TEST(ParameterCatalogue, EnvelopeWiring) {
     const struct {
         const Catalogue& catalogue;
