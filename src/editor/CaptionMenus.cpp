@@ -54,8 +54,7 @@ MenuModel BuildParameterMenu(int kind, int maximum) {
 }
 
 MenuModel BuildClockMenu() {
-    return {MenuItem::Choice("Internal", 0), MenuItem::Choice("Internal-Sent", 1), MenuItem::Choice("External", 2),
-            MenuItem::Choice("External-Sent", 3)};
+    return Range([](int mode) { return MainParDes(999, mode); }, 0, 3);
 }
 
 MenuModel BuildDestinationMenu(int menuFlag) {

@@ -2,6 +2,7 @@
 // A pop-up menu as plain data, and the interface that shows one and waits for a choice.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct MenuItem {
