@@ -6,6 +6,7 @@
 #include "core/Declarations.h"
 #include "core/Program_Module.h"
 #include "core/VEV_Format.h"
+#include "editor/CaptionMenus.h"
 #include "library/PROG_Lib_Module.h"
 #include "params/ModuleNew.h"
 
@@ -16,6 +17,7 @@ inline void ResetSharedState() {
     VEV_Format::Reset();
     PROG_Lib_Module::Reset();
     ModuleNew::Reset();
+    CaptionModule::Reset();
     Zuziv_program::SetDisplayRoutine({});
 }
 
