@@ -7,6 +7,7 @@
 #include "core/Program_Module.h"
 #include "core/VEV_Format.h"
 #include "library/PROG_Lib_Module.h"
+#include "params/MapModule.h"
 #include "params/ModuleNew.h"
 
 inline void ResetSharedState() {
@@ -16,6 +17,7 @@ inline void ResetSharedState() {
     VEV_Format::Reset();
     PROG_Lib_Module::Reset();
     ModuleNew::Reset();
+    MapModule::Reset();
     Zuziv_program::SetDisplayRoutine({});
 }
 
