@@ -7,22 +7,19 @@
 namespace ModuleNew {
 namespace {
 // The sequencer knob shows 0 and proposes it, as a change of its own with its
-// own NRPN, before the change that forced it goes on.
+// own NRPN, before the change that forced it goes on. That change shows the
+// knob on both sequencer panels and stores the byte.
 void SwitchSequencerOff(const ModelRouting& routing) {
-    const int sequencerSwitch = routing.sequencer.sequencerSwitch;
     View().SeqKnob_SetValue(Panel::Main, SequencerSwitchKnob, 0);
-    Route(routing, KindValue, sequencerSwitch, SequencerSwitchCaption, SequencerSwitchNrpn, 0, Linking::Off);
-    StoreByte(sequencerSwitch, 0);
-    if (Win_FlashSQ == 1) View().SeqKnob_SetValue(Panel::Popup, SequencerSwitchKnob, 0);
+    Route(routing, KindValue, routing.sequencer.sequencerSwitch, SequencerSwitchCaption, SequencerSwitchNrpn, 0,
+          Linking::Off);
 }
 
 // The same through the arpeggiator's switch on the main sound-editor panel.
 void SwitchArpeggiatorOff(const ModelRouting& routing) {
-    const int arpeggiatorSwitch = routing.sequencer.arpeggiatorSwitch;
-    View().Par_SetValue(Panel::Main, arpeggiatorSwitch, 0);
-    Route(routing, KindValue, arpeggiatorSwitch, ArpeggiatorSwitchCaption, ArpeggiatorSwitchNrpn, 0,
-          Linking::Off);
-    StoreByte(arpeggiatorSwitch, 0);
+    View().Par_SetValue(Panel::Main, routing.sequencer.arpeggiatorSwitch, 0);
+    Route(routing, KindValue, routing.sequencer.arpeggiatorSwitch, ArpeggiatorSwitchCaption, ArpeggiatorSwitchNrpn,
+          0, Linking::Off);
 }
 }
 
