@@ -73,7 +73,10 @@ void SYNC_ENV(const EnvelopeSetting& setting, int member, int value) {
     for (Panel panel : {Panel::Main, Panel::Popup}) {
         if (panel == Panel::Popup && Win_FlashEA != 1) break;
         if (setting.stage >= 0) {
-            for (std::size_t k = 0; k < 3; ++k) View().Env_SetValue(panel, static_cast<int>(k), setting.stage, values[k]);
+            // Graph k shows envelope k.
+            for (std::size_t k = 0; k < 3; ++k) {
+                View().Env_SetValue(panel, static_cast<int>(k), setting.stage, values[k]);
+            }
         }
         for (std::size_t k = 0; k < 3; ++k) View().Par_SetValue(panel, setting.members[k].index, values[k]);
     }
