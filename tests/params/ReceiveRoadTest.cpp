@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +24,10 @@ struct MapCase {
     int nrpn;
     int index;
 };
+
+std::ostream& operator<<(std::ostream& out, const MapCase& c) {
+    return out << "model " << c.model << " NRPN " << c.nrpn << " -> " << c.index;
+}
 
 class NrpnMap : public SharedStateTest, public ::testing::WithParamInterface<MapCase> {};
 
@@ -112,6 +118,29 @@ TEST_F(RoutingTest, DrainAppliesPairsInArrivalOrder) {
     EXPECT_EQ(ChangedBytes(), (std::vector<std::pair<int, int>>{{32, 20}, {130, 60}}));
     EXPECT_EQ(recorder.status.size(), 4u);
     EXPECT_EQ(queue.Count(), 0);
+}
+
+
+// Whatever the instrument sends, a drain writes only inside the edit buffer
+// and puts nothing on the wire.
+TEST_F(RoutingTest, RandomReceivedPairsStayInsideTheBlockAndOffTheWire) {
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<int> part(0, 16383);
+    for (int model : {DK, KB}) {
+        UseModel(model);
+        ModuleNew::Win_FlashEA = 1;
+        ModuleNew::Win_FlashSQ = 1;
+        ColClass queue;
+        for (int k = 0; k < 5000; ++k) {
+            // Mostly program parameters, so that every row is reached.
+            const int number = k % 2 == 0 ? part(random) % 420 : part(random);
+            queue.Add(number, k % 3 == 0 ? part(random) : part(random) % 128);
+        }
+        ModuleNew::DrainReceived(queue);
+        EXPECT_TRUE(recorder.wire.empty());
+        EXPECT_EQ(Declaration_Module::EVL_EDIT.Data().size(), 256u);
+        EXPECT_FALSE(Declarations::GONOT);
+    }
 }
 
 }

@@ -150,6 +150,8 @@ struct TrackOf {
     int track;
 };
 
+std::ostream& operator<<(std::ostream& out, const TrackOf& t) { return out << "index " << t.index; }
+
 class KeyMode : public RoutingTest, public ::testing::WithParamInterface<TrackOf> {
 protected:
     std::array<int, 16> steps{};
