@@ -16,14 +16,10 @@ void StoreByte(int index, int value) {
                                          static_cast<std::uint8_t>(std::clamp(value, 0, 255)));
 }
 
-void ShowControl(int control, int value) {
-    View().Par_SetValue(Panel::Main, control, value);
-    if (Win_FlashEA == 1) View().Par_SetValue(Panel::Popup, control, value);
-}
-
 void ShowAndStore(int index, int value, int panelLast) {
     if (index >= 0 && index <= panelLast) {
-        ShowControl(index, value);
+        View().Par_SetValue(Panel::Main, index, value);
+        if (Win_FlashEA == 1) View().Par_SetValue(Panel::Popup, index, value);
     } else if (index >= StepFirst && index <= StepLast) {
         View().Seq_SetValue(Panel::Main, index - StepFirst, value);
         if (Win_FlashSQ == 1) View().Seq_SetValue(Panel::Popup, index - StepFirst, value);

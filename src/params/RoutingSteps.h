@@ -19,8 +19,6 @@ void Transmit(int nrpn, int value);
 // Sound-editor controls 0..panelLast or sequencer steps: the main window's
 // copy, then the pop-up's while it follows; then the byte.
 void ShowAndStore(int index, int value, int panelLast);
-// Sound-editor control on the main panel and the active section pop-up.
-void ShowControl(int control, int value);
 // Envelope graph stage on the main panel and the active section pop-up.
 void ShowEnvelopeStage(int graph, int stage, int value);
 // Sequencer knob on the main panel, and on the active sequencer pop-up when asked.
