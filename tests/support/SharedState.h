@@ -8,6 +8,7 @@
 #include "core/VEV_Format.h"
 #include "editor/CaptionMenus.h"
 #include "library/PROG_Lib_Module.h"
+#include "params/MapModule.h"
 #include "params/ModuleNew.h"
 
 inline void ResetSharedState() {
@@ -18,6 +19,7 @@ inline void ResetSharedState() {
     PROG_Lib_Module::Reset();
     ModuleNew::Reset();
     CaptionModule::Reset();
+    MapModule::Reset();
     Zuziv_program::SetDisplayRoutine({});
 }
 
