@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "params/ModelRouting.h"
+#include "editor/ParameterCatalogue.h"
 
 namespace MapModule {
 std::array<int, 301> PAMP = [] {
@@ -11,19 +11,19 @@ std::array<int, 301> PAMP = [] {
     return empty;
 }();
 
-static void Fill(const ModuleNew::ModelRouting& routing) {
+// The inverse of the catalogue's NRPN column.
+static void Fill(const ParameterCatalogue::Catalogue& catalogue) {
     Reset();
     // Rising index order, so a later control with the same number replaces an earlier one.
-    for (std::size_t index = 0; index < routing.controlNrpn.size(); ++index) {
-        const int nrpn = routing.controlNrpn[index];
-        if (nrpn >= 0 && static_cast<std::size_t>(nrpn) < PAMP.size()) {
-            PAMP[static_cast<std::size_t>(nrpn)] = static_cast<int>(index);
-        }
+    for (const auto& row : catalogue.rows) {
+        if (!row.nrpn) continue;
+        const int nrpn = *row.nrpn;
+        if (nrpn >= 0 && static_cast<std::size_t>(nrpn) < PAMP.size()) PAMP[static_cast<std::size_t>(nrpn)] = row.index;
     }
 }
 
-void ZuzPamDK() { Fill(ModuleNew::DesktopRouting); }
-void ZuzPamKB() { Fill(ModuleNew::KeyboardRouting); }
+void ZuzPamDK() { Fill(ParameterCatalogue::Desktop()); }
+void ZuzPamKB() { Fill(ParameterCatalogue::Keyboard()); }
 
 void Reset() { PAMP.fill(NoParameter); }
 }

@@ -50,8 +50,6 @@ struct ModelRouting {
     std::array<DestinationMenuRow, 3> destinationMenus;
     // The note value box that anchors the key picker.
     int noteBox;
-    // NRPN number of each sound-editor control 0-110, -1 for none.
-    std::array<int, 111> controlNrpn;
 };
 
 extern const ModelRouting DesktopRouting;
