@@ -12,7 +12,6 @@ ButtonClass::ButtonClass(QWidget* parent) : QWidget(parent) {}
 
 void ButtonClass::SetCaption(const std::string& caption) {
     mCaption = caption;
-    CapLeft = NotCentered ? 6 : ControlMath::Whole(width() - 5.5 * static_cast<double>(caption.size())) / 2;
     update();
 }
 

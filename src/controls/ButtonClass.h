@@ -18,8 +18,6 @@ public:
     // Left end of the caption's baseline in the resting and pressed looks.
     int CaptionLeft(bool pressed) const;
 
-    int CapLeft = 0;
-    bool NotCentered = false;
     bool mValue = false;
 
 signals:

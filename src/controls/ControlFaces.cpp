@@ -6,6 +6,8 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace ControlFaces {
 
@@ -34,48 +36,66 @@ QPointF OnCircle(const QPointF& centre, double radius, double knobAngle) {
 }
 }
 
-void DrawKnob(QPainter& painter, const QRectF& rect, double angle) {
-    painter.save();
+namespace {
+// Groove, end marks, skirt and cap: everything of a knob that does not move.
+void DrawKnobBase(QPainter& painter, const QRectF& rect) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre = rect.center();
     const double radius = std::min(rect.width(), rect.height()) / 2.0;
     const double ringRadius = radius * 0.86;
-    const double ringWidth = std::max(1.5, radius * 0.11);
     const QRectF ring(centre.x() - ringRadius, centre.y() - ringRadius, 2 * ringRadius, 2 * ringRadius);
-
-    // Groove of the whole sweep, then the lit part up to the value.
-    QPen groove(QColor(0x18, 0x1a, 0x1d), ringWidth, Qt::SolidLine, Qt::FlatCap);
-    painter.setPen(groove);
+    painter.setPen(QPen(QColor(0x18, 0x1a, 0x1d), std::max(1.5, radius * 0.11), Qt::SolidLine, Qt::FlatCap));
     painter.drawArc(ring, static_cast<int>(StartQtAngle * 16), static_cast<int>(-290 * 16));
-    if (angle > 0.5) {
-        QPen lit(QColor(0xff, 0xa0, 0x32), ringWidth * 0.7, Qt::SolidLine, Qt::FlatCap);
-        painter.setPen(lit);
-        painter.drawArc(ring, static_cast<int>(StartQtAngle * 16), static_cast<int>(-angle * 16));
-    }
-    // End marks of the sweep.
     painter.setPen(QPen(QColor(0x8a, 0x90, 0x98), std::max(1.0, radius * 0.04)));
     for (double mark : {0.0, 290.0})
         painter.drawLine(OnCircle(centre, radius * 0.96, mark), OnCircle(centre, radius * 0.76, mark));
 
-    // Skirt and cap, lit from above.
-    const double skirt = radius * 0.66;
+    const double skirt = radius * 0.60;
     QRadialGradient skirtShade(centre - QPointF(0, skirt * 0.4), skirt * 1.4);
     skirtShade.setColorAt(0, QColor(0x5c, 0x62, 0x6a));
     skirtShade.setColorAt(1, QColor(0x1e, 0x20, 0x24));
     painter.setPen(QPen(QColor(0x0e, 0x0f, 0x11), std::max(1.0, radius * 0.03)));
     painter.setBrush(skirtShade);
     painter.drawEllipse(centre, skirt, skirt);
-    const double cap = radius * 0.50;
+    const double cap = radius * 0.45;
     QLinearGradient capShade(centre - QPointF(0, cap), centre + QPointF(0, cap));
     capShade.setColorAt(0, QColor(0x58, 0x5d, 0x65));
     capShade.setColorAt(1, QColor(0x2a, 0x2d, 0x32));
     painter.setPen(QPen(QColor(0x6c, 0x72, 0x7a), std::max(0.8, radius * 0.025)));
     painter.setBrush(capShade);
     painter.drawEllipse(centre, cap, cap);
+}
 
-    // Pointer.
+// The fixed part of a knob of one size, drawn once: a panel repaints knobs of a
+// few sizes only (one per zoom).
+const QImage& KnobBase(QSize size) {
+    static std::map<std::pair<int, int>, QImage> cache;
+    QImage& base = cache[{size.width(), size.height()}];
+    if (base.isNull()) {
+        base = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        base.fill(Qt::transparent);
+        QPainter painter(&base);
+        DrawKnobBase(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    return base;
+}
+}
+
+void DrawKnob(QPainter& painter, const QRectF& rect, double angle) {
+    if (rect.width() < 1 || rect.height() < 1) return;
+    painter.save();
+    painter.drawImage(rect.topLeft(), KnobBase(rect.size().toSize()));
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre = rect.center();
+    const double radius = std::min(rect.width(), rect.height()) / 2.0;
+    if (angle > 0.5) {
+        const double ringRadius = radius * 0.86;
+        const QRectF ring(centre.x() - ringRadius, centre.y() - ringRadius, 2 * ringRadius, 2 * ringRadius);
+        painter.setPen(QPen(QColor(0xff, 0xa0, 0x32), std::max(1.5, radius * 0.11) * 0.7, Qt::SolidLine, Qt::FlatCap));
+        painter.drawArc(ring, static_cast<int>(StartQtAngle * 16), static_cast<int>(-angle * 16));
+    }
     painter.setPen(QPen(QColor(0xf4, 0xf4, 0xf0), std::max(1.5, radius * 0.09), Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(OnCircle(centre, radius * 0.14, angle), OnCircle(centre, skirt * 0.96, angle));
+    painter.drawLine(OnCircle(centre, radius * 0.14, angle), OnCircle(centre, radius * 0.60 * 0.96, angle));
     painter.restore();
 }
 

@@ -32,7 +32,6 @@ void PanelControl::InitializeMe(int xIndex_, const std::string& caption, int lef
     case DragBox: KnobIndex = 2; break;
     case Slider:
         THUMBSize = PanelSliderThumb;
-        SliderZone = Height;
         Range = PanelSliderRange(Min, Max);
         MoveSlider(Min);
         break;
@@ -144,7 +143,6 @@ void PanelControl::MouseDrag(int x, int y) {
 
 void PanelControl::MouseUp(int, int y) {
     if (CntType == ValueBox && DownOn && OnValueBox(y, ScaleWN)) {
-        CallType = 99;
         if (services_.listener) services_.listener->SendParamChange(99, xIndex, Param, NRPN, Max, true);
     }
     DragOn = false;
@@ -163,6 +161,5 @@ bool PanelControl::MouseWheel(int delta) {
 void PanelControl::Send_Change() {
     chValue = Clamp(chValue, Min, Max);
     if (chValue == xValue) return;
-    CallType = 1;
     if (services_.listener) services_.listener->SendParamChange(1, xIndex, Param, NRPN, chValue, true);
 }

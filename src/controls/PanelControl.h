@@ -47,7 +47,6 @@ public:
     int KnobIndex = 0;
     int ThumbPosition = 0;
     int Range = 0;
-    int SliderZone = 0;
     int THUMBSize = 0;
     int LedType = 0;
     int CntType = 0;
@@ -56,7 +55,6 @@ public:
     std::string Caption;
     int Param = 0;
     int xValue = 0;
-    int CallType = 0;
     int xIndex = 0;
     int Min = 0;
     int Max = 0;

@@ -26,7 +26,6 @@ void ParameterP::Open() {
 void ParameterP::SetMinMax(int min, int max) {
     Min = min;
     Max = max;
-    Offset = width() / 2 - ValueLabWidth / 2;
     if (!Dragged()) return;
     Range = ControlMath::WheelRange(Min, Max, height(), ThumbHeight);
     if (CntType == WheelType) SetValue(64);

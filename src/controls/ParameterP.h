@@ -4,9 +4,6 @@
 // codes step with the arrow keys and the wheel and draw a blank face. The control
 // keeps its own value and emits ValueChanged when the user changes it.
 #include <QWidget>
-#include <functional>
-#include <string>
-
 #include "controls/ControlListener.h"
 
 class ParameterP : public QWidget {
@@ -33,15 +30,9 @@ public:
     int Value = 0;
     int Min = 0;
     int Max = 0;
-    std::string Caption;
-    int mValue = -99;
-    float Range = 0;
-    int ValueLabWidth = 0;
-    std::string ValueLabel;
-    int Param = 0;
+    int mValue = -99;  // the value last drawn
+    float Range = 0;   // value units per pixel of thumb travel
     int CntType = 0;
-    int ValueLabIndex = 0;
-    int Offset = 0;
 
 signals:
     void ValueChanged();

@@ -10,24 +10,19 @@ using namespace ControlFaces;
 
 QelLabel::QelLabel(QWidget* parent) : QWidget(parent) {}
 
-void QelLabel::InitializeMe(const std::string& caption, const std::string& textFont, int fontSize,
-                            unsigned foreColor, bool bold, int justif, unsigned backColor) {
+void QelLabel::InitializeMe(const std::string& caption, const std::string&, int fontSize, unsigned foreColor,
+                            bool bold, int, unsigned) {
     PPP = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
-    xCaption = caption;
-    TextFont = textFont;
     FontSize = fontSize;
     ForeColor = foreColor;
     Bold = bold;
-    Justif = justif;
-    BackColor = backColor;
-    Caption(xCaption);
+    Caption(caption);
 }
 
 void QelLabel::Caption(const std::string& text) {
     xCaption = text;
     if (PPP.isNull()) return;
     QPainter painter(&PPP);
-    // The status ground is the label's own colour, whatever the host asked for.
     painter.fillRect(PPP.rect(), Rgb(0xD27B08));
     painter.setFont(ControlFaces::TextFont(FontSize, Bold));
     DrawText(painter, 2, OffsetTop + FontSize, text, Rgb(ForeColor));

@@ -15,6 +15,8 @@ public:
     void SetListener(ControlListener* listener) { listener_ = listener; }
 
     // Makes the picture at the label's present size and renders the first text.
+    // The label always writes in its own font, from its left edge, on its own ground,
+    // whatever font, justification and ground colour the host names.
     void InitializeMe(const std::string& caption, const std::string& textFont, int fontSize, unsigned foreColor,
                       bool bold, int justif, unsigned backColor);
     // Renders and shows a new text.
@@ -25,13 +27,10 @@ public:
 
     int Index = 0;
     std::string xCaption;
-    std::string TextFont;
     int FontSize = 0;
     unsigned ForeColor = 0;
     bool Bold = false;
-    int Justif = 0;
     int OffsetTop = 0;
-    unsigned BackColor = 0;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

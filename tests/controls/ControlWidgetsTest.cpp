@@ -284,3 +284,34 @@ TEST(QelLabelTest, RendersOnItsOwnGroundAndReportsClicks) {
     QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(12, 6));
     EXPECT_EQ(listener.changes, (std::vector<Message>{{0, 30, 12, 6}}));
 }
+
+TEST(QelVirContPaint, EachKindDrawsInItsPlace) {
+    const QRgb background = qRgb(0x36, 0x3A, 0x3F);
+    const auto onlyBackground = [&](const QImage& image, QRect area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (image.pixel(x, y) != background) return false;
+        return true;
+    };
+    QelVirCont control;
+    control.InitializeMe(9, "Ring", 0, 16, 65, 32, 0, 3, PanelControl::LedCentred, 0, 0);
+    control.setValue(1, false);
+    const QImage& lit = control.ImageX;
+    EXPECT_TRUE(onlyBackground(lit, QRect(0, 0, 22, 16))) << "nothing left of the centred LED";
+    EXPECT_TRUE(onlyBackground(lit, QRect(42, 0, 23, 16))) << "nothing right of it";
+    EXPECT_FALSE(onlyBackground(lit, QRect(22, 3, 20, 11)));
+
+    control.setValue(3, false);  // no picture for a fourth state: only the label shows
+    EXPECT_TRUE(onlyBackground(control.ImageX, QRect(0, 0, 65, 16)));
+    EXPECT_FALSE(onlyBackground(control.ImageX, QRect(0, 17, 65, 15)));
+
+    control.InitializeMe(9, "None", 0, 16, 65, 32, 0, 3, -1, 0, 0);
+    control.setValue(2, false);
+    EXPECT_TRUE(onlyBackground(control.ImageX, control.ImageX.rect())) << "an unknown kind shows its background only";
+
+    control.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 120, PanelControl::Knob, 0, 0);
+    control.ScaleMe(1.5f);
+    EXPECT_EQ(control.ImageX.size(), QSize(97, 96));
+    EXPECT_TRUE(onlyBackground(control.ImageX, QRect(0, 0, 11, 60))) << "the knob starts at 11 at 150 %";
+    EXPECT_FALSE(onlyBackground(control.ImageX, QRect(11, 0, 76, 76)));
+}

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QPainter>
+#include <QPalette>
 
 #include "RecordingListener.h"
 #include "controls/ButtonClass.h"
@@ -40,81 +40,84 @@ const Sample Samples[] = {
 
 QImage RenderSheet(float zoom) {
     const auto z = [zoom](int v) { return static_cast<int>(v * zoom); };
-    QImage sheet(z(620), z(330), QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(QColor(0x36, 0x3A, 0x3F));
-    QPainter painter(&sheet);
+    // The zoomed controls on the left; the picture button and the sliders, which
+    // keep one size, in a column of their own at the right.
+    QWidget sheet;
+    sheet.resize(z(620) + 150, std::max(z(330), 200));
+    QPalette ground = sheet.palette();
+    ground.setColor(QPalette::Window, QColor(0x36, 0x3A, 0x3F));
+    sheet.setPalette(ground);
+    sheet.setAutoFillBackground(true);
 
-    ControlHost panel;
-    panel.resize(z(620), z(150));
+    auto* panel = new ControlHost(&sheet);
+    panel->resize(z(620), z(150));
     for (const auto& s : Samples) {
-        QelVirCont& control = panel.AddControl();
+        QelVirCont& control = panel->AddControl();
         control.InitializeMe(s.index, s.caption, s.left, s.top, s.width, s.height, s.min, s.max, s.kind, 0, 0);
     }
-    panel.ScaleControls(zoom);
-    for (const auto& s : Samples) panel.Par_SetValue(s.index, s.value, false);
-    painter.drawImage(0, 0, panel.grab().toImage());
+    panel->ScaleControls(zoom);
+    for (const auto& s : Samples) panel->Par_SetValue(s.index, s.value, false);
 
-    EnvClass env;
-    env.Open();
-    env.ScaleWN = zoom;
-    env.setBounds(0, 0, z(218), z(80));
-    env.SetValueS(30, 70, 80, 60);
-    painter.drawImage(z(10), z(150), env.grab().toImage());
+    auto* env = new EnvClass(&sheet);
+    env->Open();
+    env->ScaleWN = zoom;
+    env->setBounds(z(10), z(150), z(218), z(80));
+    env->SetValueS(30, 70, 80, 60);
 
-    EnvClass held;
-    held.Open();
-    held.ScaleWN = zoom;
-    held.setBounds(0, 0, z(218), z(80));
-    held.SetValueS(64, 40, 100, 90);
-    held.Press(held.XX[2] + held.Eleft, held.YY[2] + held.ETop);  // shows the readout
-    held.Repaint();
-    painter.drawImage(z(240), z(150), held.grab().toImage());
+    auto* held = new EnvClass(&sheet);
+    held->Open();
+    held->ScaleWN = zoom;
+    held->setBounds(z(240), z(150), z(218), z(80));
+    held->SetValueS(64, 40, 100, 90);
+    held->Press(held->XX[2] + held->Eleft, held->YY[2] + held->ETop);  // shows the readout
+    held->Repaint();
 
-    QelLed ledOff, ledOn;
-    ledOff.SetMe("Adj Osc 1+2", 600, 470, 186, 100, 15, 0, 1);
-    ledOn.SetMe("Adj  All Env", 601, 470, 206, 100, 15, 0, 1);
-    ledOn.xValue = 1;
-    for (QelLed* led : {&ledOff, &ledOn}) {
-        led->ScaleMe(zoom);
-        painter.drawImage(led->pos(), led->grab().toImage());
-    }
+    auto* ledOff = new QelLed(&sheet);
+    auto* ledOn = new QelLed(&sheet);
+    ledOff->SetMe("Adj Osc 1+2", 600, 470, 186, 100, 15, 0, 1);
+    ledOn->SetMe("Adj  All Env", 601, 470, 206, 100, 15, 0, 1);
+    ledOn->xValue = 1;
+    ledOff->ScaleMe(zoom);
+    ledOn->ScaleMe(zoom);
 
-    // Toolbar buttons, released and on; the label; the picture button; the sliders.
-    QelBut up, on;
-    for (QelBut* b : {&up, &on}) {
-        b->SetMe(b == &up ? "Sequencer" : "Program", 98, 0x293047, 0x202020, 0x00FFFF, 0x2D8CBA, 0x000000, 0);
+    // Toolbar buttons, released and on, and the status label.
+    auto* up = new QelBut(&sheet);
+    auto* on = new QelBut(&sheet);
+    for (QelBut* b : {up, on}) {
+        b->SetMe(b == up ? "Sequencer" : "Program", 98, 0x293047, 0x202020, 0x00FFFF, 0x2D8CBA, 0x000000, 0);
         b->SetJustific(1, z(10), 0, 1);
-        b->setBounds(0, 0, z(80), z(15));
     }
-    on.SetValue(true, 0x2D8CBA, 0xFFFFFF);
-    painter.drawImage(z(10), z(245), up.grab().toImage());
-    painter.drawImage(z(100), z(245), on.grab().toImage());
+    up->setBounds(z(10), z(245), z(80), z(15));
+    on->setBounds(z(100), z(245), z(80), z(15));
+    on->SetValue(true, 0x2D8CBA, 0xFFFFFF);
 
-    QelLabel status;
-    status.resize(z(180), z(14));
-    status.InitializeMe("Trn", "Arial", z(10), 0xFFFFFF, false, 0, 0);
-    status.Caption("Trn NRPN Index: 23 Val: 64");
-    painter.drawImage(z(10), z(270), status.grab().toImage());
+    auto* status = new QelLabel(&sheet);
+    status->setGeometry(z(10), z(270), z(180), z(14));
+    status->InitializeMe("Trn", "Arial", z(10), 0xFFFFFF, false, 0, 0);
+    status->Caption("Trn NRPN Index: 23 Val: 64");
 
-    ButtonClass ok;
-    ok.resize(60, 18);
-    ok.SetCaption("OK");
-    painter.drawImage(z(200), z(245), ok.grab().toImage());
-    ok.SetValue(true);
-    painter.drawImage(z(270), z(245), ok.grab().toImage());
+    const int column = z(620) + 10;
+    auto* ok = new ButtonClass(&sheet);
+    ok->setGeometry(column, 10, 60, 18);
+    ok->SetCaption("OK");
+    auto* latched = new ButtonClass(&sheet);
+    latched->setGeometry(column + 70, 10, 60, 18);
+    latched->SetCaption("OK");
+    latched->SetValue(true);
 
-    ParameterP mod, bend;
-    mod.CntType = ParameterP::SliderType;
-    bend.CntType = ParameterP::WheelType;
-    for (ParameterP* p : {&mod, &bend}) {
+    auto* mod = new ParameterP(&sheet);
+    auto* bend = new ParameterP(&sheet);
+    mod->CntType = ParameterP::SliderType;
+    bend->CntType = ParameterP::WheelType;
+    for (ParameterP* p : {mod, bend}) {
         p->Min = 0;
         p->Max = 127;
         p->Open();
     }
-    mod.SetValue(100);
-    painter.drawImage(z(480), z(230) - 40, mod.grab().toImage());
-    painter.drawImage(z(520), z(230) - 40, bend.grab().toImage());
-    return sheet;
+    mod->move(column + 10, 40);
+    bend->move(column + 60, 40);
+    mod->SetValue(100);
+    return sheet.grab().toImage();
 }
 
 }
