@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"

@@ -83,6 +83,8 @@ void PanelControl::MoveSlider(int value) { ThumbPosition = PanelSliderPosition(v
 
 int PanelControl::GetValueV(int y) const { return PanelSliderValue(y, Max, Range); }
 
+std::optional<int> PanelControl::KnobImg_Turn(int x, int y, int c) const { return KnobTurn(x, y, c, Min, Max); }
+
 bool PanelControl::MouseDown(int x, int y) {
     X_onMouseDown = x;
     Y_onMouseDown = y;
@@ -126,7 +128,7 @@ void PanelControl::MouseDrag(int x, int y) {
     if (CntType != Knob) return;
     const int mode = services_.Prefs().dragMode;
     if (mode == 0) {
-        const auto turn = KnobTurn(x, y, Width / 2, Min, Max);
+        const auto turn = KnobImg_Turn(x, y, Width / 2);
         if (!turn) return;
         const int v = Clamp(Min + *turn, Min, Max);
         if (v == chValue) return;

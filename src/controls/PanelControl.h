@@ -4,6 +4,7 @@
 // presses, drags and wheel turns. It never stores a value of its own accord: it
 // proposes through its listener, and the value comes back through setValue.
 // Drawing belongs to the widget layer, which overrides Paint and ImageResized.
+#include <optional>
 #include <string>
 
 #include "controls/ControlListener.h"
@@ -33,6 +34,8 @@ public:
     int GetValueK(int value) const;
     void MoveSlider(int value);
     int GetValueV(int y) const;
+    // Offset from Min for a pointer at (x, y) around the centre (c, c); nothing at the centre.
+    std::optional<int> KnobImg_Turn(int x, int y, int c) const;
 
     // Input from the host panel, in control coordinates. MouseDown's result
     // claims the press: only then do drags and the release follow.

@@ -1,6 +1,7 @@
 #include "controls/QelVirCont.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"
