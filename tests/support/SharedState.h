@@ -6,7 +6,13 @@
 #include "core/Declarations.h"
 #include "core/Program_Module.h"
 #include "core/VEV_Format.h"
+#include "controls/Key_Piano_Module.h"
+#include "files/Files_Module.h"
+#include "files/MainSettings.h"
+#include "files/Pref_Module.h"
+#include "files/VEV_FileL_Module.h"
 #include "library/PROG_Lib_Module.h"
+#include "midi/MIDI_Module.h"
 #include "params/ModuleNew.h"
 
 inline void ResetSharedState() {
@@ -16,6 +22,12 @@ inline void ResetSharedState() {
     VEV_Format::Reset();
     PROG_Lib_Module::Reset();
     ModuleNew::Reset();
+    MIDI_Module::Reset();
+    Key_Piano_Module::Reset();
+    Files_Module::Reset();
+    VEV_FileL_Module::Reset();
+    ZZZZZ::ResetIni();
+    Pref_Module::Reset();
     Zuziv_program::SetDisplayRoutine({});
 }
 
