@@ -28,6 +28,17 @@ std::optional<std::vector<Zuziv_program>> LibraryBlocks(ByteView data) {
     for (std::size_t i = 0; i < programs.size(); ++i) programs[i].SetData(ByteView(body).subspan(i * Block, Block));
     return programs;
 }
+
+// The programs of the file's 300-byte program dumps, in file order.
+std::vector<Zuziv_program> ProgramDumps(ByteView data) {
+    SortSysexFile(data);
+    std::vector<Zuziv_program> programs;
+    for (const auto& message : SysexCol) {
+        const Bytes block = UnpackProgramDump(message);
+        if (block.size() == Block) programs.emplace_back().SetData(block);
+    }
+    return programs;
+}
 }
 
 Bytes Save_Library() {
@@ -48,7 +59,12 @@ Bytes Save_Library() {
 void Load_ProgramLibrary(ByteView data) {
     if (data.size() < MinimumProgramsFile) return;
     if (Load_Library_File(data)) return;
-    if (Load_LibrarySysex_File(data)) return;
+    // A file of program dumps is sorted as the user answers, and cancel ends
+    // the load; a lone edit-buffer dump is no bank to sort.
+    if (!ProgramDumps(data).empty()) {
+        Load_LibrarySysex_File(data);
+        return;
+    }
     Load_Program_Single_to_Lib(data);
 }
 
@@ -70,14 +86,7 @@ bool Load_Library_File(ByteView data) {
 bool Load_LibrarySysex_File(ByteView data) {
     auto* library = Files_Module::links.library;
     if (!library) return false;
-    SortSysexFile(data);
-    std::vector<Zuziv_program> programs;
-    for (const auto& message : SysexCol) {
-        const Bytes block = UnpackProgramDump(message);
-        if (block.size() != Block) continue;
-        programs.emplace_back().SetData(block);
-    }
-    // Only program dumps are sorted; a file of other messages is no bank.
+    auto programs = ProgramDumps(data);
     if (programs.empty()) return false;
     const int answer = Files_Module::Ask("Sort bank programs into corresponding library categories?");
     if (answer != 1 && answer != 2) return false;
