@@ -33,7 +33,20 @@ Zuziv_program& Slot(int bank, int slot) {
 void RefreshBankRows(int bank, int slot) {
     if (Files_Module::links.programs) Files_Module::links.programs->BankList(bank, slot);
 }
+
+// Every block takes exactly its 256 bytes, so one damaged program cannot move
+// all the programs after it.
+void AppendAllBlocks(Bytes& out) {
+    for (int bank = 0; bank < Declaration_Module::BankCount; ++bank)
+        for (int slot = 0; slot < Declaration_Module::ProgramsPerBank; ++slot) {
+            const auto& block = Slot(bank, slot).Data();
+            const std::size_t taken = std::min(block.size(), Zuziv_program::BlockSize);
+            out.insert(out.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(taken));
+            out.resize(out.size() + Zuziv_program::BlockSize - taken, 0);
+        }
 }
+}
+
 
 // The block packed in a 300-byte program dump, or empty for any other message.
 Bytes UnpackProgramDump(ByteView message) {
@@ -102,28 +115,22 @@ bool Load_Program_Bank(ByteView data, int bank) {
 Bytes FormatZuziv() {
     Bytes body;
     body.reserve(AllBanksBody);
-    for (int bank = 0; bank < Declaration_Module::BankCount; ++bank)
-        for (int slot = 0; slot < Declaration_Module::ProgramsPerBank; ++slot) {
-            // Every block takes exactly its 256 bytes, so one damaged program
-            // cannot move all the programs after it.
-            auto block = Slot(bank, slot).GetData();
-            block.resize(Zuziv_program::BlockSize, 0);
-            body.insert(body.end(), block.begin(), block.end());
-        }
+    AppendAllBlocks(body);
     return body;
 }
 
 Bytes Save_Zuziv_All_Banks() {
-    Bytes file(DataStart.begin(), DataStart.end());
-    const Bytes body = FormatZuziv();
-    file.insert(file.end(), body.begin(), body.end());
+    Bytes file;
+    file.reserve(AllBanksFileSize);
+    file.insert(file.end(), DataStart.begin(), DataStart.end());
+    AppendAllBlocks(file);
     file.insert(file.end(), DataEnd.begin(), DataEnd.end());
     return file;
 }
 
 bool Save_Zuziv(const std::string& path) { return ZZZZZ::Save_File(path, Save_Zuziv_All_Banks()); }
 
-Bytes AllBanksBodyOf(ByteView data) {
+ByteView AllBanksBodyOf(ByteView data) {
     // Taking the full body by its length first means a program name holding the
     // end marker cannot cut the banks short.
     const std::size_t start = FindMarker(data, DataStart);
@@ -132,20 +139,19 @@ Bytes AllBanksBodyOf(ByteView data) {
         const std::size_t endAt = bodyStart + AllBanksBody;
         if (data.size() >= endAt + DataEnd.size() &&
             std::equal(DataEnd.begin(), DataEnd.end(), data.begin() + static_cast<std::ptrdiff_t>(endAt)))
-            return Bytes(data.begin() + static_cast<std::ptrdiff_t>(bodyStart),
-                         data.begin() + static_cast<std::ptrdiff_t>(endAt));
+            return data.subspan(bodyStart, AllBanksBody);
     }
-    return GET_DATA_FROM_FILE(DataStart, DataEnd, data);
+    return ContainerBody(DataStart, DataEnd, data);
 }
 
 bool Load_Zuziv_All(ByteView data) {
-    const Bytes body = AllBanksBodyOf(data);
+    const ByteView body = AllBanksBodyOf(data);
     if (body.size() != AllBanksBody) return false;
     Load_Zuziv_Data(body);
     return true;
 }
 
-Bytes FactoryBanks(int model) {
+ByteView FactoryBanks(int model) {
     std::span<const std::uint8_t> resource;
     if (model == ModuleNew::ModelDesktop)
         resource = Resources::Get("ravezoridaRE");
@@ -155,8 +161,7 @@ Bytes FactoryBanks(int model) {
 }
 
 void Load_Zuziv_Data(ByteView body) {
-    Bytes factory;
-    if (body.size() < AllBanksBody) factory = FactoryBanks(ModuleNew::ZUZIV_MODEL);
+    const ByteView factory = body.size() < AllBanksBody ? FactoryBanks(ModuleNew::ZUZIV_MODEL) : ByteView{};
     for (int bank = 0; bank < Declaration_Module::BankCount; ++bank)
         for (int slot = 0; slot < Declaration_Module::ProgramsPerBank; ++slot) {
             const std::size_t offset = BankBytes * static_cast<std::size_t>(bank) +
@@ -165,7 +170,7 @@ void Load_Zuziv_Data(ByteView body) {
             if (offset + Zuziv_program::BlockSize <= body.size())
                 program.SetData(body.subspan(offset, Zuziv_program::BlockSize));
             else if (offset + Zuziv_program::BlockSize <= factory.size())
-                program.SetData(ByteView(factory).subspan(offset, Zuziv_program::BlockSize));
+                program.SetData(factory.subspan(offset, Zuziv_program::BlockSize));
             Slot(bank, slot) = program;
         }
     for (int bank = 0; bank < Declaration_Module::BankCount; ++bank)
@@ -174,7 +179,7 @@ void Load_Zuziv_Data(ByteView body) {
 
 void PreLoad_App(ByteView contents) {
     if (contents.size() >= StartUpMinimumFile) {
-        const Bytes body = AllBanksBodyOf(contents);
+        const ByteView body = AllBanksBodyOf(contents);
         if (body.size() >= StartUpMinimumBody) {
             Load_Zuziv_Data(body);
             return;

@@ -33,7 +33,7 @@ int SortSysexFile(ByteView data) {
     return static_cast<int>(SysexCol.size());
 }
 
-Bytes GET_DATA_FROM_FILE(std::string_view startMarker, std::string_view endMarker, ByteView data) {
+ByteView ContainerBody(std::string_view startMarker, std::string_view endMarker, ByteView data) {
     // The end marker is looked for from the 15th byte on, wherever the start is.
     constexpr std::size_t EndSearchFrom = 14;
     const std::size_t start = Find(data, AsBytes(startMarker), 0);
@@ -41,7 +41,12 @@ Bytes GET_DATA_FROM_FILE(std::string_view startMarker, std::string_view endMarke
     if (start == std::string_view::npos || end == std::string_view::npos) return {};
     const std::size_t bodyStart = start + startMarker.size();
     if (end <= bodyStart) return {};
-    return Bytes(data.begin() + static_cast<std::ptrdiff_t>(bodyStart), data.begin() + static_cast<std::ptrdiff_t>(end));
+    return data.subspan(bodyStart, end - bodyStart);
+}
+
+Bytes GET_DATA_FROM_FILE(std::string_view startMarker, std::string_view endMarker, ByteView data) {
+    const ByteView body = ContainerBody(startMarker, endMarker, data);
+    return Bytes(body.begin(), body.end());
 }
 
 std::string GetFileName(const std::string& path) {

@@ -12,20 +12,28 @@ constexpr std::size_t Block = Zuziv_program::BlockSize;
 // A category byte with no place in the store files the program under 0.
 int StoreCategory(int category) { return category < StoreCategories ? category : 0; }
 
-Bytes Frame(std::string_view start, const Bytes& body, std::string_view end) {
-    Bytes file(start.begin(), start.end());
-    file.insert(file.end(), body.begin(), body.end());
-    file.insert(file.end(), end.begin(), end.end());
+// A library container around the given programs, or empty with "Nothing to
+// save." when there are none.
+Bytes LibraryContainer(const std::vector<const Zuziv_program*>& programs) {
+    if (programs.empty()) {
+        Files_Module::Notify("Nothing to save.");
+        return {};
+    }
+    Bytes file;
+    file.reserve(LibrStart.size() + Block * programs.size() + LibrEnd.size());
+    file.insert(file.end(), LibrStart.begin(), LibrStart.end());
+    for (const auto* program : programs) file.insert(file.end(), program->Data().begin(), program->Data().end());
+    file.insert(file.end(), LibrEnd.begin(), LibrEnd.end());
     return file;
 }
 
 // The whole 256-byte blocks of a library container's body, or nothing
 // when the data hold no library container.
 std::optional<std::vector<Zuziv_program>> LibraryBlocks(ByteView data) {
-    const Bytes body = GET_DATA_FROM_FILE(LibrStart, LibrEnd, data);
+    const ByteView body = ContainerBody(LibrStart, LibrEnd, data);
     if (body.empty()) return std::nullopt;
     std::vector<Zuziv_program> programs(body.size() / Block);
-    for (std::size_t i = 0; i < programs.size(); ++i) programs[i].SetData(ByteView(body).subspan(i * Block, Block));
+    for (std::size_t i = 0; i < programs.size(); ++i) programs[i].SetData(body.subspan(i * Block, Block));
     return programs;
 }
 
@@ -42,18 +50,12 @@ std::vector<Zuziv_program> ProgramDumps(ByteView data) {
 }
 
 Bytes Save_Library() {
-    Bytes body;
+    std::vector<const Zuziv_program*> programs;
     if (auto* library = Files_Module::links.library)
         for (int category = 0; category < SavedCategories; ++category)
-            for (int entry = 0; entry < library->Size(category); ++entry) {
-                const auto& block = library->Program(category, entry).Data();
-                body.insert(body.end(), block.begin(), block.end());
-            }
-    if (body.empty()) {
-        Files_Module::Notify("Nothing to save.");
-        return {};
-    }
-    return Frame(LibrStart, body, LibrEnd);
+            for (int entry = 0; entry < library->Size(category); ++entry)
+                programs.push_back(&library->Program(category, entry));
+    return LibraryContainer(programs);
 }
 
 void Load_ProgramLibrary(ByteView data) {
@@ -114,17 +116,10 @@ bool Load_Program_Single_to_Lib(ByteView data) {
 }
 
 Bytes Save_SnapPrg() {
-    Bytes body;
+    std::vector<const Zuziv_program*> programs;
     if (auto* snapshots = Files_Module::links.snapshots)
-        for (int i = 0; i < snapshots->Count(); ++i) {
-            const auto& block = snapshots->Snapshot(i).Data();
-            body.insert(body.end(), block.begin(), block.end());
-        }
-    if (body.empty()) {
-        Files_Module::Notify("Nothing to save.");
-        return {};
-    }
-    return Frame(LibrStart, body, LibrEnd);
+        for (int i = 0; i < snapshots->Count(); ++i) programs.push_back(&snapshots->Snapshot(i));
+    return LibraryContainer(programs);
 }
 
 void Load_ProgramSnaps(ByteView data) {
@@ -145,17 +140,19 @@ bool Load_Snap_File(ByteView data) {
 Bytes Save_Sequence_Templates() {
     auto* templates = Files_Module::links.templates;
     if (!templates || !templates->Exists()) return {};
-    Bytes body;
-    for (const auto& record : templates->Records()) body.insert(body.end(), record.begin(), record.end());
-    if (body.empty()) {
+    const auto records = templates->Records();
+    if (records.empty()) {
         Files_Module::Notify("Nothing to save.");
         return {};
     }
-    return Frame(DataStart, body, DataEnd);
+    Bytes file(DataStart.begin(), DataStart.end());
+    for (const auto& record : records) file.insert(file.end(), record.begin(), record.end());
+    file.insert(file.end(), DataEnd.begin(), DataEnd.end());
+    return file;
 }
 
 std::optional<std::vector<Bytes>> Read_Sequence_Templates(ByteView data) {
-    const Bytes body = GET_DATA_FROM_FILE(DataStart, DataEnd, data);
+    const ByteView body = ContainerBody(DataStart, DataEnd, data);
     if (body.empty()) return std::nullopt;
     std::vector<Bytes> records;
     for (std::size_t at = 0; at + TemplateSize <= body.size(); at += TemplateSize)

@@ -47,6 +47,8 @@ int SortSysexFile(ByteView data);
 // The bytes strictly between the first start marker and the first end marker
 // that begins at offset 14 or later; empty when either is missing or misplaced.
 Bytes GET_DATA_FROM_FILE(std::string_view startMarker, std::string_view endMarker, ByteView data);
+// The same bytes, seen in place.
+ByteView ContainerBody(std::string_view startMarker, std::string_view endMarker, ByteView data);
 // The last part of a path without a 4-byte extension, blank-padded or cut to 16 bytes.
 std::string GetFileName(const std::string& path);
 
@@ -74,14 +76,14 @@ Bytes Save_Zuziv_All_Banks();
 bool Save_Zuziv(const std::string& path);
 // The body of an all-banks container: exactly the 98,304 bytes after the start
 // marker when the end marker follows them, else what the marker search finds.
-Bytes AllBanksBodyOf(ByteView data);
+ByteView AllBanksBodyOf(ByteView data);
 // A .zuz file: loads only a body of exactly 98,304 bytes. False, nothing changed, otherwise.
 bool Load_Zuziv_All(ByteView data);
 // Fills the three banks from a body; a slot whose block lies past the end of
 // a short body gets the factory program of that slot.
 void Load_Zuziv_Data(ByteView body);
 // The model's factory banks (98,304 bytes), empty for an unknown model.
-Bytes FactoryBanks(int model);
+ByteView FactoryBanks(int model);
 // Start-up: the bank data file's contents (empty when missing) or, when they
 // hold under 100 bytes or a body of 1,000 bytes or less, the factory banks.
 // "Load Factory Presets" passes nothing.

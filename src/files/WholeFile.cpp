@@ -11,11 +11,14 @@ namespace ZZZZZ {
 std::vector<std::uint8_t> Open_File(const std::string& path) {
     std::error_code error;
     if (path.empty() || !fs::is_regular_file(path, error)) return {};
+    const auto expected = fs::file_size(path, error);
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return {};
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[65536];
-    std::size_t got = 0;
+    // Read at the size the folder reports, and on to the end should the file have grown.
+    std::vector<std::uint8_t> bytes(error ? 0 : static_cast<std::size_t>(expected));
+    std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+    bytes.resize(got);
+    std::uint8_t chunk[4096];
     while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);

@@ -168,7 +168,8 @@ TEST_F(AllBanks, FactoryBanksHoldValidDistinctPrograms) {
         const auto ranges = panelRanges(model);
         const auto resource = Resources::Get(name);
         ASSERT_EQ(resource.size(), 98330u);
-        const Bytes body = AllBanksBodyOf(resource);
+        const auto view = AllBanksBodyOf(resource);
+        const Bytes body(view.begin(), view.end());
         ASSERT_EQ(body.size(), 98304u);
         EXPECT_EQ(GET_DATA_FROM_FILE(DataStart, DataEnd, resource), body) << "no name cuts the container";
         std::set<std::string> names;
