@@ -52,12 +52,13 @@ TEST_F(Containers, MarkerSearchCutsTheBodyOrGivesNothing) {
 }
 
 TEST_F(Containers, SysexBytesAsMarkersLookForTheEndFromTheFifteenthByte) {
-    Bytes data = {0xF0, 0x01, 0xF7};
-    data.resize(14, 0x00);
-    data.push_back(0x33);
-    data.push_back(0xF7);
-    // The F7 at offset 2 is too early to end it; the one at offset 15 does.
-    Bytes expected(data.begin() + 1, data.end() - 1);
+    Bytes data(17, 0x00);
+    data[0] = 0xF0;
+    data[2] = 0xF7;
+    data[13] = 0xF7;
+    data[15] = 0xF7;
+    // The F7s at offsets 2 and 13 are too early to end it; the one at 15 does.
+    const Bytes expected(data.begin() + 1, data.begin() + 15);
     EXPECT_EQ(GET_DATA_FROM_FILE(SysexStart, SysexEnd, data), expected);
 }
 

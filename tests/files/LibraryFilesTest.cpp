@@ -158,9 +158,24 @@ TEST_F(LibraryFiles, ABankLoadedAsSnapshotsGoesToTheLibrary) {
     EXPECT_TRUE(snapshots.list.empty());
     EXPECT_EQ(library.Total(), 128u);
 
-    library.programs = {};
-    Load_ProgramSnaps(ZZZZZ::Format_Zuziv_Program_Edit(MakeProgram(1)));
-    EXPECT_EQ(library.Total() + snapshots.list.size(), 0u) << "one edit-buffer dump goes nowhere";
+    const Bytes edit = ZZZZZ::Format_Zuziv_Program_Edit(MakeProgram(1));
+    const Bytes oneBlock = LibraryFile({MakeProgram(2)});
+    const struct {
+        const char* label;
+        Bytes data;
+    } nothing[] = {
+        {"one edit-buffer dump", edit},
+        {"199 bytes of a library file", Bytes(oneBlock.begin(), oneBlock.begin() + 199)},
+        {"no end marker", ToBytes(LibrStart) + MakeProgram(3).GetData()},
+        {"data markers", ToBytes(DataStart) + MakeProgram(3).GetData() + ToBytes(DataEnd)},
+    };
+    for (const auto& c : nothing) {
+        library.programs = {};
+        notices.questions.clear();
+        Load_ProgramSnaps(c.data);
+        EXPECT_EQ(library.Total() + snapshots.list.size(), 0u) << c.label;
+        EXPECT_TRUE(notices.questions.empty()) << c.label;
+    }
 }
 
 TEST_F(LibraryFiles, TemplateFileHoldsWholeRecords) {
