@@ -1,5 +1,6 @@
 // Writes our initial programs into resources/ in the form the program reads:
-// 5 free bytes, then the 293 packed bytes of the 256-byte block.
+// 5 free bytes, then the 293 packed bytes of the 256-byte block; and our
+// factory banks as all-banks containers.
 // Usage: zuziv-make-resources <resources folder>
 #include <cstdio>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "FactoryBanks.h"
 #include "core/VEV_Zip.h"
 #include "core/Zuziv_program.h"
 
@@ -54,13 +56,17 @@ std::vector<std::uint8_t> block(const Settings& own) {
     return program.GetData();
 }
 
+bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
 bool write(const std::string& path, const std::vector<std::uint8_t>& programBlock) {
     std::vector<std::uint8_t> bytes = {'I', 'N', 'I', 'T', ' '};
     const auto packed = VEV_Zip::PackData(programBlock);
     bytes.insert(bytes.end(), packed.begin(), packed.end());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    return writeFile(path, bytes);
 }
 
 }
@@ -72,7 +78,9 @@ int main(int argc, char* argv[]) {
     }
     const std::string folder = argv[1];
     const bool ok = write(folder + "/InitialProgramDK.bin", block(desktopVoice)) &&
-                    write(folder + "/InitialProgramKB.bin", block(keyboardVoice));
-    if (!ok) std::fprintf(stderr, "could not write the initial programs into %s\n", folder.c_str());
+                    write(folder + "/InitialProgramKB.bin", block(keyboardVoice)) &&
+                    writeFile(folder + "/ravezoridaRE.bin", FactoryBanks::Make(0x25)) &&
+                    writeFile(folder + "/zuzivbanksKB.bin", FactoryBanks::Make(0x27));
+    if (!ok) std::fprintf(stderr, "could not write the initial programs and factory banks into %s\n", folder.c_str());
     return ok ? 0 : 1;
 }

@@ -6,8 +6,14 @@
 #include "core/Declarations.h"
 #include "core/Program_Module.h"
 #include "core/VEV_Format.h"
+#include "controls/Key_Piano_Module.h"
 #include "editor/CaptionMenus.h"
+#include "files/Files_Module.h"
+#include "files/MainSettings.h"
+#include "files/Pref_Module.h"
+#include "files/VEV_FileL_Module.h"
 #include "library/PROG_Lib_Module.h"
+#include "midi/MIDI_Module.h"
 #include "params/MapModule.h"
 #include "params/ModuleNew.h"
 
@@ -20,6 +26,12 @@ inline void ResetSharedState() {
     ModuleNew::Reset();
     CaptionModule::Reset();
     MapModule::Reset();
+    MIDI_Module::Reset();
+    Key_Piano_Module::Reset();
+    Files_Module::Reset();
+    VEV_FileL_Module::Reset();
+    ZZZZZ::ResetIni();
+    Pref_Module::Reset();
     Zuziv_program::SetDisplayRoutine({});
 }
 

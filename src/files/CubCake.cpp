@@ -1,0 +1,157 @@
+#include "files/CubCake.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "core/Declaration_Module.h"
+#include "core/Declarations.h"
+#include "files/FileLinks.h"
+#include "files/WholeFile.h"
+
+namespace CubCake {
+namespace {
+// Host name of the maker's site, shown as the script's creator.
+constexpr const char* MakerSite = "www.zuziv.example";
+constexpr std::size_t MinimumCakePath = 10;
+
+const std::string& NL() { return Declarations::NL; }
+
+char BankLetter(int bank) { return static_cast<char>('A' + bank); }
+
+std::string ThreeDigits(int number) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%03d", number);
+    return text;
+}
+
+// The 16 name bytes as stored; control bytes become blanks so a name cannot
+// break a line of the export.
+std::string ExportName(int bank, int slot) {
+    std::string name = Declaration_Module::EVL_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(slot)].Name();
+    for (char& c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) c = ' ';
+    }
+    return name;
+}
+
+void Line(std::string& text, const std::string& line) { text += line + NL(); }
+}
+
+bool ExportPathUsable(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path file(path);
+    if (path.empty() || !file.is_absolute() || !file.has_filename()) return false;
+    if (fs::exists(file, error) && !fs::is_regular_file(file, error)) return false;
+    return fs::is_directory(file.parent_path(), error);
+}
+
+std::string CubPSHead() {
+    std::string text;
+    Line(text, "[cubase parse file]");
+    Line(text, "[parser version 0001]");
+    Line(text, "");
+    Line(text, "[creators first name]Quenvale Zuziv");
+    Line(text, std::string("[creators last name]") + MakerSite);
+    Line(text, "[device manufacturer]Waldorf");
+    Line(text, "[device name]VEV Zuziv");
+    Line(text, "[script name]VEV Zuziv");
+    Line(text, "[script version]version 1.00");
+    Line(text, "");
+    Line(text, "[define patchnames]");
+    Line(text, "");
+    return text;
+}
+
+std::string CUB_SEGMENT(const std::string& title, char letter, int number, int bank,
+                        const std::vector<std::string>& items) {
+    constexpr int GroupSize = 25;
+    constexpr int Groups = 4;
+    std::string text;
+    Line(text, "[g1] " + title);
+    for (int group = 0; group < Groups; ++group) {
+        const int first = group * GroupSize + 1;
+        const std::string head = group == 0 ? "[g2]        " : "[g2] ";
+        Line(text, head + letter + ThreeDigits(first) + " - " + letter + ThreeDigits(first + GroupSize - 1));
+        for (int slot = first - 1; slot < first - 1 + GroupSize; ++slot) {
+            const std::string item = static_cast<std::size_t>(slot) < items.size() ? items[static_cast<std::size_t>(slot)] : "";
+            Line(text, "[p3, " + std::to_string(slot) + ", " + std::to_string(number) + ", " + std::to_string(bank) + "] " +
+                           letter + item);
+        }
+    }
+    return text;
+}
+
+std::string CubPSProgramBn() {
+    std::string text;
+    Line(text, "[mode] Programs");
+    for (int bank = 0; bank < Declaration_Module::BankCount; ++bank) {
+        std::vector<std::string> items;
+        for (int slot = 0; slot < Declaration_Module::ProgramsPerBank; ++slot)
+            items.push_back(ThreeDigits(slot + 1) + "  " + ExportName(bank, slot));
+        const char letter = BankLetter(bank);
+        text += CUB_SEGMENT(std::string("Programs ") + letter, letter, 0, bank, items);
+    }
+    return text;
+}
+
+std::string CreateCubScr() { return CubPSHead() + CubPSProgramBn() + "[end]" + NL(); }
+
+std::string CAKEBRAKE() { return "; " + std::string(70, '-') + NL(); }
+
+std::string CakePSProgramBn() {
+    std::string text;
+    Line(text, "");
+    for (int bank = 0; bank < Declaration_Module::BankCount; ++bank) {
+        const char letter = BankLetter(bank);
+        Line(text, std::string("[VEV Zuziv Program Bank ") + letter + "]");
+        for (int slot = 0; slot < Declaration_Module::ProgramsPerBank; ++slot)
+            Line(text, std::to_string(slot) + "=" + letter + ThreeDigits(slot + 1) + " " + ExportName(bank, slot));
+        Line(text, "");
+    }
+    Line(text, "");
+    return text;
+}
+
+std::string CakeInsDefBnk() {
+    std::string text;
+    Line(text, ".Instrument Definitions");
+    Line(text, "");
+    Line(text, "[VEV Zuziv Programs]");
+    for (int bank = 0; bank < Declaration_Module::BankCount; ++bank)
+        Line(text, "Patch[" + std::to_string(bank) + "]=VEV Zuziv Program Bank " + BankLetter(bank));
+    Line(text, "[VEV Zuziv Multies]");
+    Line(text, "Patch[" + std::to_string(4192) + "]=VEV Zuziv Multi Bank");
+    Line(text, "");
+    return text;
+}
+
+std::string CreateCakeScr() {
+    return CAKEBRAKE() + NL() + NL() + ".Patch Names" + NL() + CakePSProgramBn() + CAKEBRAKE() + NL() + NL() +
+           CakeInsDefBnk() + NL();
+}
+
+bool CreateCubFile(std::string& text, bool report) {
+    const std::string& path = Declaration_Module::CubasePatchFileName;
+    text = CreateCubScr();
+    if (!ExportPathUsable(path) || !ZZZZZ::Save_File(path, text)) {
+        Files_Module::Notify("Invalid Path" + NL() + "Use PatchView's File Menu to set new path to Cubase script");
+        return false;
+    }
+    if (report) Files_Module::Notify("Cubase script created in: " + NL() + path);
+    return true;
+}
+
+std::string CreateCakeFile() {
+    const std::string& path = Declaration_Module::CakePatchFileName;
+    std::string text = CreateCakeScr();
+    if (path.size() < MinimumCakePath) return {};
+    if (!ExportPathUsable(path) || !ZZZZZ::Save_File(path, text)) {
+        Files_Module::Notify("Invalid Path" + NL() + "Use PatchView's File Menu to set new path to Cakewalk INS");
+        return text;
+    }
+    Files_Module::Notify("Cakewalk Instrument File created in: " + NL() + path);
+    return text;
+}
+}

@@ -1,0 +1,79 @@
+#include "files/MainSettings.h"
+
+#include "controls/Key_Piano_Module.h"
+#include "core/Declaration_Module.h"
+#include "core/Declarations.h"
+#include "files/SettingsLines.h"
+#include "files/WholeFile.h"
+#include "library/PROG_Lib_Module.h"
+#include "midi/MIDI_Module.h"
+#include "params/ModuleNew.h"
+
+namespace Declarations {
+std::array<std::string, 50> sss;
+}
+
+namespace ZZZZZ {
+int NextStartModel = 0;
+
+namespace {
+constexpr std::size_t FirstCategoryLine = 5;
+constexpr std::size_t CategoryLines = 24;
+
+std::string Path() { return Declarations::App_App_Path + MainSettingsFileName; }
+
+void Read() {
+    const auto bytes = Open_File(Path());
+    // A missing file and an empty one read alike: nothing to take.
+    if (bytes.empty()) return;
+    const auto lines = SettingsLines::Split(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                            MainSettingsLines);
+    for (std::size_t i = 0; i < lines.size(); ++i) Declarations::sss[i] = lines[i];
+    const auto& sss = Declarations::sss;
+    MIDI_Module::MIDI_IN_NUMBER = SettingsLines::Number(sss[2]);
+    MIDI_Module::MIDI_OUT_NUMBER = SettingsLines::Number(sss[3]);
+    MIDI_Module::MIDI_KBD_NUMBER = SettingsLines::Number(sss[4]);
+    for (std::size_t n = 0; n < CategoryLines; ++n) PROG_Lib_Module::CatLabel[n] = sss[FirstCategoryLine + n];
+    Key_Piano_Module::MIDI_CH = SettingsLines::Number(sss[29]);
+    Declaration_Module::CubasePatchFileName = sss[30];
+    Declaration_Module::CakePatchFileName = sss[31];
+    Key_Piano_Module::MIDIVolume = SettingsLines::Number(sss[32]);
+    ModuleNew::ZUZIV_MODEL = SettingsLines::Number(sss[49]);
+}
+}
+
+std::string FormatIni() {
+    std::array<std::string, MainSettingsLines> lines;
+    lines[0] = Declarations::sss[0];
+    lines[1] = Declarations::sss[1];
+    lines[2] = std::to_string(MIDI_Module::MIDI_IN_NUMBER);
+    lines[3] = std::to_string(MIDI_Module::MIDI_OUT_NUMBER);
+    lines[4] = std::to_string(MIDI_Module::MIDI_KBD_NUMBER);
+    for (std::size_t n = 0; n < CategoryLines; ++n) lines[FirstCategoryLine + n] = PROG_Lib_Module::CatLabel[n];
+    lines[29] = std::to_string(Key_Piano_Module::MIDI_CH);
+    lines[30] = Declaration_Module::CubasePatchFileName;
+    lines[31] = Declaration_Module::CakePatchFileName;
+    lines[32] = std::to_string(Key_Piano_Module::MIDIVolume);
+    lines[48] = Declarations::sss[48];
+    lines[49] = std::to_string(NextStartModel != 0 ? NextStartModel : ModuleNew::ZUZIV_MODEL);
+    std::string text;
+    for (const auto& line : lines) text += SettingsLines::OneLine(line) + "\n";
+    return text;
+}
+
+bool ReadWriteIni(std::string_view mode) {
+    if (mode == "R") Read();
+    if (mode == "W") return Save_File(Path(), FormatIni());
+    return true;
+}
+
+bool SaveModelForNextStart(int model) {
+    NextStartModel = model;
+    return ReadWriteIni("W");
+}
+
+void ResetIni() {
+    Declarations::sss.fill({});
+    NextStartModel = 0;
+}
+}

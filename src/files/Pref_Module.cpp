@@ -1,0 +1,45 @@
+#include "files/Pref_Module.h"
+
+#include "core/Declarations.h"
+#include "files/SettingsLines.h"
+#include "files/WholeFile.h"
+
+namespace Pref_Module {
+std::array<int, 21> Pref_Control{};
+std::array<std::string, 21> PrefColor;
+
+namespace {
+constexpr std::size_t TextLines = 6;
+constexpr std::size_t FileLines = TextLines + 21;
+
+std::string Path() { return Declarations::App_App_Path + PreferencesFileName; }
+
+void Read() {
+    const auto bytes = ZZZZZ::Open_File(Path());
+    if (bytes.empty()) return;
+    auto lines = SettingsLines::Split(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                      FileLines);
+    lines.resize(FileLines);  // missing lines read as empty
+    for (std::size_t i = 0; i < TextLines; ++i) PrefColor[i] = lines[i];
+    for (std::size_t i = 0; i < Pref_Control.size(); ++i) Pref_Control[i] = SettingsLines::Number(lines[TextLines + i]);
+}
+}
+
+std::string FormatPref() {
+    std::string text;
+    for (std::size_t i = 0; i < TextLines; ++i) text += SettingsLines::OneLine(PrefColor[i]) + "\n";
+    for (int value : Pref_Control) text += std::to_string(value) + "\n";
+    return text;
+}
+
+bool ReadWritePref(std::string_view mode) {
+    if (mode == "R") Read();
+    if (mode == "W") return ZZZZZ::Save_File(Path(), FormatPref());
+    return true;
+}
+
+void Reset() {
+    Pref_Control.fill(0);
+    PrefColor.fill({});
+}
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The editor preferences and their file "zuzprf.ini" in the data folder:
+// six text lines kept as read, then Pref_Control 0-20, one integer a line.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace Pref_Module {
+inline constexpr const char* PreferencesFileName = "zuzprf.ini";
+
+// 0 mouse-wheel step (1, or -1 to scroll the other way), 1 knob motion
+// (0 circular, 1 vertical, 2 vertical and horizontal), 2 sequencer control,
+// 3-20 kept as read.
+extern std::array<int, 21> Pref_Control;
+// Entries 0-5 carry the file's first six lines.
+extern std::array<std::string, 21> PrefColor;
+
+// "R" reads the file (a missing file changes nothing), "W" writes it; any
+// other mode does nothing. False only for a failed write.
+bool ReadWritePref(std::string_view mode);
+std::string FormatPref();
+
+void Reset();
+}

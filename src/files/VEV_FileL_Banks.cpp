@@ -1,0 +1,193 @@
+// Single program files, bank files, the all-banks file and the bank data file.
+#include <algorithm>
+
+#include "core/Declaration_Module.h"
+#include "core/Declarations.h"
+#include "core/Resources.h"
+#include "core/VEV_Format.h"
+#include "core/VEV_Zip.h"
+#include "core/ZZZZZ.h"
+#include "files/FileLinks.h"
+#include "files/VEV_FileL_Module.h"
+#include "files/WholeFile.h"
+#include "params/ModuleNew.h"
+
+namespace VEV_FileL_Module {
+namespace {
+constexpr std::size_t ProgramDumpSize = ZZZZZ::ProgramDumpSize;        // F0 01 m 02 b p <293> F7
+constexpr std::size_t EditDumpSize = ZZZZZ::EditBufferDumpSize;         // F0 01 m 03 <293> F7
+constexpr std::size_t ProgramDumpData = 6;
+constexpr std::size_t EditDumpData = 4;
+constexpr std::size_t StartUpMinimumFile = 100;
+constexpr std::size_t StartUpMinimumBody = 1001;
+
+std::size_t FindMarker(ByteView data, std::string_view marker) {
+    const auto found = std::search(data.begin(), data.end(), marker.begin(), marker.end());
+    return found == data.end() ? std::string_view::npos : static_cast<std::size_t>(found - data.begin());
+}
+
+Zuziv_program& Slot(int bank, int slot) {
+    return Declaration_Module::EVL_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(slot)];
+}
+
+void RefreshBankRows(int bank, int slot) {
+    if (Files_Module::links.programs) Files_Module::links.programs->BankList(bank, slot);
+}
+
+// Every block takes exactly its 256 bytes, so one damaged program cannot move
+// all the programs after it.
+void AppendAllBlocks(Bytes& out) {
+    for (int bank = 0; bank < Declaration_Module::BankCount; ++bank)
+        for (int slot = 0; slot < Declaration_Module::ProgramsPerBank; ++slot) {
+            const auto& block = Slot(bank, slot).Data();
+            const std::size_t taken = std::min(block.size(), Zuziv_program::BlockSize);
+            out.insert(out.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(taken));
+            out.resize(out.size() + Zuziv_program::BlockSize - taken, 0);
+        }
+}
+}
+
+
+// The block packed in a 300-byte program dump, or empty for any other message.
+Bytes UnpackProgramDump(ByteView message) {
+    if (message.size() != ProgramDumpSize) return {};
+    return VEV_Zip::UnPackData(message.subspan(ProgramDumpData, VEV_Zip::PackedSize));
+}
+
+std::optional<Zuziv_program> Load_Program_Single_File(ByteView data) {
+    constexpr std::size_t accepted[] = {256, 257, 298, 299, 300, 301};
+    if (std::find(std::begin(accepted), std::end(accepted), data.size()) == std::end(accepted)) return std::nullopt;
+    const Bytes inner = GET_DATA_FROM_FILE(SysexStart, SysexEnd, data);
+    if (inner.empty()) return std::nullopt;
+    Bytes message{0xF0};
+    message.insert(message.end(), inner.begin(), inner.end());
+    message.push_back(0xF7);
+
+    Bytes block;
+    if (message.size() == EditDumpSize)
+        block = VEV_Zip::UnPackData(ByteView(message).subspan(EditDumpData, VEV_Zip::PackedSize));
+    else if (message.size() == ProgramDumpSize)
+        block = UnpackProgramDump(message);
+    else if (message.size() == Zuziv_program::BlockSize)
+        block = message;
+    if (block.size() != Zuziv_program::BlockSize) return std::nullopt;
+    Zuziv_program program;
+    program.SetData(block);
+    return program;
+}
+
+bool Filter_Program_Single(ByteView data) {
+    const auto program = Load_Program_Single_File(data);
+    if (!program) return false;
+    if (Files_Module::links.programs) Files_Module::links.programs->Send_Edit_Program(*program);
+    return true;
+}
+
+Bytes Save_Program_Bank(int bank) {
+    if (bank < 0 || bank >= Declaration_Module::BankCount) return {};
+    std::size_t total = 0;
+    for (int slot = 0; slot < Declaration_Module::ProgramsPerBank; ++slot) total += Slot(bank, slot).Data().size();
+    if (total != BankBytes) {
+        Files_Module::Notify("Program Bank not complete!");
+        return {};
+    }
+    VEV_Format::Format_Program_Bank(bank, true);
+    Bytes file;
+    file.reserve(BankFileSize);
+    for (const auto& dump : VEV_Format::Q_BANK_Q) file.insert(file.end(), dump.begin(), dump.end());
+    return file;
+}
+
+bool Load_Program_Bank(ByteView data, int bank) {
+    if (bank < 0 || bank >= Declaration_Module::BankCount) return false;
+    int count = SortSysexFile(data);
+    if (count == 256) count = 128;  // two banks one after the other: the first is taken
+    if (count != 128) return false;
+    for (int slot = 0; slot < 128; ++slot) {
+        const Bytes block = UnpackProgramDump(SysexCol[static_cast<std::size_t>(slot)]);
+        if (block.size() != Zuziv_program::BlockSize) continue;
+        Slot(bank, slot).SetData(block);
+        RefreshBankRows(bank, slot);
+    }
+    return true;
+}
+
+Bytes FormatZuziv() {
+    Bytes body;
+    body.reserve(AllBanksBody);
+    AppendAllBlocks(body);
+    return body;
+}
+
+Bytes Save_Zuziv_All_Banks() {
+    Bytes file;
+    file.reserve(AllBanksFileSize);
+    file.insert(file.end(), DataStart.begin(), DataStart.end());
+    AppendAllBlocks(file);
+    file.insert(file.end(), DataEnd.begin(), DataEnd.end());
+    return file;
+}
+
+bool Save_Zuziv(const std::string& path) { return ZZZZZ::Save_File(path, Save_Zuziv_All_Banks()); }
+
+ByteView AllBanksBodyOf(ByteView data) {
+    // Taking the full body by its length first means a program name holding the
+    // end marker cannot cut the banks short.
+    const std::size_t start = FindMarker(data, DataStart);
+    if (start != std::string_view::npos) {
+        const std::size_t bodyStart = start + DataStart.size();
+        const std::size_t endAt = bodyStart + AllBanksBody;
+        if (data.size() >= endAt + DataEnd.size() &&
+            std::equal(DataEnd.begin(), DataEnd.end(), data.begin() + static_cast<std::ptrdiff_t>(endAt)))
+            return data.subspan(bodyStart, AllBanksBody);
+    }
+    return ContainerBody(DataStart, DataEnd, data);
+}
+
+bool Load_Zuziv_All(ByteView data) {
+    const ByteView body = AllBanksBodyOf(data);
+    if (body.size() != AllBanksBody) return false;
+    Load_Zuziv_Data(body);
+    return true;
+}
+
+ByteView FactoryBanks(int model) {
+    std::span<const std::uint8_t> resource;
+    if (model == ModuleNew::ModelDesktop)
+        resource = Resources::Get("ravezoridaRE");
+    else if (model == ModuleNew::ModelKeyboard)
+        resource = Resources::Get("zuzivbanksKB");
+    return AllBanksBodyOf(resource);
+}
+
+void Load_Zuziv_Data(ByteView body) {
+    const ByteView factory = body.size() < AllBanksBody ? FactoryBanks(ModuleNew::ZUZIV_MODEL) : ByteView{};
+    for (int bank = 0; bank < Declaration_Module::BankCount; ++bank)
+        for (int slot = 0; slot < Declaration_Module::ProgramsPerBank; ++slot) {
+            const std::size_t offset = BankBytes * static_cast<std::size_t>(bank) +
+                                       Zuziv_program::BlockSize * static_cast<std::size_t>(slot);
+            Zuziv_program program;
+            if (offset + Zuziv_program::BlockSize <= body.size())
+                program.SetData(body.subspan(offset, Zuziv_program::BlockSize));
+            else if (offset + Zuziv_program::BlockSize <= factory.size())
+                program.SetData(factory.subspan(offset, Zuziv_program::BlockSize));
+            Slot(bank, slot) = program;
+        }
+    for (int bank = 0; bank < Declaration_Module::BankCount; ++bank)
+        for (int slot = 0; slot < Declaration_Module::ProgramsPerBank; ++slot) RefreshBankRows(bank, slot);
+}
+
+void PreLoad_App(ByteView contents) {
+    if (contents.size() >= StartUpMinimumFile) {
+        const ByteView body = AllBanksBodyOf(contents);
+        if (body.size() >= StartUpMinimumBody) {
+            Load_Zuziv_Data(body);
+            return;
+        }
+    }
+    Load_Zuziv_Data(FactoryBanks(ModuleNew::ZUZIV_MODEL));
+}
+
+bool PreSave_App() { return Save_Zuziv(Declarations::App_App_Path + BankDataFileName); }
+
+}

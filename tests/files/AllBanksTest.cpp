@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/Declaration_Module.h"
+#include "core/Resources.h"
+#include "files/VEV_FileL_Module.h"
+#include "files/WholeFile.h"
+#include "FileFakes.h"
+#include "support/PanelRanges.h"
+#include "support/SharedState.h"
+
+using namespace VEV_FileL_Module;
+using Declaration_Module::EVL_PROG;
+
+namespace {
+class AllBanks : public SharedStateTest {
+protected:
+    void SetUp() override {
+        SharedStateTest::SetUp();
+        ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
+        Files_Module::links.programs = &programs;
+    }
+    static void FillBanks(int seed) {
+        for (int bank = 0; bank < 3; ++bank)
+            for (int slot = 0; slot < 128; ++slot)
+                EVL_PROG[bank][slot] = MakeProgram(seed + 128 * bank + slot, slot % 24, "Prog " + std::to_string(slot));
+    }
+    static Bytes Container(const Bytes& body) { return ToBytes(DataStart) + body + ToBytes(DataEnd); }
+    static Bytes Block(int bank, int slot) { return EVL_PROG[bank][slot].GetData(); }
+    FakePrograms programs;
+};
+
+Bytes FactoryBlock(int model, int bank, int slot) {
+    const auto resource = Resources::Get(model == ModuleNew::ModelKeyboard ? "zuzivbanksKB" : "ravezoridaRE");
+    const std::size_t at = 13 + 32768u * static_cast<std::size_t>(bank) + 256u * static_cast<std::size_t>(slot);
+    return Bytes(resource.begin() + static_cast<std::ptrdiff_t>(at), resource.begin() + static_cast<std::ptrdiff_t>(at + 256));
+}
+}
+
+TEST_F(AllBanks, FileLayoutAndRoundTrip) {
+    FillBanks(1);
+    const auto saved = EVL_PROG;
+    const Bytes file = Save_Zuziv_All_Banks();
+    ASSERT_EQ(file.size(), 98330u);
+    EXPECT_EQ(Bytes(file.begin(), file.begin() + 13), ToBytes("Zuziv  Data >"));
+    EXPECT_EQ(Bytes(file.end() - 13, file.end()), ToBytes("< Zuziv  Data"));
+    for (auto [bank, slot] : {std::pair{0, 0}, {0, 127}, {1, 0}, {1, 64}, {2, 127}}) {
+        const std::size_t at = 13 + 32768u * static_cast<std::size_t>(bank) + 256u * static_cast<std::size_t>(slot);
+        EXPECT_EQ(Bytes(file.begin() + static_cast<std::ptrdiff_t>(at), file.begin() + static_cast<std::ptrdiff_t>(at + 256)),
+                  Block(bank, slot))
+            << bank << "/" << slot;
+    }
+
+    FillBanks(1000);
+    ASSERT_TRUE(Load_Zuziv_All(file));
+    EXPECT_EQ(EVL_PROG, saved);
+    EXPECT_EQ(programs.bankRows, 384);
+}
+
+TEST_F(AllBanks, ANameHoldingTheEndMarkerDoesNotCutTheBanks) {
+    FillBanks(1);
+    EVL_PROG[0][3].SetName("< Zuziv  Data");
+    const auto saved = EVL_PROG;
+    const Bytes file = Save_Zuziv_All_Banks();
+    FillBanks(77);
+    ASSERT_TRUE(Load_Zuziv_All(file));
+    EXPECT_EQ(EVL_PROG, saved);
+
+    FillBanks(77);
+    PreLoad_App(file);
+    EXPECT_EQ(EVL_PROG, saved) << "the bank data file at start-up as well";
+}
+
+TEST_F(AllBanks, AllBanksReaderTakesOnlyAWholeBody) {
+    FillBanks(5);
+    const Bytes body = FormatZuziv();
+    const Bytes file = Container(body);
+    const struct {
+        const char* label;
+        Bytes data;
+        bool loads;
+    } cases[] = {
+        {"junk before and after", ToBytes("junk") + file + ToBytes("more junk"), true},
+        {"body one byte short", Container(Bytes(body.begin(), body.end() - 1)), false},
+        {"body one byte long", Container(body + Bytes{0}), false},
+        {"no markers", body, false},
+        {"no end marker", ToBytes(DataStart) + body, false},
+        {"template file", Container(Bytes(82 * 3, 0x40)), false},
+        {"library markers", ToBytes(LibrStart) + body + ToBytes(LibrEnd), false},
+        {"empty", {}, false},
+    };
+    for (const auto& c : cases) {
+        FillBanks(2);
+        const auto before = EVL_PROG;
+        EXPECT_EQ(Load_Zuziv_All(c.data), c.loads) << c.label;
+        if (c.loads)
+            EXPECT_EQ(FormatZuziv(), body) << c.label;
+        else
+            EXPECT_EQ(EVL_PROG, before) << c.label;
+    }
+}
+
+TEST_F(AllBanks, StartUpThresholdsAndFactoryFallback) {
+    FillBanks(3);
+    const Bytes body = FormatZuziv();
+    const Bytes firstBlocks(body.begin(), body.begin() + 1001);
+    const struct {
+        const char* label;
+        Bytes contents;
+        int wholeFromFile;  // programs of bank A taken from the file; the rest are factory programs
+    } cases[] = {
+        {"no file", {}, 0},
+        {"99 bytes", Bytes(99, 0x20), 0},
+        {"5,000 bytes without markers", Bytes(5000, 0x20), 0},
+        {"body of 1,000 bytes", Container(Bytes(body.begin(), body.begin() + 1000)), 0},
+        {"body of 1,001 bytes", Container(firstBlocks), 3},
+        {"whole body", Container(body), 384},
+    };
+    const auto fromFile = EVL_PROG;
+    for (int model : {ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard}) {
+        ModuleNew::ZUZIV_MODEL = model;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.label) + (model == ModuleNew::ModelDesktop ? " Desktop" : " Keyboard"));
+            FillBanks(900);
+            PreLoad_App(c.contents);
+            for (int bank = 0; bank < 3; ++bank)
+                for (int slot = 0; slot < 128; ++slot) {
+                    const bool taken = 128 * bank + slot < c.wholeFromFile;
+                    ASSERT_EQ(EVL_PROG[bank][slot].Data(),
+                              taken ? fromFile[bank][slot].Data() : FactoryBlock(model, bank, slot))
+                        << bank << "/" << slot;
+                }
+        }
+    }
+}
+
+TEST_F(AllBanks, ExitWritesTheBankDataFileThatTheNextStartReads) {
+    TempFolder folder;
+    PreLoad_App();  // factory banks
+    ASSERT_TRUE(PreSave_App());
+    const Bytes written = folder.Read("zuziv4.dat");
+    EXPECT_EQ(written.size(), 98330u);
+    EXPECT_EQ(written, Bytes(Resources::Get("ravezoridaRE").begin(), Resources::Get("ravezoridaRE").end()));
+
+    FillBanks(8);
+    const auto edited = EVL_PROG;
+    ASSERT_TRUE(PreSave_App());
+    FillBanks(9);
+    PreLoad_App(ZZZZZ::Open_File(folder.File("zuziv4.dat")));
+    EXPECT_EQ(EVL_PROG, edited);
+}
+
+TEST_F(AllBanks, AShortBlockInMemoryDoesNotMoveTheProgramsAfterIt) {
+    FillBanks(4);
+    Bytes shortBlock = EVL_PROG[0][0].GetData();
+    shortBlock.resize(200);
+    EVL_PROG[0][0].SetData(shortBlock);
+    const Bytes body = FormatZuziv();
+    ASSERT_EQ(body.size(), 98304u);
+    EXPECT_EQ(Bytes(body.begin() + 256, body.begin() + 512), Block(0, 1));
+}
+
+// Every factory program of both models: valid, in range, named and filed.
+TEST_F(AllBanks, FactoryBanksHoldValidDistinctPrograms) {
+    for (auto [name, model] : {std::pair{"ravezoridaRE", 0x25}, {"zuzivbanksKB", 0x27}}) {
+        SCOPED_TRACE(name);
+        const auto ranges = panelRanges(model);
+        const auto resource = Resources::Get(name);
+        ASSERT_EQ(resource.size(), 98330u);
+        const auto view = AllBanksBodyOf(resource);
+        const Bytes body(view.begin(), view.end());
+        ASSERT_EQ(body.size(), 98304u);
+        EXPECT_EQ(GET_DATA_FROM_FILE(DataStart, DataEnd, resource), body) << "no name cuts the container";
+        std::set<std::string> names;
+        std::set<int> categories;
+        for (std::size_t p = 0; p < 384; ++p) {
+            const std::uint8_t* b = body.data() + 256 * p;
+            SCOPED_TRACE(p);
+            for (std::size_t i = 0; i < ranges.size(); ++i) {
+                ASSERT_GE(b[i], ranges[i].min) << "parameter " << i;
+                ASSERT_LE(b[i], ranges[i].max) << "parameter " << i;
+            }
+            for (std::size_t i = 111; i <= 116; ++i) ASSERT_EQ(b[i], 0) << i;
+            ASSERT_LE(b[117], 23);
+            ASSERT_LE(b[118], 127);
+            ASSERT_LE(b[119], 2);
+            for (std::size_t i = 120; i < 136; ++i) ASSERT_LE(b[i], 127) << i;
+            for (std::size_t i = 136; i < 184; ++i) ASSERT_LE(b[i], 126) << i;
+            for (std::size_t i = 184; i < 256; ++i) {
+                ASSERT_GE(b[i], 32) << i;
+                ASSERT_LE(b[i], 127) << i;
+            }
+            const std::string programName(reinterpret_cast<const char*>(b + 184), 16);
+            for (auto marker : {DataStart, DataEnd, LibrStart, LibrEnd})
+                ASSERT_EQ(programName.find(marker), std::string::npos);
+            ASSERT_NE(programName, std::string(16, ' '));
+            names.insert(programName);
+            categories.insert(b[117]);
+        }
+        EXPECT_EQ(names.size(), 384u) << "every name is distinct";
+        EXPECT_GE(categories.size(), 20u) << "the banks cover the categories";
+    }
+}

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "core/Declaration_Module.h"
+#include "core/Declarations.h"
+#include "core/VEV_Format.h"
+#include "core/VEV_Zip.h"
+#include "core/ZZZZZ.h"
+#include "files/VEV_FileL_Module.h"
+#include "FileFakes.h"
+#include "support/SharedState.h"
+
+using namespace VEV_FileL_Module;
+using Declaration_Module::EVL_PROG;
+
+namespace {
+class ProgramFiles : public SharedStateTest {
+protected:
+    void SetUp() override {
+        SharedStateTest::SetUp();
+        Files_Module::links.programs = &programs;
+        Files_Module::links.notices = &notices;
+        Declarations::BuildQHEAD(0x25);
+    }
+    void FillBank(int bank, int seed) {
+        for (int slot = 0; slot < 128; ++slot) EVL_PROG[bank][slot] = MakeProgram(seed + slot, slot % 24);
+    }
+    FakePrograms programs;
+    FakeNotices notices;
+};
+
+Bytes EditDump(const Zuziv_program& program) { return ZZZZZ::Format_Zuziv_Program_Edit(program); }
+}
+
+TEST_F(ProgramFiles, SingleProgramFilesByLength) {
+    const Zuziv_program program = MakeProgram(3, 7, "Single");
+    Declarations::BuildQHEAD(0x27);  // a Keyboard file loads into a Desktop editor
+    const Bytes edit = EditDump(program);
+    const Bytes dump = ZZZZZ::Format_Zuziv_Program(program, 2, 17);
+    Declarations::BuildQHEAD(0x25);
+    Bytes raw = program.GetData();
+    raw.front() = 0xF0;
+    raw.back() = 0xF7;
+
+    const struct {
+        const char* label;
+        Bytes file;
+        std::optional<Bytes> block;
+    } cases[] = {
+        {"edit-buffer dump, 298", edit, program.GetData()},
+        {"program dump of C 17, 300", dump, program.GetData()},
+        {"one byte after, 299", edit + Bytes{0x00}, program.GetData()},
+        {"one byte before, 299", Bytes{0x00} + edit, program.GetData()},
+        {"program dump and a byte, 301", dump + Bytes{0x12}, program.GetData()},
+        {"raw block framed by F0 F7, 256", raw, raw},
+        {"297 bytes", Bytes(edit.begin(), edit.end() - 1), std::nullopt},
+        {"302 bytes", edit + Bytes{0, 0, 0, 0}, std::nullopt},
+        {"right length, no F0", Bytes(298, 0x10), std::nullopt},
+        {"299 holding a 299-byte message", Bytes{0xF0} + Bytes(297, 0x01) + Bytes{0xF7}, std::nullopt},
+        {"empty", {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        programs.sent.clear();
+        EXPECT_EQ(Filter_Program_Single(c.file), c.block.has_value()) << c.label;
+        if (c.block) {
+            ASSERT_EQ(programs.sent.size(), 1u) << c.label;
+            EXPECT_EQ(programs.sent[0].Data(), *c.block) << c.label;
+        } else {
+            EXPECT_TRUE(programs.sent.empty()) << c.label;
+        }
+    }
+    EXPECT_TRUE(Declaration_Module::EVL_EDIT.Data().empty()) << "the editor's edit buffer is not touched";
+}
+
+TEST_F(ProgramFiles, SavedBankHoldsOneProgramDumpPerSlotAtItsOffset) {
+    FillBank(1, 100);
+    const Bytes file = Save_Program_Bank(1);
+    ASSERT_EQ(file.size(), 38400u);
+    for (int p = 0; p < 128; ++p) {
+        const std::size_t at = 300u * static_cast<std::size_t>(p);
+        SCOPED_TRACE(p);
+        EXPECT_EQ(file[at], 0xF0);
+        EXPECT_EQ(file[at + 1], 0x01);
+        EXPECT_EQ(file[at + 2], 0x25);
+        EXPECT_EQ(file[at + 3], 0x02);
+        EXPECT_EQ(file[at + 4], 1);
+        EXPECT_EQ(file[at + 5], p);
+        EXPECT_EQ(file[at + 299], 0xF7);
+        EXPECT_EQ(VEV_Zip::UnPackData(std::span(file).subspan(at + 6, 293)), EVL_PROG[1][p].Data());
+    }
+    EXPECT_EQ(VEV_Format::Q_BANK_Q.size(), 128u) << "the bank queue keeps the saved dumps";
+}
+
+TEST_F(ProgramFiles, IncompleteBankIsNotSaved) {
+    FillBank(0, 0);
+    Bytes shortBlock = EVL_PROG[0][40].GetData();
+    shortBlock.pop_back();
+    EVL_PROG[0][40].SetData(shortBlock);
+    EXPECT_TRUE(Save_Program_Bank(0).empty());
+    EXPECT_EQ(notices.notices, std::vector<std::string>{"Program Bank not complete!"});
+    EXPECT_TRUE(Save_Program_Bank(3).empty()) << "no bank 3 to save";
+}
+
+TEST_F(ProgramFiles, BankRoundTripIntoAnotherBankAndDamageTable) {
+    FillBank(2, 500);
+    const Bytes file = Save_Program_Bank(2);
+    const auto saved = EVL_PROG[2];
+
+    ASSERT_TRUE(Load_Program_Bank(file, 0));
+    for (int slot = 0; slot < 128; ++slot) EXPECT_EQ(EVL_PROG[0][slot], saved[slot]) << slot;
+    EXPECT_EQ(programs.bankRows, 128);
+
+    const Bytes edit = EditDump(MakeProgram(9));
+    auto dumps = [&](int first, int count) {
+        return Bytes(file.begin() + 300 * first, file.begin() + 300 * (first + count));
+    };
+    const struct {
+        const char* label;
+        Bytes data;
+        bool loads;
+    } rejected[] = {
+        {"127 messages", dumps(0, 127), false},
+        {"129 messages", file + edit, false},
+        {"no messages", Bytes(38400, 0x11), false},
+        {"empty", {}, false},
+    };
+    FillBank(1, 900);
+    const auto before = EVL_PROG[1];
+    for (const auto& c : rejected) {
+        EXPECT_EQ(Load_Program_Bank(c.data, 1), c.loads) << c.label;
+        EXPECT_EQ(EVL_PROG[1], before) << c.label;
+    }
+}
+
+TEST_F(ProgramFiles, BankLoadTakesWhatItCanFromAFileOfTheRightCount) {
+    FillBank(2, 500);
+    const Bytes bank = Save_Program_Bank(2);
+    FillBank(1, 900);
+    const auto before = EVL_PROG[1];
+
+    // The 6th message is an edit-buffer dump; a stray byte sits between two dumps.
+    Bytes file(bank.begin(), bank.begin() + 300 * 5);
+    file = file + EditDump(MakeProgram(1)) + Bytes{0x42};
+    file.insert(file.end(), bank.begin() + 300 * 6, bank.end());
+    ASSERT_TRUE(Load_Program_Bank(file, 1));
+    for (int slot = 0; slot < 128; ++slot)
+        EXPECT_EQ(EVL_PROG[1][slot], slot == 5 ? before[slot] : EVL_PROG[2][slot]) << slot;
+
+    // Two banks one after the other: the first is taken.
+    FillBank(0, 7);
+    const Bytes other = Save_Program_Bank(0);
+    ASSERT_TRUE(Load_Program_Bank(bank + other, 1));
+    EXPECT_EQ(EVL_PROG[1], EVL_PROG[2]);
+}

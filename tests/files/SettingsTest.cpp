@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "controls/Key_Piano_Module.h"
+#include "core/Declaration_Module.h"
+#include "files/MainSettings.h"
+#include "files/Pref_Module.h"
+#include "FileFakes.h"
+#include "support/SharedState.h"
+
+namespace {
+class Settings : public SharedStateTest {
+protected:
+    void SetUp() override {
+        SharedStateTest::SetUp();
+        Declarations::App_App_Path = folder.Path().string() + "/";
+    }
+    TempFolder folder;
+    void WriteIni(const std::string& text) { folder.Write("kestrune.ini", ToBytes(text)); }
+    void WritePref(const std::string& text) { folder.Write("zuzprf.ini", ToBytes(text)); }
+
+    // Lines joined with LF, each ended.
+    static std::string Lines(const std::vector<std::string>& lines) {
+        std::string text;
+        for (const auto& line : lines) text += line + "\n";
+        return text;
+    }
+};
+}
+
+TEST_F(Settings, FirstStartSettingsFileAfterTheModelIsChosen) {
+    ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
+    ASSERT_TRUE(ZZZZZ::ReadWriteIni("W"));
+    std::vector<std::string> expected(50);
+    expected[2] = expected[3] = expected[4] = "0";
+    expected[29] = "0";
+    expected[32] = "100";
+    expected[49] = "37";
+    EXPECT_EQ(folder.Text("kestrune.ini"), Lines(expected));
+}
+
+TEST_F(Settings, WriteThenReadRestoresEverySetting) {
+    WriteIni(Lines({"first kept", "second kept"}) + std::string(46, '\n') + Lines({"line 48 kept", "39"}));
+    ZZZZZ::ReadWriteIni("R");
+    MIDI_Module::MIDI_IN_NUMBER = -1;
+    MIDI_Module::MIDI_OUT_NUMBER = 3;
+    MIDI_Module::MIDI_KBD_NUMBER = -1;
+    for (int n = 0; n < 24; ++n) PROG_Lib_Module::CatLabel[static_cast<std::size_t>(n)] = " Name " + std::to_string(n) + " ";
+    Key_Piano_Module::MIDI_CH = 16;
+    Key_Piano_Module::MIDIVolume = 90;
+    Declaration_Module::CubasePatchFileName = "/home/me/zuziv.txt";
+    Declaration_Module::CakePatchFileName = "";
+    ASSERT_TRUE(ZZZZZ::ReadWriteIni("W"));
+    const std::string written = folder.Text("kestrune.ini");
+
+    ResetSharedState();
+    Declarations::App_App_Path = folder.Path().string() + "/";
+    ZZZZZ::ReadWriteIni("R");
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, -1);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 3);
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, -1);
+    EXPECT_EQ(PROG_Lib_Module::CatLabel[0], " Name 0 ");
+    EXPECT_EQ(PROG_Lib_Module::CatLabel[23], " Name 23 ");
+    EXPECT_EQ(PROG_Lib_Module::CatLabel[24], "");
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 16);
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 90);
+    EXPECT_EQ(Declaration_Module::CubasePatchFileName, "/home/me/zuziv.txt");
+    EXPECT_EQ(Declaration_Module::CakePatchFileName, "");
+    EXPECT_EQ(ModuleNew::ZUZIV_MODEL, 39);
+    ASSERT_TRUE(ZZZZZ::ReadWriteIni("W"));
+    EXPECT_EQ(folder.Text("kestrune.ini"), written);
+    EXPECT_EQ(written.substr(0, 23), "first kept\nsecond kept\n");
+}
+
+TEST_F(Settings, ReaderTakesAnyLineEndAndIgnoresExtraLines) {
+    const struct {
+        const char* label;
+        std::string separator;
+        int lines;
+        int model;
+        int velocity;
+    } cases[] = {
+        {"LF, 60 lines", "\n", 60, 39, 77},
+        {"CRLF", "\r\n", 50, 39, 77},
+        {"CR", "\r", 50, 39, 77},
+        {"33 lines: no model", "\n", 33, 0, 77},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ResetSharedState();
+        Declarations::App_App_Path = folder.Path().string() + "/";
+        std::string text;
+        for (int i = 0; i < c.lines; ++i) {
+            std::string value = i == 32 ? "77" : i == 49 ? "39" : i == 5 ? "Cat zero" : i >= 50 ? "junk" : "";
+            text += value + c.separator;
+        }
+        WriteIni(text);
+        ZZZZZ::ReadWriteIni("R");
+        EXPECT_EQ(ModuleNew::ZUZIV_MODEL, c.model);
+        EXPECT_EQ(Key_Piano_Module::MIDIVolume, c.velocity);
+        EXPECT_EQ(PROG_Lib_Module::CatLabel[0], "Cat zero");
+        ASSERT_TRUE(ZZZZZ::ReadWriteIni("W"));
+        const std::string written = folder.Text("kestrune.ini");
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 50);
+        EXPECT_EQ(written.find("junk"), std::string::npos);
+        EXPECT_EQ(written.find('\r'), std::string::npos);
+    }
+}
+
+TEST_F(Settings, NumberLinesReadTheIntegerTheyBeginWith) {
+    const struct {
+        std::string line;
+        int value;
+    } cases[] = {
+        {"16", 16}, {"-1", -1}, {"  42", 42}, {"12abc", 12}, {"abc", 0}, {"", 0},
+        {"3.7", 3}, {"+5", 5}, {"99999999999999", 2147483647}, {"-99999999999999", -2147483647 - 1},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines(50);
+        lines[29] = c.line;
+        WriteIni(Lines(lines));
+        ZZZZZ::ReadWriteIni("R");
+        EXPECT_EQ(Key_Piano_Module::MIDI_CH, c.value) << '"' << c.line << '"';
+    }
+}
+
+TEST_F(Settings, MissingFileChangesNothingAndLineBreaksInNamesBecomeBlanks) {
+    Key_Piano_Module::MIDIVolume = 100;
+    PROG_Lib_Module::CatLabel[3] = "kept";
+    ZZZZZ::ReadWriteIni("R");
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
+    EXPECT_EQ(PROG_Lib_Module::CatLabel[3], "kept");
+
+    PROG_Lib_Module::CatLabel[3] = "two\nlines\r";
+    ASSERT_TRUE(ZZZZZ::ReadWriteIni("W"));
+    PROG_Lib_Module::CatLabel[3].clear();
+    ZZZZZ::ReadWriteIni("R");
+    EXPECT_EQ(PROG_Lib_Module::CatLabel[3], "two lines ");
+    EXPECT_EQ(PROG_Lib_Module::CatLabel[4], "") << "the lines after it stay in place";
+}
+
+TEST_F(Settings, AModelChangeIsKeptForTheNextStartOnly) {
+    ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
+    ASSERT_TRUE(ZZZZZ::SaveModelForNextStart(ModuleNew::ModelKeyboard));
+    EXPECT_EQ(ModuleNew::ZUZIV_MODEL, ModuleNew::ModelDesktop) << "the running editor keeps its model";
+    ASSERT_TRUE(ZZZZZ::ReadWriteIni("W"));  // the exit write
+    ModuleNew::ZUZIV_MODEL = 0;
+    ZZZZZ::ReadWriteIni("R");
+    EXPECT_EQ(ModuleNew::ZUZIV_MODEL, ModuleNew::ModelKeyboard);
+}
+
+TEST_F(Settings, AFailedSettingsWriteIsReportedAndKeepsTheOldFile) {
+    WriteIni("old\n");
+    std::filesystem::create_directories(folder.File("kestrune.ini.zuziv-part/x"));
+    EXPECT_FALSE(ZZZZZ::ReadWriteIni("W"));
+    EXPECT_EQ(folder.Text("kestrune.ini"), "old\n");
+}
+
+TEST_F(Settings, DefaultPreferencesFile) {
+    Pref_Module::Pref_Control[0] = 1;  // set by the start-up before the file is read
+    Pref_Module::ReadWritePref("R");
+    ASSERT_TRUE(Pref_Module::ReadWritePref("W"));
+    EXPECT_EQ(folder.Text("zuzprf.ini"), std::string(6, '\n') + "1\n0\n0\n" + Lines(std::vector<std::string>(18, "0")));
+}
+
+TEST_F(Settings, PreferencesComeBackAsRead) {
+    std::vector<std::string> lines = {"colour a", "", "colour c", "d", "e", "f", "-1", "2", "1"};
+    for (int i = 9; i < 27; ++i) lines.push_back(std::to_string(i * 3 - 40));
+    lines.insert(lines.end(), {"27", "28", "29"});
+    std::string text;
+    for (const auto& line : lines) text += line + "\r\n";
+    WritePref(text);
+    Pref_Module::ReadWritePref("R");
+    EXPECT_EQ(Pref_Module::Pref_Control[0], -1);
+    EXPECT_EQ(Pref_Module::Pref_Control[1], 2);
+    EXPECT_EQ(Pref_Module::Pref_Control[20], 26 * 3 - 40);
+    EXPECT_EQ(Pref_Module::PrefColor[2], "colour c");
+    ASSERT_TRUE(Pref_Module::ReadWritePref("W"));
+    lines.resize(27);
+    EXPECT_EQ(folder.Text("zuzprf.ini"), Lines(lines));
+
+    WritePref("x\n\n\n\n\n\n0\n7\n");  // a short file: the missing integers read 0
+    Pref_Module::ReadWritePref("R");
+    EXPECT_EQ(Pref_Module::Pref_Control[0], 0);
+    EXPECT_EQ(Pref_Module::Pref_Control[1], 7);
+    EXPECT_EQ(Pref_Module::Pref_Control[2], 0);
+    EXPECT_TRUE(Pref_Module::ReadWritePref("X"));
+}
