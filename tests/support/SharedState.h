@@ -6,7 +6,11 @@
 #include "core/Declarations.h"
 #include "core/Program_Module.h"
 #include "core/VEV_Format.h"
+#include "core/ZZZZZ.h"
 #include "library/PROG_Lib_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/VEV_MIDI_Module.h"
 #include "params/ModuleNew.h"
 
 inline void ResetSharedState() {
@@ -17,6 +21,10 @@ inline void ResetSharedState() {
     PROG_Lib_Module::Reset();
     ModuleNew::Reset();
     Zuziv_program::SetDisplayRoutine({});
+    ZZZZZ::SetSendHooks({});
+    MIDI_Module::Reset();
+    MIDI_OSX_Module::Reset();
+    VEV_MIDI_Module::SetTargets(nullptr);
 }
 
 class SharedStateTest : public ::testing::Test {
