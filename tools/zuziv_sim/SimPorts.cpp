@@ -1,6 +1,7 @@
 #include "zuziv_sim/SimPorts.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace ZuzivSim {
 
@@ -32,6 +33,20 @@ struct RtMidiPorts::Inbox {
 };
 
 namespace {
+// RtMidi's JACK ports find out only when first used that no server runs, and
+// opening a virtual port then crashes inside JACK: ask first.
+void requireService(RtMidi& midi) {
+    bool failed = false;
+    midi.setErrorCallback(
+        [](RtMidiError::Type type, const std::string&, void* flag) {
+            if (type != RtMidiError::DEBUG_WARNING) *static_cast<bool*>(flag) = true;
+        },
+        &failed);
+    midi.getPortCount();
+    midi.setErrorCallback(nullptr, nullptr);
+    if (failed) throw std::runtime_error("the MIDI service is not available");
+}
+
 // On RtMidi's thread: copy the bytes and post them to the instrument's thread.
 void onMessage(double, std::vector<unsigned char>* message, void* userData) {
     auto* inbox = static_cast<RtMidiPorts::Inbox*>(userData);
@@ -49,9 +64,11 @@ RtMidiPorts::RtMidiPorts(Instrument& instrument, Poster& poster, RtMidi::Api api
     inbox_->self = inbox_;
     in_ = std::make_unique<RtMidiIn>(api, name + " in");
     in_->ignoreTypes(false, false, false);
+    requireService(*in_);
     in_->setCallback(onMessage, inbox_.get());
     in_->openVirtualPort(name + " in");
     out_ = std::make_unique<RtMidiOut>(api, name + " out");
+    requireService(*out_);
     out_->openVirtualPort(name + " out");
     instrument.SetOutput([out = out_.get()](const Bytes& message) { out->sendMessage(message.data(), message.size()); });
 }

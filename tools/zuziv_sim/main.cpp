@@ -43,8 +43,8 @@ int main(int argc, char* argv[]) {
         ZuzivSim::RtMidiPorts ports(instrument, poster, api, name);
         std::cout << "ready" << std::endl;
         while (!stopping) poster.RunUntil([] { return stopping.load(); }, std::chrono::milliseconds(100));
-    } catch (const RtMidiError& error) {
-        std::cerr << "zuziv-sim: " << error.getMessage() << '\n';
+    } catch (const std::exception& error) {
+        std::cerr << "zuziv-sim: " << error.what() << '\n';
         return 1;
     }
     return 0;
