@@ -14,3 +14,7 @@ public:
 private:
     QObject* context_;
 };
+
+// Gives the MIDI output queue its drain timer: single-shot Qt timers on the
+// context's thread.
+void DrainOutputWithQtTimers(QObject* context);

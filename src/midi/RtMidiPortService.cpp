@@ -62,7 +62,9 @@ std::string RtMidiPortService::DisplayNameOf(const std::string& portName) {
     const auto digits = [](const std::string& text) {
         return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
-    if (colon == std::string::npos || !digits(address.substr(0, colon)) || !digits(address.substr(colon + 1)))
+    // ALSA names read "client:port client-number:port-number".
+    if (colon == std::string::npos || !digits(address.substr(0, colon)) || !digits(address.substr(colon + 1)) ||
+        portName.substr(0, blank).find(':') == std::string::npos)
         return portName;
     return portName.substr(0, blank);
 }

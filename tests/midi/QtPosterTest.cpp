@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <thread>
 
+#include "MidiTestSupport.h"
 #include "midi/QtPoster.h"
 
 TEST(QtPoster, TasksPostedFromAnotherThreadRunOnTheEventThreadInOrder) {
@@ -26,4 +27,22 @@ TEST(QtPoster, TasksPostedFromAnotherThreadRunOnTheEventThreadInOrder) {
     while (order.size() < 3 && clock.elapsed() < 2000) QCoreApplication::processEvents();
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
     for (const auto& id : threads) EXPECT_EQ(id, std::this_thread::get_id());
+}
+
+TEST(QtPoster, QtTimersKeepThePauseAfterSystemExclusive) {
+    ResetSharedState();
+    QObject context;
+    DrainOutputWithQtTimers(&context);
+    const milliseconds never{0};
+    RecordingPort port(never);
+    MIDI_Module::Output().SetPort(&port);
+    QElapsedTimer clock;
+    clock.start();
+    MIDI_Module::Send_sysex(false, SysexOfLength(8));
+    MIDI_Module::Send_CC(false, 0xB0, 7, 1);
+    EXPECT_EQ(port.sent.size(), 1u);
+    while (port.sent.size() < 2 && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    ASSERT_EQ(port.sent.size(), 2u);
+    EXPECT_GE(clock.elapsed(), 50);
+    ResetSharedState();
 }

@@ -92,6 +92,42 @@ protected:
     RecordingTargets targets;
 };
 
+TEST(RtMidiNames, DisplayNamesDropTheNumericAddress) {
+    const struct {
+        std::string port, display;
+    } cases[] = {
+        {"Midi Through:Midi Through Port-0 14:0", "Midi Through:Midi Through Port-0"},
+        {"Zuziv V-Output Port:Zuziv V-Output Port 128:0", "Zuziv V-Output Port:Zuziv V-Output Port"},
+        {"zuziv-sim out:zuziv-sim out", "zuziv-sim out:zuziv-sim out"},  // JACK names carry none
+        {"Synth 2:0", "Synth 2:0"},
+        {"USB MIDI:Port 1 20:a", "USB MIDI:Port 1 20:a"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RtMidiPortService::DisplayNameOf(c.port), c.display) << c.port;
+}
+
+TEST_F(RealPorts, WithoutAServerStartUpReportsItAndGoesOnWithNoPorts) {
+    const char* previous = std::getenv("JACK_DEFAULT_SERVER");
+    const std::string saved = previous ? previous : "";
+    setenv("JACK_DEFAULT_SERVER", "zuziv-no-such-server", 1);
+    {
+        RtMidiPortService lonely(poster, RtMidi::UNIX_JACK, "zuziv-lonely");
+        MIDI_Module::SetHost(&host);
+        MIDI_OSX_Module::SetService(&lonely);
+        MIDI_Module::MIDI_IN_STRING = "Hub:In";
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        EXPECT_EQ(host.notices, std::vector<std::string>{"Couldn't create a MIDI Client..."});
+        EXPECT_TRUE(MIDI_Module::MIDIPORT_IN_NAME.empty());
+        EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, -1);
+        MIDI_Module::Send_NRPN(1, 2);
+        MIDI_Module::Send_sysex(true, SysexOfLength(20));
+        MIDI_OSX_Module::KillMIDI_OSX();
+        MIDI_OSX_Module::SetService(nullptr);
+    }
+    if (previous) setenv("JACK_DEFAULT_SERVER", saved.c_str(), 1);
+    else unsetenv("JACK_DEFAULT_SERVER");
+}
+
 TEST_F(RealPorts, TheEditorTalksToTheSimulatedInstrumentOverJack) {
     if (!jackServerRuns()) GTEST_SKIP() << "no JACK server reachable";
 
