@@ -50,8 +50,14 @@ std::vector<std::string> displayNames(Ports* ports) {
 
 RtMidi::Api RtMidiPortService::ApiFromEnvironment() {
     const char* name = std::getenv("ZUZIV_MIDI_API");
-    if (!name) return RtMidi::UNSPECIFIED;
-    return RtMidi::getCompiledApiByName(name);
+    const RtMidi::Api asked = name ? RtMidi::getCompiledApiByName(name) : RtMidi::UNSPECIFIED;
+    if (asked != RtMidi::UNSPECIFIED) return asked;
+#ifdef __linux__
+    // Left to itself RtMidi takes the first API that has ports, which may be JACK.
+    return RtMidi::LINUX_ALSA;
+#else
+    return RtMidi::UNSPECIFIED;
+#endif
 }
 
 std::string RtMidiPortService::DisplayNameOf(const std::string& portName) {

@@ -13,7 +13,8 @@
 
 class RtMidiPortService : public MidiPorts::PortService {
 public:
-    // The API named by ZUZIV_MIDI_API ("alsa", "jack"); RtMidi's default otherwise.
+    // The API named by ZUZIV_MIDI_API ("alsa", "jack"); otherwise the ALSA
+    // sequencer on Linux and RtMidi's choice elsewhere.
     static RtMidi::Api ApiFromEnvironment();
     // "Midi Through:Midi Through Port-0 14:0" -> "Midi Through:Midi Through Port-0".
     static std::string DisplayNameOf(const std::string& portName);

@@ -106,6 +106,23 @@ TEST(RtMidiNames, DisplayNamesDropTheNumericAddress) {
     for (const auto& c : cases) EXPECT_EQ(RtMidiPortService::DisplayNameOf(c.port), c.display) << c.port;
 }
 
+TEST(RtMidiNames, TheApiComesFromTheEnvironmentWithAlsaByDefault) {
+    const char* previous = std::getenv("ZUZIV_MIDI_API");
+    const std::string saved = previous ? previous : "";
+    const struct {
+        const char* value;
+        RtMidi::Api api;
+    } cases[] = {{nullptr, RtMidi::LINUX_ALSA}, {"jack", RtMidi::UNIX_JACK}, {"alsa", RtMidi::LINUX_ALSA},
+                 {"nonsense", RtMidi::LINUX_ALSA}};
+    for (const auto& c : cases) {
+        if (c.value) setenv("ZUZIV_MIDI_API", c.value, 1);
+        else unsetenv("ZUZIV_MIDI_API");
+        EXPECT_EQ(RtMidiPortService::ApiFromEnvironment(), c.api) << (c.value ? c.value : "unset");
+    }
+    if (previous) setenv("ZUZIV_MIDI_API", saved.c_str(), 1);
+    else unsetenv("ZUZIV_MIDI_API");
+}
+
 TEST_F(RealPorts, WithoutAServerStartUpReportsItAndGoesOnWithNoPorts) {
     const char* previous = std::getenv("JACK_DEFAULT_SERVER");
     const std::string saved = previous ? previous : "";

@@ -1,6 +1,7 @@
 // zuziv-sim: a simulated Zuziv instrument on real MIDI ports, for testing the
 // editor by hand or from tests. It publishes "<name> in" and "<name> out".
 //   zuziv-sim [--model desktop|keyboard] [--api alsa|jack] [--name zuziv-sim]
+// The API defaults as the editor's does (ZUZIV_MIDI_API, else ALSA on Linux).
 // Runs until SIGINT or SIGTERM.
 #include <atomic>
 #include <csignal>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "midi/Poster.h"
+#include "midi/RtMidiPortService.h"
 #include "zuziv_sim/SimPorts.h"
 
 namespace {
@@ -22,7 +24,7 @@ int usage() {
 
 int main(int argc, char* argv[]) {
     int model = 0x25;
-    RtMidi::Api api = RtMidi::UNSPECIFIED;
+    RtMidi::Api api = RtMidiPortService::ApiFromEnvironment();
     std::string name = "zuziv-sim";
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
