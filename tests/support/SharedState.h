@@ -7,10 +7,12 @@
 #include "core/Program_Module.h"
 #include "core/VEV_Format.h"
 #include "core/ZZZZZ.h"
+#include "editor/CaptionMenus.h"
 #include "library/PROG_Lib_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/VEV_MIDI_Module.h"
+#include "params/MapModule.h"
 #include "params/ModuleNew.h"
 
 inline void ResetSharedState() {
@@ -20,6 +22,8 @@ inline void ResetSharedState() {
     VEV_Format::Reset();
     PROG_Lib_Module::Reset();
     ModuleNew::Reset();
+    CaptionModule::Reset();
+    MapModule::Reset();
     Zuziv_program::SetDisplayRoutine({});
     ZZZZZ::SetSendHooks({});
     MIDI_Module::Reset();

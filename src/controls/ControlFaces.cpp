@@ -1,0 +1,259 @@
+#include "controls/ControlFaces.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace ControlFaces {
+
+QColor Rgb(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+QFont TextFont(int pixelSize, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, pixelSize));
+    font.setBold(bold);
+    return font;
+}
+
+void DrawText(QPainter& painter, int x, int baseline, const std::string& text, const QColor& colour) {
+    painter.setPen(colour);
+    painter.drawText(QPointF(x, baseline), QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+namespace {
+// Knob angles run clockwise from seven o'clock; Qt's run anticlockwise from three.
+constexpr double StartQtAngle = 270.0 - 35.0;
+
+QPointF OnCircle(const QPointF& centre, double radius, double knobAngle) {
+    const double qtAngle = (StartQtAngle - knobAngle) * M_PI / 180.0;
+    return centre + QPointF(std::cos(qtAngle) * radius, -std::sin(qtAngle) * radius);
+}
+}
+
+namespace {
+// Groove, end marks, skirt and cap: everything of a knob that does not move.
+void DrawKnobBase(QPainter& painter, const QRectF& rect) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre = rect.center();
+    const double radius = std::min(rect.width(), rect.height()) / 2.0;
+    const double ringRadius = radius * 0.86;
+    const QRectF ring(centre.x() - ringRadius, centre.y() - ringRadius, 2 * ringRadius, 2 * ringRadius);
+    painter.setPen(QPen(QColor(0x18, 0x1a, 0x1d), std::max(1.5, radius * 0.11), Qt::SolidLine, Qt::FlatCap));
+    painter.drawArc(ring, static_cast<int>(StartQtAngle * 16), static_cast<int>(-290 * 16));
+    painter.setPen(QPen(QColor(0x8a, 0x90, 0x98), std::max(1.0, radius * 0.04)));
+    for (double mark : {0.0, 290.0})
+        painter.drawLine(OnCircle(centre, radius * 0.96, mark), OnCircle(centre, radius * 0.76, mark));
+
+    const double skirt = radius * 0.60;
+    QRadialGradient skirtShade(centre - QPointF(0, skirt * 0.4), skirt * 1.4);
+    skirtShade.setColorAt(0, QColor(0x5c, 0x62, 0x6a));
+    skirtShade.setColorAt(1, QColor(0x1e, 0x20, 0x24));
+    painter.setPen(QPen(QColor(0x0e, 0x0f, 0x11), std::max(1.0, radius * 0.03)));
+    painter.setBrush(skirtShade);
+    painter.drawEllipse(centre, skirt, skirt);
+    const double cap = radius * 0.45;
+    QLinearGradient capShade(centre - QPointF(0, cap), centre + QPointF(0, cap));
+    capShade.setColorAt(0, QColor(0x58, 0x5d, 0x65));
+    capShade.setColorAt(1, QColor(0x2a, 0x2d, 0x32));
+    painter.setPen(QPen(QColor(0x6c, 0x72, 0x7a), std::max(0.8, radius * 0.025)));
+    painter.setBrush(capShade);
+    painter.drawEllipse(centre, cap, cap);
+}
+
+// The fixed part of a knob of one size, drawn once: a panel repaints knobs of a
+// few sizes only (one per zoom).
+const QImage& KnobBase(QSize size) {
+    static std::map<std::pair<int, int>, QImage> cache;
+    QImage& base = cache[{size.width(), size.height()}];
+    if (base.isNull()) {
+        base = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        base.fill(Qt::transparent);
+        QPainter painter(&base);
+        DrawKnobBase(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    return base;
+}
+}
+
+void DrawKnob(QPainter& painter, const QRectF& rect, double angle) {
+    if (rect.width() < 1 || rect.height() < 1) return;
+    painter.save();
+    painter.drawImage(rect.topLeft(), KnobBase(rect.size().toSize()));
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre = rect.center();
+    const double radius = std::min(rect.width(), rect.height()) / 2.0;
+    if (angle > 0.5) {
+        const double ringRadius = radius * 0.86;
+        const QRectF ring(centre.x() - ringRadius, centre.y() - ringRadius, 2 * ringRadius, 2 * ringRadius);
+        painter.setPen(QPen(QColor(0xff, 0xa0, 0x32), std::max(1.5, radius * 0.11) * 0.7, Qt::SolidLine, Qt::FlatCap));
+        painter.drawArc(ring, static_cast<int>(StartQtAngle * 16), static_cast<int>(-angle * 16));
+    }
+    painter.setPen(QPen(QColor(0xf4, 0xf4, 0xf0), std::max(1.5, radius * 0.09), Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(OnCircle(centre, radius * 0.14, angle), OnCircle(centre, radius * 0.60 * 0.96, angle));
+    painter.restore();
+}
+
+void DrawLed(QPainter& painter, const QRectF& rect, LedColour colour, LedLook look) {
+    struct Shades {
+        QColor core, body, rim, glow;
+    };
+    const bool red = colour == LedColour::Red;
+    Shades shades;
+    switch (look) {
+    case LedLook::On:
+        shades = red ? Shades{{0xff, 0xc8, 0xb8}, {0xff, 0x2a, 0x1a}, {0xa8, 0x0c, 0x06}, {0xff, 0x30, 0x18, 150}}
+                     : Shades{{0xff, 0xfb, 0xd8}, {0xff, 0xd0, 0x1a}, {0xb0, 0x80, 0x00}, {0xff, 0xd8, 0x30, 140}};
+        break;
+    case LedLook::Pressed:
+        shades = red ? Shades{{0xc0, 0x50, 0x40}, {0x90, 0x1c, 0x12}, {0x50, 0x08, 0x05}, {}}
+                     : Shades{{0xc8, 0xb0, 0x50}, {0x96, 0x78, 0x10}, {0x50, 0x40, 0x04}, {}};
+        break;
+    case LedLook::Off:
+        shades = red ? Shades{{0x6a, 0x22, 0x1c}, {0x44, 0x10, 0x0c}, {0x24, 0x06, 0x04}, {}}
+                     : Shades{{0x6a, 0x5a, 0x20}, {0x46, 0x3a, 0x0a}, {0x24, 0x1e, 0x04}, {}};
+        break;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double unit = rect.height() / 11.0;
+    // Bezel.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x12, 0x13, 0x15));
+    painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 2.5 * unit, 2.5 * unit);
+    const QRectF lens = rect.adjusted(2.2 * unit, 2.2 * unit, -2.2 * unit, -2.2 * unit);
+    if (shades.glow.alpha() > 0) {
+        QRadialGradient glow(lens.center(), rect.width() * 0.6);
+        glow.setColorAt(0, shades.glow);
+        glow.setColorAt(1, QColor(shades.glow.red(), shades.glow.green(), shades.glow.blue(), 0));
+        painter.setBrush(glow);
+        painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 2.5 * unit, 2.5 * unit);
+    }
+    QRadialGradient body(lens.center() - QPointF(0, lens.height() * 0.2), lens.width() * 0.55);
+    body.setColorAt(0, shades.core);
+    body.setColorAt(0.45, shades.body);
+    body.setColorAt(1, shades.rim);
+    painter.setBrush(body);
+    painter.setPen(QPen(QColor(0, 0, 0, 160), std::max(0.6, 0.6 * unit)));
+    painter.drawRoundedRect(lens, 1.5 * unit, 1.5 * unit);
+    // Reflection on the lens.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, look == LedLook::On ? 90 : 40));
+    painter.drawRoundedRect(QRectF(lens.left() + lens.width() * 0.15, lens.top() + lens.height() * 0.12,
+                                   lens.width() * 0.7, lens.height() * 0.3),
+                            unit, unit);
+    painter.restore();
+}
+
+void DrawValueBox(QPainter& painter, const QRectF& body, const QRectF& rightEnd) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double unit = body.height() / 18.0;
+    const double radius = 3 * unit;
+    const QRectF whole = body.united(rightEnd).adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient display(whole.topLeft(), whole.bottomLeft());
+    display.setColorAt(0, QColor(0x0d, 0x0e, 0x10));
+    display.setColorAt(1, QColor(0x1f, 0x22, 0x26));
+    painter.setPen(QPen(QColor(0x08, 0x09, 0x0a), std::max(1.0, unit)));
+    painter.setBrush(display);
+    painter.drawRoundedRect(whole, radius, radius);
+    // Menu end: a raised cap with a small arrow.
+    QPainterPath end;
+    end.addRoundedRect(rightEnd.adjusted(0, 0.5, -0.5, -0.5), radius, radius);
+    QLinearGradient cap(rightEnd.topLeft(), rightEnd.bottomLeft());
+    cap.setColorAt(0, QColor(0x4a, 0x4f, 0x57));
+    cap.setColorAt(1, QColor(0x2a, 0x2d, 0x33));
+    painter.setPen(QPen(QColor(0x08, 0x09, 0x0a), std::max(1.0, unit)));
+    painter.setBrush(cap);
+    painter.drawPath(end);
+    const QPointF c = rightEnd.center();
+    const double a = 2.5 * unit;
+    QPolygonF arrow({c + QPointF(-a, -a * 0.5), c + QPointF(a, -a * 0.5), c + QPointF(0, a * 0.7)});
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xd8, 0xdc, 0xe2));
+    painter.drawPolygon(arrow);
+    // Lower lip catching the light.
+    painter.setPen(QPen(QColor(0x5a, 0x60, 0x68), std::max(1.0, unit)));
+    painter.drawLine(QPointF(whole.left() + radius, whole.bottom() + 0.5 * unit),
+                     QPointF(rightEnd.left(), whole.bottom() + 0.5 * unit));
+    painter.restore();
+}
+
+void DrawPictureButton(QPainter& painter, const QRectF& rect, bool pressed) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF face = rect.adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient shade(face.topLeft(), face.bottomLeft());
+    shade.setColorAt(0, pressed ? QColor(0x3a, 0x3e, 0x44) : QColor(0x7a, 0x80, 0x88));
+    shade.setColorAt(1, pressed ? QColor(0x52, 0x57, 0x5e) : QColor(0x44, 0x48, 0x4f));
+    painter.setPen(QPen(QColor(0x14, 0x15, 0x17), 1));
+    painter.setBrush(shade);
+    painter.drawRoundedRect(face, 4, 4);
+    painter.setPen(QPen(pressed ? QColor(0, 0, 0, 90) : QColor(255, 255, 255, 70), 1));
+    painter.drawLine(QPointF(face.left() + 4, face.top() + 1), QPointF(face.right() - 4, face.top() + 1));
+    painter.restore();
+}
+
+void DrawSliderTrack(QPainter& painter, const QRectF& rect) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient plate(rect.topLeft(), rect.topRight());
+    plate.setColorAt(0, QColor(0x2c, 0x30, 0x36));
+    plate.setColorAt(1, QColor(0x22, 0x25, 0x2a));
+    painter.setPen(QPen(QColor(0x0c, 0x0d, 0x0f), 1));
+    painter.setBrush(plate);
+    painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    // The slot the thumb runs in, with a blue light along it.
+    const QRectF slot(rect.center().x() - 2.5, rect.top() + 6, 5, rect.height() - 12);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x07, 0x08, 0x0a));
+    painter.drawRoundedRect(slot, 2.5, 2.5);
+    painter.setBrush(QColor(0x2d, 0x8c, 0xba, 150));
+    painter.drawRoundedRect(slot.adjusted(1.5, 2, -1.5, -2), 1, 1);
+    painter.setPen(QPen(QColor(0x60, 0x66, 0x6e), 1));
+    for (int i = 0; i <= 8; ++i) {
+        const double y = slot.top() + 4 + (slot.height() - 8) * i / 8.0;
+        painter.drawLine(QPointF(rect.left() + 3, y), QPointF(rect.left() + 6, y));
+        painter.drawLine(QPointF(rect.right() - 6, y), QPointF(rect.right() - 3, y));
+    }
+    painter.restore();
+}
+
+void DrawSliderThumb(QPainter& painter, const QRectF& rect) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient cap(rect.topLeft(), rect.bottomLeft());
+    cap.setColorAt(0, QColor(0x9a, 0xc8, 0xe6));
+    cap.setColorAt(0.5, QColor(0x3c, 0x86, 0xb8));
+    cap.setColorAt(1, QColor(0x1c, 0x4c, 0x70));
+    painter.setPen(QPen(QColor(0x0a, 0x1a, 0x26), 1));
+    painter.setBrush(cap);
+    painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    painter.setPen(QPen(QColor(0xf0, 0xf6, 0xfa), 1.5));
+    painter.drawLine(QPointF(rect.left() + 3, rect.center().y()), QPointF(rect.right() - 3, rect.center().y()));
+    painter.restore();
+}
+
+void DrawEnvelopeBackground(QPainter& painter, const QRectF& rect) {
+    painter.save();
+    QLinearGradient screen(rect.topLeft(), rect.bottomLeft());
+    screen.setColorAt(0, QColor(0x1a, 0x1d, 0x21));
+    screen.setColorAt(1, QColor(0x10, 0x12, 0x15));
+    painter.fillRect(rect, screen);
+    painter.setPen(QPen(QColor(0x2c, 0x31, 0x37), 0));
+    for (int i = 1; i < 8; ++i) {
+        const double x = rect.left() + rect.width() * i / 8.0;
+        painter.drawLine(QPointF(x, rect.top()), QPointF(x, rect.bottom()));
+    }
+    for (int i = 1; i < 4; ++i) {
+        const double y = rect.top() + rect.height() * i / 4.0;
+        painter.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
+    }
+    painter.restore();
+}
+}

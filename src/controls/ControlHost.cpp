@@ -1,0 +1,94 @@
+#include "controls/ControlHost.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include "controls/ControlFaces.h"
+
+ControlHost::ControlHost(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+QelVirCont& ControlHost::AddControl() {
+    ParV.push_back(std::make_unique<QelVirCont>());
+    return *ParV.back();
+}
+
+QelVirCont* ControlHost::Control(int index) const {
+    if (index < 0 || index >= ControlCount()) return nullptr;
+    return ParV[static_cast<std::size_t>(index)].get();
+}
+
+int ControlHost::FindControl(int x, int y) const {
+    for (int i = 0; i < ControlCount(); ++i) {
+        const auto& c = *ParV[static_cast<std::size_t>(i)];
+        if (c.Left < x && x < c.Left + c.Width && c.Top < y && y < c.Top + c.Height) return i;
+    }
+    return -1;
+}
+
+void ControlHost::Par_SetValue(int index, int value, bool send) {
+    QelVirCont* control = Control(index);
+    if (!control) return;
+    control->setValue(value, send);
+    update(control->Left, control->Top, control->Width, control->Height);
+}
+
+void ControlHost::ScaleControls(float factor) {
+    if (factor == scale_) return;
+    scale_ = factor;
+    for (auto& control : ParV)
+        if (control->IsSetUp()) control->ScaleMe(factor);
+    update();
+}
+
+void ControlHost::PaintBackground(QPainter& painter) { painter.fillRect(rect(), ControlFaces::Rgb(0x363A3F)); }
+
+void ControlHost::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintBackground(painter);
+    for (const auto& control : ParV)
+        if (!control->ImageX.isNull()) painter.drawImage(control->Left, control->Top, control->ImageX);
+}
+
+void ControlHost::mousePressEvent(QMouseEvent* event) {
+    CurControl = -1;
+    // Contextual clicks are the panel's own business, never a control's.
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const QPoint p = event->position().toPoint();
+    const int i = FindControl(p.x(), p.y());
+    if (i < 0) {
+        event->ignore();
+        return;
+    }
+    QelVirCont& control = *ParV[static_cast<std::size_t>(i)];
+    if (control.MouseDown(p.x() - control.Left, p.y() - control.Top)) CurControl = i;
+}
+
+void ControlHost::mouseMoveEvent(QMouseEvent* event) {
+    QelVirCont* control = Control(CurControl);
+    if (!control) return;
+    const QPoint p = event->position().toPoint();
+    control->MouseDrag(p.x() - control->Left, p.y() - control->Top);
+}
+
+void ControlHost::mouseReleaseEvent(QMouseEvent* event) {
+    QelVirCont* control = Control(CurControl);
+    CurControl = -1;
+    if (!control) return;
+    const QPoint p = event->position().toPoint();
+    control->MouseUp(p.x() - control->Left, p.y() - control->Top);
+}
+
+void ControlHost::wheelEvent(QWheelEvent* event) {
+    const QPoint p = event->position().toPoint();
+    const int i = FindControl(p.x(), p.y());
+    if (i < 0) {
+        event->ignore();
+        return;
+    }
+    // Qt's delta is positive for a turn away from the user, which raises the value.
+    ParV[static_cast<std::size_t>(i)]->MouseWheel(event->angleDelta().y());
+}

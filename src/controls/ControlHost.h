@@ -1,0 +1,45 @@
+#pragma once
+// A panel that hosts windowless panel controls: it draws their pictures, finds
+// the control under the mouse and forwards presses, drags, releases and wheel
+// turns to it in the control's own coordinates. The sound editor and sequencer
+// panels build on it.
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "controls/QelVirCont.h"
+
+class ControlHost : public QWidget {
+    Q_OBJECT
+public:
+    explicit ControlHost(QWidget* parent = nullptr);
+
+    // A new control, not yet set up.
+    QelVirCont& AddControl();
+    int ControlCount() const { return static_cast<int>(ParV.size()); }
+    // Null when index is outside the panel.
+    QelVirCont* Control(int index) const;
+
+    // The lowest index whose rectangle holds the point, strict at all edges; -1 for none.
+    int FindControl(int x, int y) const;
+    // The routing's call-back: the control takes the value, then its picture is shown.
+    void Par_SetValue(int index, int value, bool send);
+    // Rescales every control when the factor changes.
+    void ScaleControls(float factor);
+    float ScaleFactor() const { return scale_; }
+
+protected:
+    // The panel's own background, under the controls' pictures.
+    virtual void PaintBackground(QPainter& painter);
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    std::vector<std::unique_ptr<QelVirCont>> ParV;
+    int CurControl = -1;  // the control that claimed the press; -1 when none did
+    float scale_ = 1.0f;
+};

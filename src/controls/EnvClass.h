@@ -1,0 +1,47 @@
+#pragma once
+// The envelope editor: the graph of one envelope, whose attack, decay, sustain
+// and release points are dragged with the mouse. The picture is drawn at the
+// panel's zoom, and the mouse is read at that zoom too, so the points caught are
+// the points drawn.
+#include <QImage>
+#include <QWidget>
+
+#include "controls/EnvelopeGraph.h"
+
+class EnvClass : public QWidget, public EnvelopeGraph {
+    Q_OBJECT
+public:
+    explicit EnvClass(QWidget* parent = nullptr);
+
+    // Sets the graph up and paints it, as the control's opening does.
+    void Open();
+    // The picture with the background display (picture mode).
+    void PaintMeP();
+    // The picture with a painted background and grid (plain mode).
+    void PaintMe();
+    // Shows the picture.
+    void ParEnvel();
+    void ScaleMe(float factor) { ScaleWN = factor; }
+    void setBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+
+    void Repaint() override;
+
+    // The envelope picture at the current zoom.
+    const QImage& Picture() const { return SLF; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // Makes SLF the size of the envelope at the zoom and readies a painter on it.
+    void BeginPicture(QPainter& painter);
+    void PaintEnvelope(QPainter& painter, bool filled);
+    void PaintReadout(QPainter& painter);
+
+    QImage SLF;
+    QImage SLFbk;
+    bool claimed_ = false;  // the last press caught a point
+};

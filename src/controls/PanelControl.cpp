@@ -1,0 +1,167 @@
+#include "controls/PanelControl.h"
+
+#include "controls/ControlMath.h"
+
+using namespace ControlMath;
+
+void PanelControl::InitializeMe(int xIndex_, const std::string& caption, int left, int top, int width, int height,
+                                int min, int max, int cntType, int param, int labWidth) {
+    ScaleWN = 1.0f;
+    Width = width;
+    Height = height;
+    Left = left;
+    Top = top - 16;  // the catalogue gives the top of the body; the control starts 16 above
+    xIndex = xIndex_;
+    Caption = caption;
+    Min = min;
+    Max = max;
+    CntType = cntType;
+    Param = param;
+    LabWidth = labWidth;
+    xValue = 0;
+    LedType = 1;
+    mLeft = static_cast<float>(Left);
+    mTop = static_cast<float>(Top);
+    mWidth = static_cast<float>(Width);
+    mHeight = static_cast<float>(Height);
+    switch (CntType) {
+    case Knob:
+        KnobIndex = 0;
+        Range = Max - Min;
+        break;
+    case DragBox: KnobIndex = 2; break;
+    case Slider:
+        THUMBSize = PanelSliderThumb;
+        Range = PanelSliderRange(Min, Max);
+        MoveSlider(Min);
+        break;
+    default: break;
+    }
+    setUp_ = true;
+    ImageResized();
+}
+
+void PanelControl::ScaleMe(float factor) {
+    ScaleWN = factor;
+    Left = Scaled(mLeft, factor);
+    Top = Scaled(mTop, factor);
+    Width = Scaled(mWidth, factor);
+    Height = Scaled(mHeight, factor);
+    ImageResized();
+    Paint();
+}
+
+void PanelControl::Show(int clamped) {
+    xValue = clamped;
+    if (CntType == Knob) KnobIndex = GetValueK(clamped);
+    else if (CntType == Slider) MoveSlider(clamped);
+}
+
+void PanelControl::setValue(int value, bool send) {
+    const int v = Clamp(value, Min, Max);
+    Show(v);
+    xCaption = services_.Caption(Param, value);
+    Paint();
+    if (send && services_.listener) services_.listener->SendParamChange(1, xIndex, Param, NRPN, v, true);
+}
+
+void PanelControl::ValueChanged(int value, const std::string& text) {
+    const int v = Clamp(value, Min, Max);
+    if (v == xValue) return;
+    ValueChanging(value, text);
+    Paint();
+}
+
+void PanelControl::ValueChanging(int value, const std::string& text) {
+    Show(Clamp(value, Min, Max));
+    xCaption = text;
+}
+
+int PanelControl::GetValueK(int value) const { return KnobFrame(value, Min, Max); }
+
+void PanelControl::MoveSlider(int value) { ThumbPosition = PanelSliderPosition(value, Max, Range); }
+
+int PanelControl::GetValueV(int y) const { return PanelSliderValue(y, Max, Range); }
+
+std::optional<int> PanelControl::KnobImg_Turn(int x, int y, int c) const { return KnobTurn(x, y, c, Min, Max); }
+
+bool PanelControl::MouseDown(int x, int y) {
+    X_onMouseDown = x;
+    Y_onMouseDown = y;
+    switch (CntType) {
+    case ValueBox:
+        if (!OnValueBox(y, ScaleWN)) return false;
+        DownOn = true;
+        return true;
+    case Knob:
+        DragOn = true;
+        bValue = xValue;
+        return true;
+    case DragBox:
+    case Slider:
+        DragOn = true;
+        bValue = xValue;
+        return false;
+    case ClickToggle: Toggle(); return false;
+    case LedLeft:
+        if (OnLeftLed(x, ScaleWN)) Toggle();
+        return false;
+    case LedCentred:
+        if (OnCentredLed(x, mWidth, ScaleWN)) Toggle();
+        return false;
+    default: return false;
+    }
+}
+
+void PanelControl::Toggle() {
+    chValue = xValue == 0 ? 1 : 0;
+    Send_Change();
+}
+
+void PanelControl::MouseDrag(int x, int y) {
+    if (!DragOn) return;
+    if (CntType == Slider) {
+        chValue = GetValueV(y);
+        Send_Change();
+        return;
+    }
+    if (CntType != Knob) return;
+    const int mode = services_.Prefs().dragMode;
+    if (mode == 0) {
+        const auto turn = KnobImg_Turn(x, y, Width / 2);
+        if (!turn) return;
+        const int v = Clamp(Min + *turn, Min, Max);
+        if (v == chValue) return;
+        chValue = v;
+        if (CrossesDeadSector(v, xValue, Min, Max)) return;
+        Send_Change();
+        return;
+    }
+    const auto v = LinearKnobValue(mode, bValue, Max, x - X_onMouseDown, y - Y_onMouseDown);
+    if (!v) return;
+    chValue = *v;
+    Send_Change();
+}
+
+void PanelControl::MouseUp(int, int y) {
+    if (CntType == ValueBox && DownOn && OnValueBox(y, ScaleWN)) {
+        if (services_.listener) services_.listener->SendParamChange(99, xIndex, Param, NRPN, Max, true);
+    }
+    DragOn = false;
+    DownOn = false;
+}
+
+bool PanelControl::MouseWheel(int delta) {
+    const auto v = WheelValue(xValue, delta, services_.Prefs().wheelStep);
+    if (v) {
+        chValue = *v;
+        Send_Change();
+    }
+    return false;
+}
+
+void PanelControl::Send_Change() {
+    chValue = Clamp(chValue, Min, Max);
+    if (chValue == xValue) return;
+    if (services_.listener) services_.listener->SendParamChange(1, xIndex, Param, NRPN, chValue, true);
+}

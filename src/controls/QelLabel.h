@@ -1,0 +1,43 @@
+#pragma once
+// A one-line status label: its text is rendered once into a picture, and painting
+// only shows that picture. A click is reported to the change-message listener.
+#include <QImage>
+#include <QWidget>
+#include <string>
+
+class ControlListener;
+
+class QelLabel : public QWidget {
+    Q_OBJECT
+public:
+    explicit QelLabel(QWidget* parent = nullptr);
+
+    void SetListener(ControlListener* listener) { listener_ = listener; }
+
+    // Makes the picture at the label's present size and renders the first text.
+    // The label always writes in its own font, from its left edge, on its own ground,
+    // whatever font, justification and ground colour the host names.
+    void InitializeMe(const std::string& caption, const std::string& textFont, int fontSize, unsigned foreColor,
+                      bool bold, int justif, unsigned backColor);
+    // Renders and shows a new text.
+    void Caption(const std::string& text);
+    void setBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+
+    const QImage& Picture() const { return PPP; }
+
+    int Index = 0;
+    std::string xCaption;
+    int FontSize = 0;
+    unsigned ForeColor = 0;
+    bool Bold = false;
+    int OffsetTop = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage PPP;
+    ControlListener* listener_ = nullptr;
+};

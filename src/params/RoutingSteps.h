@@ -1,0 +1,54 @@
+#pragma once
+// Steps shared by the send paths, the receive paths and linked editing.
+// Internal to src/params.
+#include "params/ModelRouting.h"
+#include "params/ParamView.h"
+
+namespace ModuleNew {
+
+// The connected outlets; a missing one is replaced by one that does nothing.
+ParamView& View();
+ValueChooser& Chooser();
+
+// Byte index := value in the edit buffer. An index outside the 256-byte block
+// stores nothing; a value outside 0-255 is stored as the nearest of the two.
+void StoreByte(int index, int value);
+// The NRPN, unless the re-entry guard is set.
+void Transmit(int nrpn, int value);
+
+// Sound-editor controls 0..panelLast or sequencer steps: the main window's
+// copy, then the pop-up's while it follows; then the byte.
+void ShowAndStore(int index, int value, int panelLast);
+// Envelope graph stage on the main panel and the active section pop-up.
+void ShowEnvelopeStage(int graph, int stage, int value);
+// Sequencer knob on the main panel, and on the active sequencer pop-up when asked.
+void ShowKnob(int knob, int value, bool popupToo);
+// Key mode of track 0-3 follows its destination value (on for 1, 2 or 3). The
+// main track decides; the active pop-up's track follows it when asked.
+void FollowKeyMode(int track, int destination, bool popupToo);
+
+// The envelope setting and member that hold a parameter index, if any.
+struct EnvelopeHit {
+    const EnvelopeSetting* setting;
+    int member;
+};
+EnvelopeHit FindEnvelope(const ModelRouting& routing, int index);
+
+bool IsLinkedOscillator(int index);
+// Linked editing: the whole change for every member of the group.
+void SYNC_OSC(int index, int value);
+void SYNC_ENV(const EnvelopeSetting& setting, int member, int value);
+
+enum class Linking { BySwitches, Off };
+// The send path: menu step, linked hand-off, parameter rows, show and store, NRPN.
+void Route(const ModelRouting& routing, int kind, int index, int valueDescription, int nrpn, int value,
+           Linking linking);
+// The receive path: rows, show and store; it sends nothing of its own.
+void Receive(const ModelRouting& routing, int index, int value);
+
+enum class Road { Send, Receive };
+// The sequencer-settings rows: knobs, the arpeggiator/sequencer exclusion and
+// the tracks' key mode. Any other index passes untouched.
+void SequencerRow(const ModelRouting& routing, int index, int value, Road road);
+
+}

@@ -1,0 +1,56 @@
+// The sequencer settings show on the sequencer panel's knobs as well as on the
+// sound-editor panel; the arpeggiator and the sequencer exclude each other;
+// a track shows its steps as notes while its destination is an oscillator pitch.
+#include "params/ModuleNew.h"
+#include "params/RoutingSteps.h"
+
+namespace ModuleNew {
+namespace {
+// The sequencer knob shows 0 and proposes it, as a change of its own with its
+// own NRPN, before the change that forced it goes on. That change shows the
+// knob on both sequencer panels and stores the byte.
+void SwitchSequencerOff(const ModelRouting& routing) {
+    View().SeqKnob_SetValue(Panel::Main, SequencerSwitchKnob, 0);
+    Route(routing, KindValue, routing.sequencer.sequencerSwitch, SequencerSwitchCaption, SequencerSwitchNrpn, 0,
+          Linking::Off);
+}
+
+// The same through the arpeggiator's switch on the main sound-editor panel.
+void SwitchArpeggiatorOff(const ModelRouting& routing) {
+    View().Par_SetValue(Panel::Main, routing.sequencer.arpeggiatorSwitch, 0);
+    Route(routing, KindValue, routing.sequencer.arpeggiatorSwitch, ArpeggiatorSwitchCaption, ArpeggiatorSwitchNrpn,
+          0, Linking::Off);
+}
+}
+
+void SequencerRow(const ModelRouting& routing, int index, int value, Road road) {
+    const SequencerSettings& settings = routing.sequencer;
+    const bool sending = road == Road::Send;
+    // A received setting moves only the main window's knobs and tracks.
+    const bool popupToo = sending;
+    const bool couples = sending || routing.receiveCouplesSwitches;
+    const int track = index - settings.firstDestination;
+
+    if (index == settings.tempo) {
+        ShowKnob(TempoKnob, value, popupToo);
+    } else if (index == settings.clockDivide) {
+        ShowKnob(ClockDivideKnob, value, popupToo);
+    } else if (index == settings.trigger) {
+        ShowKnob(TriggerKnob, value, popupToo);
+    } else if (index == settings.arpeggiatorSwitch) {
+        if (couples && value == 1) SwitchSequencerOff(routing);
+    } else if (index == settings.sequencerSwitch) {
+        if (sending) {
+            if (value == 1) SwitchArpeggiatorOff(routing);
+            ShowKnob(SequencerSwitchKnob, value, true);
+        } else {
+            ShowKnob(SequencerSwitchKnob, value, false);
+            if (couples && value == 1) SwitchArpeggiatorOff(routing);
+            if (couples && Win_FlashSQ == 1) View().SeqKnob_SetValue(Panel::Popup, SequencerSwitchKnob, value);
+        }
+    } else if (track >= 0 && track <= 3) {
+        ShowKnob(track, value, popupToo);
+        FollowKeyMode(track, value, popupToo);
+    }
+}
+}
