@@ -2,6 +2,7 @@
 // The message layer between the system and the port layer: every message to the
 // instrument goes out through one of these routines and the one output queue.
 // Also the MIDI layer's module state: chosen ports, options, parser state.
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
