@@ -3,13 +3,12 @@
 //   3-5  input, keyboard, output port display names (note the order)
 //   6-9  ClockOn, RealTmCnt, VsysexOn, XP_ON as "on" / "off"
 // Lines past these are ignored. Lines may end in LF, CRLF or CR; we write LF.
-#include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "core/Declarations.h"
+#include "files/SettingsLines.h"
+#include "files/WholeFile.h"
 #include "midi/MIDI_Module.h"
 
 namespace MIDI_Module {
@@ -19,46 +18,17 @@ constexpr std::size_t KnownLines = 10;
 
 std::string settingsPath() { return Declarations::App_App_Path + FileName; }
 
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(std::move(line));
-            line.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty()) lines.push_back(std::move(line));
-    return lines;
-}
-
-// The decimal integer at the start of the line (after blanks); 0 when there is none.
-int leadingNumber(const std::string& line) {
-    std::size_t start = line.find_first_not_of(" \t");
-    if (start == std::string::npos) return 0;
-    if (line[start] == '+') ++start;
-    int value = 0;
-    const auto [end, error] = std::from_chars(line.data() + start, line.data() + line.size(), value);
-    (void)end;
-    return error == std::errc{} ? value : 0;
-}
-
 const char* onOff(bool value) { return value ? "on" : "off"; }
 
 bool readSettings() {
-    std::ifstream file(settingsPath(), std::ios::binary);
-    if (!file) return true;
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    std::vector<std::string> lines = splitLines(text);
-    lines.resize(KnownLines);  // missing lines count as empty, later ones are ignored
+    if (!std::filesystem::exists(settingsPath())) return true;
+    const std::vector<std::uint8_t> bytes = ZZZZZ::Open_File(settingsPath());
+    std::vector<std::string> lines = SettingsLines::Split(std::string(bytes.begin(), bytes.end()), KnownLines);
+    lines.resize(KnownLines);  // missing lines count as empty
 
-    MIDI_IN_NUMBER = leadingNumber(lines[0]);
-    MIDI_OUT_NUMBER = leadingNumber(lines[1]);
-    MIDI_KBD_NUMBER = leadingNumber(lines[2]);
+    MIDI_IN_NUMBER = SettingsLines::Number(lines[0]);
+    MIDI_OUT_NUMBER = SettingsLines::Number(lines[1]);
+    MIDI_KBD_NUMBER = SettingsLines::Number(lines[2]);
     MIDI_IN_STRING = lines[3];
     MIDI_KBD_STRING = lines[4];
     MIDI_OUT_STRING = lines[5];
@@ -81,28 +51,7 @@ bool writeSettings() {
          << onOff(RealTmCnt) << '\n'
          << onOff(VsysexOn) << '\n'
          << onOff(Declarations::XP_ON) << '\n';
-
-    // Write a sibling and rename it over the old file, so a failed write never
-    // leaves half a file behind.
-    const std::filesystem::path target = settingsPath();
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!(file << text.str()) || !file.flush()) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return false;
-    }
-    return true;
+    return ZZZZZ::Save_File(settingsPath(), text.str());
 }
 }
 

@@ -117,7 +117,7 @@ TEST_F(SettingsFile, AMissingFileChangesNothingAndClockOnIsOnlyEverSwitchedOn) {
 
 TEST_F(SettingsFile, AFailedWriteIsReportedAndLeavesTheOldFile) {
     write("old\n");
-    fs::create_directory(folder / "qelzuzmid.ini.tmp");  // the sibling cannot be written
+    fs::create_directories(folder / "qelzuzmid.ini.zuziv-part" / "inside");  // the sibling cannot be written
     EXPECT_FALSE(MIDI_Module::ReadWriteMIDI("W"));
     EXPECT_EQ(read(), "old\n");
     EXPECT_FALSE(MIDI_Module::ReadWriteMIDI("X"));
