@@ -1,10 +1,12 @@
-#include <QApplication>
-
+#include "core/QtApplication.h"
 #include "shell/EditX.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    QtApplication app(argc, argv);
+    app.Start();
     EditX window;
     window.show();
-    return app.exec();
+    const int result = app.exec();
+    app.Close();
+    return result;
 }
