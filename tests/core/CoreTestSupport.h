@@ -87,10 +87,18 @@ protected:
             for (int n = 0; n < 128; ++n) Slot(bank, n) = Pattern(bank * 128 + n, "Slot " + std::to_string(bank) + ":" + std::to_string(n));
     }
 
-    // The messages sent to the instrument so far, the queue drained.
+    // The messages sent to the instrument so far, the queue drained; System
+    // Exclusive pieces joined into whole messages.
     std::vector<Bytes> Wire() {
         Advance(milliseconds(10000));
-        return port.ToInstrument();
+        std::vector<Bytes> messages;
+        bool inSysex = false;
+        for (const Bytes& packet : port.ToInstrument()) {
+            if (inSysex) messages.back().insert(messages.back().end(), packet.begin(), packet.end());
+            else messages.push_back(packet);
+            inSysex = messages.back().front() == 0xF0 && messages.back().back() != 0xF7;
+        }
+        return messages;
     }
 
     // NRPN (parameter, value) pairs among the sent controllers.
