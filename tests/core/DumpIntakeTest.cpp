@@ -2,6 +2,8 @@
 // road, and what is refused before anything changes.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "CoreTestSupport.h"
 #include "core/DumpIntake.h"
 #include "core/ZZZZZ.h"
@@ -153,5 +155,29 @@ TEST_F(Intake, DispatchedDumpsAreShownUnderTheGuard) {
     }
     EXPECT_FALSE(Declarations::GONOT);
     EXPECT_TRUE(Wire().empty());
+}
+
+// Damaged dumps of the two lengths that are read, in every transfer state:
+// nothing lands outside the store and every block stays whole.
+TEST_F(Intake, RandomDumpsStayInsideTheStore) {
+    FillBanks();
+    Declaration_Module::EVL_EDIT = Pattern(0);
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int k = 0; k < 3000; ++k) {
+        Bytes message(k % 2 == 0 ? 300 : 298);
+        for (auto& b : message) b = static_cast<std::uint8_t>(byte(random));
+        if (k % 3 == 0) message[4] = static_cast<std::uint8_t>(byte(random) % 4);
+        Program_Module::Receive_ON = k % 5 == 0;
+        MIDI_Module::Receive_TYPE = byte(random) % 9;
+        Program_Module::Sound_DumpDK(message);
+        ASSERT_GE(Program_Module::Cur_SBn, 0);
+        ASSERT_LE(Program_Module::Cur_SBn, 2);
+        ASSERT_GE(Program_Module::Cur_SPr, 0);
+        ASSERT_LE(Program_Module::Cur_SPr, 127);
+        ASSERT_EQ(Declaration_Module::EVL_EDIT.Data().size(), 256u);
+    }
+    for (int bank = 0; bank < 3; ++bank)
+        for (int n = 0; n < 128; ++n) ASSERT_EQ(Slot(bank, n).Data().size(), 256u);
 }
 }
