@@ -21,6 +21,8 @@ public:
     };
 
     explicit App(ModelAsker& asker) : asker_(asker) {}
+    // Nothing of the logic points into the application once it is gone.
+    ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 

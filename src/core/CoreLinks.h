@@ -46,6 +46,8 @@ public:
     virtual void SelectBankRow(int /*bank*/, int /*row*/) {}
     virtual void WriteBankRow(int /*bank*/, int /*row*/, const std::string& /*name*/, const std::string& /*category*/) {}
     virtual void WriteManagerRow(int /*row*/, const std::string& /*name*/, const std::string& /*category*/) {}
+    // The "Phantom Program Banks" window's program list (the offline bank on show).
+    virtual void WriteOfflineRow(int /*row*/, const std::string& /*name*/, const std::string& /*category*/) {}
 };
 
 // The bank receive window while a receive runs.

@@ -63,6 +63,11 @@ void BankList(int bank, int slotNumber) {
     if (Declaration_Module::Win_Lib > 0 && Cur_SBn == bank) Lists().WriteManagerRow(slotNumber, name, category);
 }
 
+void PhanList(int bank, int slotNumber) {
+    if (const Zuziv_program* program = Offline().Program(bank, slotNumber))
+        Lists().WriteOfflineRow(slotNumber, program->Name(), program->Category());
+}
+
 void initial_PRG_bank(int bank, bool refresh) {
     if (!inStore(bank, 0)) return;
     Zuziv_program initial;

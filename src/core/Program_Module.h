@@ -29,6 +29,9 @@ extern bool E_FIX;
 void SelectPrg(int bank, int program);
 // Rewrites one slot's name and category in the open bank lists.
 void BankList(int bank, int slot);
+// Rewrites one slot's row in the offline-bank list from that offline bank;
+// its callers pass the bank on show. An empty slot writes nothing.
+void PhanList(int bank, int slot);
 // Fills bank 0-2 with 128 separate copies of the model's initial program;
 // with refresh its rows are rewritten. Nothing is sent.
 void initial_PRG_bank(int bank, bool refresh);

@@ -31,6 +31,9 @@ public:
     void WriteManagerRow(int row, const std::string& name, const std::string& category) override {
         journal.push_back("manager row " + std::to_string(row) + " " + name + "|" + category);
     }
+    void WriteOfflineRow(int row, const std::string& name, const std::string& category) override {
+        journal.push_back("offline row " + std::to_string(row) + " " + name + "|" + category);
+    }
     void SetProgress(int value) override { journal.push_back("progress " + std::to_string(value)); }
     void SetStatus(const std::string& text) override { journal.push_back("status " + text); }
     void Fire_Req(int request, int bank, int program) override {

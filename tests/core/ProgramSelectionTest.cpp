@@ -8,6 +8,7 @@
 #include "CoreTestSupport.h"
 #include "controls/Key_Piano_Module.h"
 #include "editor/ParameterCatalogue.h"
+#include "library/PROG_Lib_Module.h"
 
 namespace {
 using Selection = CoreTest;
@@ -70,6 +71,20 @@ TEST_F(Selection, BankRowsAreWrittenInTheListsThatShowTheSlot) {
         Program_Module::BankList(c.bank, 10);
         EXPECT_EQ(windows.journal, c.journal) << c.name;
     }
+}
+
+TEST_F(Selection, OfflineRowsAreWrittenFromTheOfflineBank) {
+    struct : Program_Module::OfflineBankSource {
+        const Zuziv_program* Program(int bank, int slot) const override {
+            return bank == 60 && slot == 3 ? &program : nullptr;
+        }
+        Zuziv_program program = Pattern(60, "Offline");
+    } offline;
+    Program_Module::SetLinks({.lists = &windows, .offline = &offline});
+    PROG_Lib_Module::CatLabel[offline.program.Cat()] = "Keys";
+    Program_Module::PhanList(60, 3);
+    Program_Module::PhanList(60, 4);  // empty slot
+    EXPECT_EQ(windows.journal, std::vector<std::string>{"offline row 3 Offline         |Keys"});
 }
 
 TEST_F(Selection, InitialisingABankFillsSeparateInitialProgramsAndTellsTheListsOnly) {
