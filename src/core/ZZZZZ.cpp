@@ -1,7 +1,10 @@
 #include "core/ZZZZZ.h"
 
+#include "core/Declaration_Module.h"
 #include "core/Declarations.h"
+#include "core/Program_Module.h"
 #include "core/VEV_Zip.h"
+#include "midi/MIDI_Module.h"
 
 namespace ZZZZZ {
 
@@ -25,6 +28,42 @@ std::vector<std::uint8_t> Format_Zuziv_Program_Edit(const Zuziv_program& program
     dump.insert(dump.end(), packed.begin(), packed.end());
     dump.push_back(0xF7);
     return dump;
+}
+
+namespace {
+SendHooks hooks;
+
+bool inStore(int bank, int number) {
+    return bank >= 0 && bank < Declaration_Module::BankCount && number >= 0 &&
+           number < Declaration_Module::ProgramsPerBank;
+}
+}
+
+void SetSendHooks(SendHooks newHooks) { hooks = std::move(newHooks); }
+
+void Send_Write_Program(const Zuziv_program& program, int bank, int number) {
+    if (!inStore(bank, number)) return;
+    Declaration_Module::MIDIOutXBuffer = Format_Zuziv_Program(program, bank, number);
+    PUSHpr(program, bank, number);
+    if (hooks.BankList) hooks.BankList(bank, number);
+    MIDI_Module::Send_sysex(true, Declaration_Module::MIDIOutXBuffer);
+}
+
+void Send_Edit_Program(const Zuziv_program& program, bool display) {
+    Declaration_Module::MIDIOutXBuffer = Format_Zuziv_Program_Edit(program);
+    if (display) Declaration_Module::EVL_EDIT.Display(false);
+    if (!Program_Module::E_FIX) {
+        MIDI_Module::Send_sysex(true, Declaration_Module::MIDIOutXBuffer);
+    } else if (hooks.Send_Param_Bulk) {
+        constexpr int LastParameter = 383;
+        hooks.Send_Param_Bulk(program, 0, LastParameter);
+    }
+}
+
+void PUSHpr(const Zuziv_program& program, int bank, int number) {
+    if (!inStore(bank, number)) return;
+    auto& slot = Declaration_Module::EVL_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(number)];
+    slot.CopyFrom(program);
 }
 
 }

@@ -1,13 +1,107 @@
 #include "midi/MIDI_Module.h"
 
+#include <algorithm>
+
+#include "controls/Key_Piano_Module.h"
+#include "midi/MidiHost.h"
+
 namespace MIDI_Module {
 int MIDI_IN_NUMBER = 0;
 int MIDI_OUT_NUMBER = 0;
 int MIDI_KBD_NUMBER = 0;
+std::string MIDI_IN_STRING;
+std::string MIDI_KBD_STRING;
+std::string MIDI_OUT_STRING;
+std::vector<std::string> MIDIPORT_IN_NAME;
+std::vector<std::string> MIDIPORT_OUT_NAME;
+bool ClockOn = false;
+bool VsysexOn = false;
+bool RealTmCnt = false;
+int PAR_MSB = 0;
+int PAR_LSB = 0;
+int VAL_MSB = 0;
+int VAL_LSB = 0;
+int PAR_ON = 0;
+ColClass PRMC;
+MidiStream::SysexAssembler sMIDIMes;
+int Receive_TYPE = -1;
+int Win_MIDI_IO = 0;
+
+namespace {
+MidiHost defaultHost;
+MidiHost* host = &defaultHost;
+
+OutputQueue& queue() {
+    static OutputQueue instance;
+    return instance;
+}
+
+std::uint8_t dataByte(int value) { return static_cast<std::uint8_t>(value & 0x7F); }
+}
+
+OutputQueue& Output() { return queue(); }
+
+void SetHost(MidiHost* newHost) { host = newHost ? newHost : &defaultHost; }
+MidiHost& Host() { return *host; }
+
+void Send_CC(bool echo, int status, int data1, int data2) {
+    queue().Push({static_cast<std::uint8_t>(status & 0xFF), dataByte(data1), dataByte(data2)}, echo);
+}
+
+void Send_PR(bool echo, int status, int program) {
+    queue().Push({static_cast<std::uint8_t>(status & 0xFF), dataByte(program)}, echo);
+}
+
+void Send_Message(bool echo, MidiStream::Block message) {
+    if (!message.empty()) queue().Push(Bytes(message.begin(), message.end()), echo);
+}
+
+void Send_NRPN(int parameter, int value) {
+    if (parameter < 0 || parameter >= NrpnLimit || value < 0 || value >= NrpnLimit) return;
+    const int status = 0xB0 + (Key_Piano_Module::MIDI_CH & 0x0F);
+    host->ShowEditorStatus("Trn NRPN Index: " + std::to_string(parameter) + " Val: " + std::to_string(value));
+    Send_CC(true, status, 99, parameter >> 7);
+    Send_CC(true, status, 98, parameter & 0x7F);
+    Send_CC(true, status, 6, value >> 7);
+    Send_CC(true, status, 38, value & 0x7F);
+}
+
+void Send_sysex(bool echo, const Bytes& message) {
+    const bool copy = echo && VsysexOn;
+    for (std::size_t start = 0; start < message.size(); start += SysexPieceSize) {
+        const std::size_t end = std::min(message.size(), start + SysexPieceSize);
+        Bytes piece(message.begin() + static_cast<std::ptrdiff_t>(start),
+                    message.begin() + static_cast<std::ptrdiff_t>(end));
+        const bool endsMessage = piece.back() == MidiStream::SysexEnd;
+        queue().Push(std::move(piece), copy, endsMessage ? SysexPause : std::chrono::milliseconds(0));
+    }
+}
+
+void Poll() {
+    host->ShowSetupStatus("Not Connected");
+    Send_sysex(true, DeviceInquiry);
+}
+
+void Show_MIDI_Setup() { host->ShowSetupWindow(); }
 
 void Reset() {
-    MIDI_IN_NUMBER = 0;
-    MIDI_OUT_NUMBER = 0;
-    MIDI_KBD_NUMBER = 0;
+    MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = 0;
+    MIDI_IN_STRING.clear();
+    MIDI_KBD_STRING.clear();
+    MIDI_OUT_STRING.clear();
+    MIDIPORT_IN_NAME.clear();
+    MIDIPORT_OUT_NAME.clear();
+    ClockOn = VsysexOn = RealTmCnt = false;
+    PAR_MSB = PAR_LSB = VAL_MSB = VAL_LSB = 0;
+    PAR_ON = 0;
+    PRMC = ColClass{};
+    sMIDIMes.Clear();
+    Receive_TYPE = -1;
+    Win_MIDI_IO = 0;
+    host = &defaultHost;
+    queue().Clear();
+    queue().SetPort(nullptr);
+    queue().SetClock([] { return OutputQueue::Clock::now(); });
+    queue().SetTimer({});
 }
 }

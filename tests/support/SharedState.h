@@ -2,11 +2,12 @@
 // Puts every module's shared state back to its start value between tests.
 #include <gtest/gtest.h>
 
+#include "controls/Key_Piano_Module.h"
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
 #include "core/Program_Module.h"
 #include "core/VEV_Format.h"
-#include "controls/Key_Piano_Module.h"
+#include "core/ZZZZZ.h"
 #include "editor/CaptionMenus.h"
 #include "files/Files_Module.h"
 #include "files/MainSettings.h"
@@ -14,6 +15,8 @@
 #include "files/VEV_FileL_Module.h"
 #include "library/PROG_Lib_Module.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/VEV_MIDI_Module.h"
 #include "params/MapModule.h"
 #include "params/ModuleNew.h"
 
@@ -33,6 +36,9 @@ inline void ResetSharedState() {
     ZZZZZ::ResetIni();
     Pref_Module::Reset();
     Zuziv_program::SetDisplayRoutine({});
+    ZZZZZ::SetSendHooks({});
+    MIDI_OSX_Module::Reset();
+    VEV_MIDI_Module::SetTargets(nullptr);
 }
 
 class SharedStateTest : public ::testing::Test {

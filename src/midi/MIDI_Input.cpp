@@ -1,0 +1,112 @@
+#include "midi/MIDI_Input.h"
+
+#include "controls/Key_Piano_Module.h"
+#include "core/Program_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MidiHost.h"
+#include "midi/VEV_MIDI_Module.h"
+
+namespace {
+using namespace MIDI_Module;
+
+constexpr std::uint8_t ControllerNrpnHigh = 99;
+constexpr std::uint8_t ControllerNrpnLow = 98;
+constexpr std::uint8_t ControllerDataHigh = 6;
+constexpr std::uint8_t ControllerDataLow = 38;
+constexpr std::uint8_t ControllerBankSelect = 32;
+
+bool isController(std::uint8_t status) { return (status & 0xF0) == 0xB0; }
+
+void controller(std::uint8_t number, std::uint8_t value) {
+    switch (number) {
+    case ControllerNrpnHigh: PAR_MSB = value; break;
+    case ControllerNrpnLow: PAR_LSB = value; break;
+    case ControllerDataHigh: VAL_MSB = value; break;
+    case ControllerDataLow:
+        // A pair is queued with whatever halves arrived last.
+        PAR_ON = 1;
+        VAL_LSB = value;
+        PRMC.Add(PAR_MSB * 128 + PAR_LSB, VAL_MSB * 128 + VAL_LSB);
+        Host().StartDrainTimer();
+        break;
+    case ControllerBankSelect:
+        Program_Module::Cur_SBn = value;
+        PAR_ON = 2;
+        Host().StartDrainTimer();
+        break;
+    default: break;
+    }
+}
+
+// Notes light the virtual piano on the editor's channel once it has been opened;
+// a note-on with velocity 0 is a note-off.
+void showNote(MidiStream::Block message) {
+    MidiHost& host = Host();
+    if (message.size() < 3 || !host.PianoOpened() || (message[0] & 0x0F) != Key_Piano_Module::MIDI_CH) return;
+    const bool on = (message[0] & 0xF0) == 0x90 && message[2] > 0;
+    if (on) host.PianoNoteOn(message[1]);
+    else host.PianoNoteOff(message[1]);
+}
+}
+
+namespace MIDI_Module {
+
+void SysexFilter(MidiStream::Block block) {
+    while (!block.empty()) {
+        const std::uint8_t first = block[0];
+        if (MidiStream::IsSysexByte(first)) {
+            block = block.subspan(sMIDIMes.Feed(block, VEV_MIDI_Module::MIDIExclRec));
+            continue;
+        }
+        switch (first & 0xF0) {
+        case 0xB0:
+            if (block.size() > 3) SepMess(block);
+            else if (block.size() == 3) controller(block[1], block[2]);
+            break;
+        case 0xC0:
+            if (block.size() >= 2) {
+                Program_Module::Cur_SPr = block[1];
+                PAR_ON = 2;
+                Host().StartDrainTimer();
+            }
+            break;
+        case 0x80:
+        case 0x90: showNote(block); break;
+        default: break;  // pressure, pitch bend and system messages are not used
+        }
+        return;
+    }
+}
+
+void SepMess(MidiStream::Block block) {
+    for (std::size_t at = 0; at + 3 <= block.size(); at += 3)
+        if (isController(block[at])) controller(block[at + 1], block[at + 2]);
+}
+}
+
+void MIDIInPortInClass::Event_Read(const MidiPorts::PacketList& packets) {
+    for (const auto& packet : packets) MIDI_Module::SysexFilter(packet);
+}
+
+void MIDIInPortKbdClass::Event_Read(const MidiPorts::PacketList& packets) {
+    const auto forwardSysex = [](const MidiStream::Bytes& message) { MIDI_Module::Send_sysex(true, message); };
+    for (const auto& packet : packets) {
+        MidiStream::WalkMessages(packet, sysex_, forwardSysex, [](MidiStream::Block message) {
+            if (message[0] >= 0xF1 && !MIDI_Module::ClockOn) return;
+            MIDI_Module::Send_Message(true, message);
+            if ((message[0] & 0xE0) == 0x80) showNote(message);
+        });
+    }
+}
+
+void MIDIInVirtual::Event_Read(const MidiPorts::PacketList& packets) {
+    const auto forwardSysex = [](const MidiStream::Bytes& message) {
+        if (MIDI_Module::VsysexOn) MIDI_Module::Send_sysex(false, message);
+    };
+    for (const auto& packet : packets) {
+        MidiStream::WalkMessages(packet, VMIDIMes, forwardSysex, [](MidiStream::Block message) {
+            if (message[0] >= 0xF1 && !MIDI_Module::ClockOn) return;
+            MIDI_Module::Send_Message(false, message);
+        });
+    }
+}

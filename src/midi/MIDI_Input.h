@@ -1,0 +1,43 @@
+#pragma once
+// What arrives on the three inputs. The instrument's input is parsed: NRPN
+// controllers become (parameter, value) pairs for the drain, bank select and
+// program change are noted, notes light the virtual piano, and System Exclusive
+// is collected up to F7 and dispatched. The controller keyboard and the virtual
+// input are forwarded to the instrument, each message with its own length.
+// Every handler runs on the event thread.
+#include "midi/MidiStream.h"
+#include "midi/PortService.h"
+
+namespace MIDI_Module {
+// Parses one block from the instrument, by its first byte. There is no running
+// status. A System Exclusive block may end one message and start the next.
+void SysexFilter(MidiStream::Block block);
+// A block of several controller messages, read as three-byte groups; groups
+// that are not controller messages and a cut-off tail are skipped.
+void SepMess(MidiStream::Block block);
+}
+
+// The instrument's input port.
+class MIDIInPortInClass {
+public:
+    void Event_Read(const MidiPorts::PacketList& packets);
+};
+
+// The controller keyboard's input port: thru to the instrument, echoed.
+class MIDIInPortKbdClass {
+public:
+    void Event_Read(const MidiPorts::PacketList& packets);
+
+private:
+    MidiStream::SysexAssembler sysex_;
+};
+
+// The virtual destination "Zuziv V-Input Port": thru to the instrument, not echoed.
+class MIDIInVirtual {
+public:
+    void Event_Read(const MidiPorts::PacketList& packets);
+
+private:
+    // System Exclusive is collected here and forwarded whole, only while VsysexOn.
+    MidiStream::SysexAssembler VMIDIMes;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The port layer's life: start-up and shut-down, enumeration into display names,
+// connecting the three chosen ports and finding them again by display name.
+// It drives whichever PortService the application hands it.
+#include "midi/PortService.h"
+
+namespace MIDI_OSX_Module {
+// The service to use; set before Initialize_MIDI_OSX. nullptr for none.
+void SetService(MidiPorts::PortService* service);
+
+// Reads the MIDI settings, creates the client, the virtual ports and the input
+// handlers, enumerates, and reconnects the stored ports by display name.
+void Initialize_MIDI_OSX();
+// Writes the MIDI settings and closes the ports; nothing is sent afterwards.
+void KillMIDI_OSX();
+
+// One enumeration into MIDI_Module::MIDIPORT_OUT_NAME and MIDIPORT_IN_NAME.
+void GetDeviceNamesOSX();
+
+// Connect the port the matching MIDI_Module number selects in the last
+// enumeration and remember its display name; a number outside it does nothing.
+void MIDI_OUT_OSX_ACTIVATE();
+void MIDI_IN_OSX_ACTIVATE();
+void MIDI_KBD_OSX_ACTIVATE();
+// Disconnect; the number and the stored name stay.
+void MIDI_OUT_OSX_DEACTIVATE();
+void MIDI_IN_OSX_DEACTIVATE();
+void MIDI_KBD_OSX_DEACTIVATE();
+
+void Reset();
+}

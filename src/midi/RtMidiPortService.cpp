@@ -1,0 +1,209 @@
+#include "midi/RtMidiPortService.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+struct RtMidiPortService::Inbox {
+    Poster* poster = nullptr;
+    MidiPorts::ReadHandler handler;
+    std::weak_ptr<Inbox> self;
+};
+
+namespace {
+constexpr int VirtualInbox = 2;
+
+// RtMidi reports trouble here instead of throwing once a callback is set. A JACK
+// client that finds no server only warns, so that warning counts as a failure too.
+void reportError(RtMidiError::Type type, const std::string& text, void* failed) {
+    const bool warning = type == RtMidiError::WARNING || type == RtMidiError::DEBUG_WARNING;
+    if (!warning || text.find("JACK server") != std::string::npos) *static_cast<bool*>(failed) = true;
+    std::cerr << "MIDI: " << text << '\n';
+}
+
+// Runs on RtMidi's own thread. The one hop to the event thread: copy the bytes
+// and post them; nothing here touches shared state.
+void onMessage(double /*deltaTime*/, std::vector<unsigned char>* message, void* userData) {
+    auto* inbox = static_cast<RtMidiPortService::Inbox*>(userData);
+    if (!message || message->empty()) return;
+    MidiPorts::Bytes packet(message->begin(), message->end());
+    inbox->poster->Post([weak = inbox->self, packet = std::move(packet)] {
+        if (const auto alive = weak.lock(); alive && alive->handler) alive->handler({packet});
+    });
+}
+
+int rowOf(const std::vector<std::string>& names, const std::string& name) {
+    for (std::size_t k = 0; k < names.size(); ++k)
+        if (names[k] == name) return static_cast<int>(k);
+    return -1;
+}
+
+template <typename Ports>
+std::vector<std::string> displayNames(Ports* ports) {
+    std::vector<std::string> names;
+    if (!ports) return names;
+    const unsigned count = ports->getPortCount();
+    for (unsigned k = 0; k < count; ++k) names.push_back(RtMidiPortService::DisplayNameOf(ports->getPortName(k)));
+    return names;
+}
+}
+
+RtMidi::Api RtMidiPortService::ApiFromEnvironment() {
+    const char* name = std::getenv("ZUZIV_MIDI_API");
+    const RtMidi::Api asked = name ? RtMidi::getCompiledApiByName(name) : RtMidi::UNSPECIFIED;
+    if (asked != RtMidi::UNSPECIFIED) return asked;
+#ifdef __linux__
+    // Left to itself RtMidi takes the first API that has ports, which may be JACK.
+    return RtMidi::LINUX_ALSA;
+#else
+    return RtMidi::UNSPECIFIED;
+#endif
+}
+
+std::string RtMidiPortService::DisplayNameOf(const std::string& portName) {
+    const auto blank = portName.rfind(' ');
+    if (blank == std::string::npos) return portName;
+    const std::string address = portName.substr(blank + 1);
+    const auto colon = address.find(':');
+    const auto digits = [](const std::string& text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    // ALSA names read "client:port client-number:port-number".
+    if (colon == std::string::npos || !digits(address.substr(0, colon)) || !digits(address.substr(colon + 1)) ||
+        portName.substr(0, blank).find(':') == std::string::npos)
+        return portName;
+    return portName.substr(0, blank);
+}
+
+RtMidiPortService::RtMidiPortService(Poster& poster, RtMidi::Api api, std::string clientName)
+    : poster_(poster), api_(api), clientName_(std::move(clientName)) {
+    for (auto& inbox : inboxes_) {
+        inbox = std::make_shared<Inbox>();
+        inbox->poster = &poster_;
+        inbox->self = inbox;
+    }
+}
+
+RtMidiPortService::~RtMidiPortService() { Close(); }
+
+void RtMidiPortService::SetReadHandler(MidiPorts::Input input, MidiPorts::ReadHandler handler) {
+    inboxes_[input == MidiPorts::Input::Instrument ? 0 : 1]->handler = std::move(handler);
+}
+
+std::unique_ptr<RtMidiIn> RtMidiPortService::openInput(const std::string& name, Inbox& inbox) {
+    auto input = std::make_unique<RtMidiIn>(api_, name);
+    input->ignoreTypes(false, false, false);  // System Exclusive, clock and sensing all reach the parser
+    input->setCallback(onMessage, &inbox);
+    return input;
+}
+
+bool RtMidiPortService::CreateClient() {
+    bool& failed = failed_;
+    failed = false;
+    try {
+        output_ = std::make_unique<RtMidiOut>(api_, clientName_);
+        output_->setErrorCallback(reportError, &failed);
+        output_->getPortCount();  // JACK connects to its server only now
+        if (!failed) {
+            inputs_[0] = openInput(clientName_ + " In", *inboxes_[0]);
+            inputs_[1] = openInput(clientName_ + " Keyboard In", *inboxes_[1]);
+            for (auto& input : inputs_) input->setErrorCallback(reportError, &failed);
+            for (auto& input : inputs_) input->getPortCount();
+        }
+    } catch (const RtMidiError& error) {
+        std::cerr << "MIDI: " << error.getMessage() << '\n';
+        failed = true;
+    }
+    if (failed) {
+        output_.reset();
+        for (auto& input : inputs_) input.reset();
+        return false;
+    }
+    return true;
+}
+
+void RtMidiPortService::CreateVirtualSource() {
+    if (!output_ || virtualSource_) return;
+    try {
+        virtualSource_ = std::make_unique<RtMidiOut>(api_, MidiPorts::VirtualSourceName);
+        virtualSource_->openVirtualPort(MidiPorts::VirtualSourceName);
+    } catch (const RtMidiError& error) {
+        std::cerr << "MIDI: " << error.getMessage() << '\n';
+        virtualSource_.reset();
+    }
+}
+
+void RtMidiPortService::CreateVirtualDestination(MidiPorts::ReadHandler handler) {
+    if (!output_ || virtualDestination_) return;
+    inboxes_[VirtualInbox]->handler = std::move(handler);
+    try {
+        virtualDestination_ = openInput(MidiPorts::VirtualDestinationName, *inboxes_[VirtualInbox]);
+        virtualDestination_->openVirtualPort(MidiPorts::VirtualDestinationName);
+    } catch (const RtMidiError& error) {
+        std::cerr << "MIDI: " << error.getMessage() << '\n';
+        virtualDestination_.reset();
+    }
+}
+
+std::vector<std::string> RtMidiPortService::Sources() {
+    lastSources_ = displayNames(inputs_[0].get());
+    return lastSources_;
+}
+
+std::vector<std::string> RtMidiPortService::Destinations() {
+    lastDestinations_ = displayNames(output_.get());
+    return lastDestinations_;
+}
+
+// RtMidi opens ports by their position now; a port that moved since the last
+// enumeration is found by its display name.
+int RtMidiPortService::currentRow(RtMidi& ports, const std::vector<std::string>& lastNames, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= lastNames.size()) return -1;
+    const std::string& wanted = lastNames[static_cast<std::size_t>(index)];
+    std::vector<std::string> now;
+    const unsigned count = ports.getPortCount();
+    for (unsigned k = 0; k < count; ++k) now.push_back(DisplayNameOf(ports.getPortName(k)));
+    if (static_cast<std::size_t>(index) < now.size() && now[static_cast<std::size_t>(index)] == wanted) return index;
+    return rowOf(now, wanted);
+}
+
+void RtMidiPortService::ConnectSource(MidiPorts::Input input, int index) {
+    auto& port = inputs_[input == MidiPorts::Input::Instrument ? 0 : 1];
+    if (!port) return;
+    DisconnectSource(input);
+    const int row = currentRow(*port, lastSources_, index);
+    if (row >= 0) port->openPort(static_cast<unsigned>(row), clientName_ + " inport");
+}
+
+void RtMidiPortService::DisconnectSource(MidiPorts::Input input) {
+    auto& port = inputs_[input == MidiPorts::Input::Instrument ? 0 : 1];
+    if (port) port->closePort();
+}
+
+void RtMidiPortService::ConnectDestination(int index) {
+    if (!output_) return;
+    DisconnectDestination();
+    const int row = currentRow(*output_, lastDestinations_, index);
+    if (row >= 0) output_->openPort(static_cast<unsigned>(row), clientName_ + " outport");
+}
+
+void RtMidiPortService::DisconnectDestination() {
+    if (output_) output_->closePort();
+}
+
+void RtMidiPortService::Send(const MidiPorts::Bytes& packet) {
+    if (output_ && output_->isPortOpen()) output_->sendMessage(packet.data(), packet.size());
+}
+
+void RtMidiPortService::SendVirtual(const MidiPorts::Bytes& packet) {
+    if (virtualSource_) virtualSource_->sendMessage(packet.data(), packet.size());
+}
+
+void RtMidiPortService::Close() {
+    // Inputs first: once closed, RtMidi calls back no more.
+    virtualDestination_.reset();
+    for (auto& input : inputs_) input.reset();
+    virtualSource_.reset();
+    output_.reset();
+    for (auto& inbox : inboxes_) inbox->handler = nullptr;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The port layer over RtMidi: the ALSA sequencer by default on Linux, JACK when
+// ZUZIV_MIDI_API=jack (or when asked in the constructor). RtMidi tells us no
+// model or connected device, so a display name is the port name RtMidi gives,
+// without the numeric "client:port" address ALSA appends (it changes from run to
+// run).
+#include <memory>
+#include <rtmidi/RtMidi.h>
+#include <string>
+
+#include "midi/Poster.h"
+#include "midi/PortService.h"
+
+class RtMidiPortService : public MidiPorts::PortService {
+public:
+    // The API named by ZUZIV_MIDI_API ("alsa", "jack"); otherwise the ALSA
+    // sequencer on Linux and RtMidi's choice elsewhere.
+    static RtMidi::Api ApiFromEnvironment();
+    // "Midi Through:Midi Through Port-0 14:0" -> "Midi Through:Midi Through Port-0".
+    static std::string DisplayNameOf(const std::string& portName);
+
+    RtMidiPortService(Poster& poster, RtMidi::Api api = ApiFromEnvironment(), std::string clientName = "Zuziv");
+    ~RtMidiPortService() override;
+
+    void SetReadHandler(MidiPorts::Input input, MidiPorts::ReadHandler handler) override;
+    bool CreateClient() override;
+    void CreateVirtualSource() override;
+    void CreateVirtualDestination(MidiPorts::ReadHandler handler) override;
+    std::vector<std::string> Sources() override;
+    std::vector<std::string> Destinations() override;
+    void ConnectSource(MidiPorts::Input input, int index) override;
+    void DisconnectSource(MidiPorts::Input input) override;
+    void ConnectDestination(int index) override;
+    void DisconnectDestination() override;
+    void Send(const MidiPorts::Bytes& packet) override;
+    void SendVirtual(const MidiPorts::Bytes& packet) override;
+    void Close() override;
+
+    // Where one input's messages are handed from RtMidi's thread to ours.
+    struct Inbox;
+
+private:
+    std::unique_ptr<RtMidiIn> openInput(const std::string& name, Inbox& inbox);
+    int currentRow(RtMidi& ports, const std::vector<std::string>& lastNames, int index);
+
+    Poster& poster_;
+    RtMidi::Api api_;
+    std::string clientName_;
+    // Set by RtMidi's error callback; it decides only while the client is created.
+    bool failed_ = false;
+    // Declared before the RtMidi objects: those stop their threads first when destroyed.
+    std::shared_ptr<Inbox> inboxes_[3];
+    std::unique_ptr<RtMidiOut> output_;
+    std::unique_ptr<RtMidiIn> inputs_[2];
+    std::unique_ptr<RtMidiOut> virtualSource_;
+    std::unique_ptr<RtMidiIn> virtualDestination_;
+    std::vector<std::string> lastSources_;
+    std::vector<std::string> lastDestinations_;
+};

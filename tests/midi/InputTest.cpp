@@ -1,0 +1,201 @@
+// The instrument's input: NRPN pairs, bank and program, notes, and System
+// Exclusive collected across packets.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "MidiTestSupport.h"
+#include "core/Program_Module.h"
+#include "midi/MIDI_Input.h"
+
+namespace {
+using Input = MidiTest;
+
+void feed(std::initializer_list<Bytes> blocks) {
+    for (const auto& block : blocks) MIDI_Module::SysexFilter(block);
+}
+
+std::vector<std::pair<int, int>> queuedPairs() {
+    std::vector<std::pair<int, int>> pairs;
+    for (int k = 0; k < MIDI_Module::PRMC.Count(); ++k) pairs.emplace_back(MIDI_Module::PRMC.A(k), MIDI_Module::PRMC.B(k));
+    return pairs;
+}
+
+using Pairs = std::vector<std::pair<int, int>>;
+
+TEST_F(Input, NrpnControllersQueueOnePairPerControllerThirtyEight) {
+    feed({{0xB0, 99, 3}, {0xB0, 98, 2}, {0xB0, 6, 0}, {0xB0, 38, 5}});
+    EXPECT_EQ(queuedPairs(), (Pairs{{386, 5}}));
+    EXPECT_EQ(MIDI_Module::PAR_ON, 1);
+    EXPECT_EQ(host.drainTimerStarts, 1);
+
+    // Another channel counts the same; a lone 38 reuses the last value high part.
+    feed({{0xB7, 6, 1}, {0xB7, 38, 2}, {0xB7, 38, 9}});
+    EXPECT_EQ(queuedPairs(), (Pairs{{386, 5}, {386, 130}, {386, 137}}));
+    EXPECT_EQ(host.drainTimerStarts, 3);
+}
+
+TEST_F(Input, DataEntryBeforeAnyParameterNumberUsesTheInitialHalves) {
+    MIDI_Module::PAR_MSB = MIDI_Module::PAR_LSB = 255;  // as the main window leaves them
+    feed({{0xB0, 6, 0}, {0xB0, 38, 1}});
+    EXPECT_EQ(queuedPairs(), (Pairs{{32895, 1}}));
+}
+
+TEST_F(Input, ControllerBlocksAreReadGroupByGroup) {
+    const struct {
+        const char* name;
+        Bytes block;
+        Pairs pairs;
+        int timerStarts;
+        int bank;
+    } cases[] = {
+        {"12 bytes, one NRPN", {0xB0, 99, 0, 0xB0, 98, 7, 0xB0, 6, 0, 0xB0, 38, 9}, {{7, 9}}, 1, 0},
+        {"7 bytes: two groups and a tail", {0xB0, 99, 1, 0xB0, 98, 1, 0xB0}, {}, 0, 0},
+        {"bank select second of four", {0xB0, 1, 5, 0xB0, 32, 2, 0xB0, 7, 100, 0xB0, 10, 64}, {}, 1, 2},
+        {"a note among controllers is skipped", {0xB0, 98, 4, 0x90, 38, 100, 0xB0, 38, 1}, {{4, 1}}, 1, 0},
+    };
+    for (const auto& c : cases) {
+        ResetSharedState();
+        SetUp();
+        MIDI_Module::SysexFilter(c.block);
+        EXPECT_EQ(queuedPairs(), c.pairs) << c.name;
+        EXPECT_EQ(host.drainTimerStarts, c.timerStarts) << c.name;
+        EXPECT_EQ(Program_Module::Cur_SBn, c.bank) << c.name;
+        host = RecordingHost{};
+    }
+}
+
+TEST_F(Input, BankSelectAndProgramChangeAreNotedForTheDrain) {
+    feed({{0xB0, 0, 1}});  // bank select high part: ignored
+    EXPECT_EQ(MIDI_Module::PAR_ON, 0);
+    feed({{0xB0, 32, 1}});
+    EXPECT_EQ(Program_Module::Cur_SBn, 1);
+    EXPECT_EQ(MIDI_Module::PAR_ON, 2);
+    feed({{0xC4, 5}});
+    EXPECT_EQ(Program_Module::Cur_SPr, 5);
+    EXPECT_EQ(MIDI_Module::PAR_ON, 2);
+    EXPECT_EQ(host.drainTimerStarts, 2);
+}
+
+TEST_F(Input, NotesLightThePianoOnTheEditorsChannelOnceItWasOpened) {
+    const struct {
+        const char* name;
+        bool opened;
+        Bytes note;
+        std::vector<std::string> piano;
+    } cases[] = {
+        {"note on", true, {0x92, 60, 100}, {"on 60"}},
+        {"velocity 0 is a note-off", true, {0x92, 60, 0}, {"off 60"}},
+        {"note off", true, {0x82, 61, 64}, {"off 61"}},
+        {"other channel", true, {0x93, 60, 100}, {}},
+        {"piano never opened", false, {0x92, 60, 100}, {}},
+        {"cut off", true, {0x92, 60}, {}},
+    };
+    for (const auto& c : cases) {
+        host.piano.clear();
+        Key_Piano_Module::MIDI_CH = 2;
+        host.pianoOpened = c.opened;
+        MIDI_Module::SysexFilter(c.note);
+        EXPECT_EQ(host.piano, c.piano) << c.name;
+    }
+}
+
+// A dump split into two packets at every position, and into three at every
+// pair of positions around the 256th byte, reaches the dispatcher once, whole.
+TEST_F(Input, SystemExclusiveSplitAtEveryBoundaryArrivesOnceAndWhole) {
+    Bytes dump = SysexOfLength(300);
+    dump[1] = 0x01;
+    dump[2] = 0x25;
+    dump[3] = 0x02;
+    for (std::size_t cut = 1; cut < dump.size(); ++cut) {
+        targets.calls.clear();
+        MIDI_Module::SysexFilter(Bytes(dump.begin(), dump.begin() + static_cast<std::ptrdiff_t>(cut)));
+        EXPECT_TRUE(targets.calls.empty()) << cut;
+        MIDI_Module::SysexFilter(Bytes(dump.begin() + static_cast<std::ptrdiff_t>(cut), dump.end()));
+        ASSERT_EQ(targets.calls.size(), 1u) << cut;
+        EXPECT_EQ(targets.calls[0].message, dump) << cut;
+        EXPECT_EQ(targets.calls[0].target, "DK");
+    }
+    for (std::size_t first = 200; first < 280; ++first)
+        for (std::size_t second = first + 1; second < 299; second += 7) {
+            targets.calls.clear();
+            const auto at = [&](std::size_t k) { return dump.begin() + static_cast<std::ptrdiff_t>(k); };
+            feed({Bytes(dump.begin(), at(first)), Bytes(at(first), at(second)), Bytes(at(second), dump.end())});
+            ASSERT_EQ(targets.calls.size(), 1u) << first << " " << second;
+            EXPECT_EQ(targets.calls[0].message, dump);
+        }
+}
+
+TEST_F(Input, SystemExclusiveBlocksThatBreakTheRules) {
+    const Bytes edit = [] {
+        Bytes message = SysexOfLength(298);
+        message[1] = 0x01, message[2] = 0x27, message[3] = 0x03;
+        return message;
+    }();
+    const Bytes head(edit.begin(), edit.begin() + 100);
+    const Bytes tail(edit.begin() + 100, edit.end());
+    const struct {
+        const char* name;
+        std::vector<Bytes> blocks;
+        std::vector<Bytes> dispatched;
+    } cases[] = {
+        {"continuation before any F0", {tail}, {}},
+        {"continuation after a finished message", {edit, tail}, {edit}},
+        {"unfinished message dropped by the next F0", {head, edit}, {edit}},
+        {"two messages in one block", {[&] {
+             Bytes both = edit;
+             both.insert(both.end(), edit.begin(), edit.end());
+             return both;
+         }()},
+         {edit, edit}},
+        {"real-time block between two pieces", {head, {0xF8}, tail}, {edit}},
+        {"real-time byte inside a block is skipped", {[&] {
+             Bytes block = head;
+             block.push_back(0xF8);
+             block.insert(block.end(), tail.begin(), tail.end());
+             return block;
+         }()},
+         {edit}},
+        {"a status byte ends the message unfinished", {head, {0xF0, 0x01, 0x27, 0x06, 0xB0, 1, 2}, tail}, {}},
+    };
+    for (const auto& c : cases) {
+        MIDI_Module::sMIDIMes.Clear();
+        targets.calls.clear();
+        for (const auto& block : c.blocks) MIDI_Module::SysexFilter(block);
+        std::vector<Bytes> dispatched;
+        for (const auto& call : targets.calls) dispatched.push_back(call.message);
+        EXPECT_EQ(dispatched, c.dispatched) << c.name;
+    }
+}
+
+TEST_F(Input, AMessagePastTheCapIsDroppedAndTheNextOneArrives) {
+    MIDI_Module::SysexFilter(Bytes{0xF0, 0x01, 0x25, 0x02});
+    const Bytes chunk(64 * 1024, 0x11);
+    for (int k = 0; k < 20; ++k) {
+        MIDI_Module::SysexFilter(chunk);
+        ASSERT_LE(MIDI_Module::sMIDIMes.Pending().size(), MidiStream::SysexAssembler::Cap);
+    }
+    MIDI_Module::SysexFilter(Bytes{0xF7});
+    EXPECT_TRUE(targets.calls.empty());
+    MIDI_Module::SysexFilter(Bytes{0xF0, 0x01, 0x25, 0x03, 0xF7});
+    ASSERT_EQ(targets.calls.size(), 1u);
+    EXPECT_EQ(targets.calls[0].message.size(), 5u);
+}
+
+// Seeded random blocks, mostly System Exclusive pieces: nothing crashes and the
+// message being collected never passes the cap.
+TEST_F(Input, RandomBlocksNeverCrashOrGrowWithoutBound) {
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<int> length(0, 600);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> kind(0, 9);
+    for (int round = 0; round < 3000; ++round) {
+        Bytes block(static_cast<std::size_t>(length(random)));
+        for (auto& value : block) value = static_cast<std::uint8_t>(kind(random) == 0 ? byte(random) : byte(random) & 0x7F);
+        if (!block.empty() && kind(random) < 4) block[0] = 0xF0;
+        MIDI_Module::SysexFilter(block);
+        ASSERT_LE(MIDI_Module::sMIDIMes.Pending().size(), MidiStream::SysexAssembler::Cap);
+    }
+    EXPECT_FALSE(Declarations::GONOT);
+}
+}

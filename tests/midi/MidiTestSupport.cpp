@@ -1,0 +1,41 @@
+#include "MidiTestSupport.h"
+
+#include <algorithm>
+
+#include "core/Declarations.h"
+
+void RecordingTargets::record(const std::string& target, const Bytes& message) {
+    calls.push_back({target, message, Declarations::GONOT});
+}
+
+void MidiTest::SetUp() {
+    SharedStateTest::SetUp();
+    MIDI_Module::SetHost(&host);
+    VEV_MIDI_Module::SetTargets(&targets);
+    auto& queue = MIDI_Module::Output();
+    queue.SetPort(&port);
+    queue.SetClock([this] { return OutputQueue::Clock::time_point(now); });
+    queue.SetTimer([this](milliseconds delay) { timerDue.push_back(now + delay); });
+}
+
+void MidiTest::TearDown() { SharedStateTest::TearDown(); }
+
+void MidiTest::Advance(milliseconds span) {
+    const milliseconds end = now + span;
+    while (true) {
+        std::sort(timerDue.begin(), timerDue.end());
+        if (timerDue.empty() || timerDue.front() > end) break;
+        now = timerDue.front();
+        timerDue.erase(timerDue.begin());
+        MIDI_Module::Output().Drain();
+    }
+    now = end;
+}
+
+Bytes SysexOfLength(std::size_t length) {
+    Bytes message(length);
+    for (std::size_t i = 0; i < length; ++i) message[i] = static_cast<std::uint8_t>(i % 0x70);
+    message.front() = 0xF0;
+    message.back() = 0xF7;
+    return message;
+}

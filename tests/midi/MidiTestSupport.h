@@ -1,0 +1,115 @@
+#pragma once
+// A port that records what leaves the output queue, on a fake clock, and a host
+// that records what the MIDI layer shows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "midi/MIDI_Module.h"
+#include "midi/MidiHost.h"
+#include "midi/PortService.h"
+#include "midi/VEV_MIDI_Module.h"
+#include "support/SharedState.h"
+
+using Bytes = std::vector<std::uint8_t>;
+using std::chrono::milliseconds;
+
+struct Sent {
+    milliseconds at;
+    Bytes bytes;
+    bool virtualSource;
+    friend bool operator==(const Sent&, const Sent&) = default;
+};
+
+class RecordingPort : public MidiPorts::PortService {
+public:
+    explicit RecordingPort(const milliseconds& now) : now_(now) {}
+    void SetReadHandler(MidiPorts::Input, MidiPorts::ReadHandler) override {}
+    bool CreateClient() override { return true; }
+    void CreateVirtualSource() override {}
+    void CreateVirtualDestination(MidiPorts::ReadHandler) override {}
+    std::vector<std::string> Sources() override { return {}; }
+    std::vector<std::string> Destinations() override { return {}; }
+    void ConnectSource(MidiPorts::Input, int) override {}
+    void DisconnectSource(MidiPorts::Input) override {}
+    void ConnectDestination(int) override {}
+    void DisconnectDestination() override {}
+    void Send(const Bytes& packet) override { sent.push_back({now_, packet, false}); }
+    void SendVirtual(const Bytes& packet) override { sent.push_back({now_, packet, true}); }
+    void Close() override {}
+
+    // Packets that went to the instrument, without the copies.
+    std::vector<Bytes> ToInstrument() const {
+        std::vector<Bytes> packets;
+        for (const auto& packet : sent)
+            if (!packet.virtualSource) packets.push_back(packet.bytes);
+        return packets;
+    }
+    std::vector<Bytes> ToVirtualSource() const {
+        std::vector<Bytes> packets;
+        for (const auto& packet : sent)
+            if (packet.virtualSource) packets.push_back(packet.bytes);
+        return packets;
+    }
+
+    std::vector<Sent> sent;
+
+private:
+    const milliseconds& now_;
+};
+
+class RecordingHost : public MidiHost {
+public:
+    bool PianoOpened() const override { return pianoOpened; }
+    void PianoNoteOn(int note) override { piano.push_back("on " + std::to_string(note)); }
+    void PianoNoteOff(int note) override { piano.push_back("off " + std::to_string(note)); }
+    void ShowEditorStatus(const std::string& text) override { editorStatus.push_back(text); }
+    void ShowSetupStatus(const std::string& text) override { setupStatus.push_back(text); }
+    void StartDrainTimer() override { ++drainTimerStarts; }
+    void Notice(const std::string& text) override { notices.push_back(text); }
+
+    bool pianoOpened = false;
+    std::vector<std::string> piano;
+    std::vector<std::string> editorStatus;
+    std::vector<std::string> setupStatus;
+    std::vector<std::string> notices;
+    int drainTimerStarts = 0;
+};
+
+// Where the dispatcher's messages land, with the guard as it was at the call.
+class RecordingTargets : public VEV_MIDI_Module::SysexTargets {
+public:
+    struct Call {
+        std::string target;
+        Bytes message;
+        bool guard;
+    };
+    void Sound_DumpDK(const Bytes& message) override { record("DK", message); }
+    void Sound_DumpKB(const Bytes& message) override { record("KB", message); }
+    void Main_Dump(const Bytes& message) override { record("Main", message); }
+    std::vector<Call> calls;
+
+private:
+    void record(const std::string& target, const Bytes& message);
+};
+
+// The MIDI layer with a recording port on a fake clock; the timer the queue arms
+// is recorded and fired by Advance.
+class MidiTest : public SharedStateTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Moves the fake clock on, draining the queue whenever its timer is due.
+    void Advance(milliseconds span);
+
+    milliseconds now{0};
+    RecordingPort port{now};
+    RecordingHost host;
+    RecordingTargets targets;
+    std::vector<milliseconds> timerDue;
+};
+
+// Bytes 0..n-1 of a System Exclusive message of the given length: F0, then
+// counting data bytes, F7 last.
+Bytes SysexOfLength(std::size_t length);

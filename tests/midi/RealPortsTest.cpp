@@ -1,0 +1,196 @@
+// The RtMidi port layer against the zuziv-sim program over a JACK server (the
+// test command starts one). Without a reachable server the test is skipped.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "MidiTestSupport.h"
+#include "core/Declarations.h"
+#include "core/VEV_Zip.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/RtMidiPortService.h"
+#include "zuziv_sim/Instrument.h"
+
+extern char** environ;
+
+// RtMidi's JACK output creates its ring buffer before it looks for the server and
+// keeps it when none is found: not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:jack_ringbuffer_create\n"; }
+
+namespace {
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+bool jackServerRuns() {
+    QueuedPoster poster;
+    RtMidiPortService probe(poster, RtMidi::UNIX_JACK, "zuziv-probe");
+    return probe.CreateClient();
+}
+
+// zuziv-sim in a process of its own, stopped by its id when the test ends.
+class SimProcess {
+public:
+    explicit SimProcess(const std::string& name) {
+        std::vector<std::string> args{ZUZIV_SIM_PATH, "--api", "jack", "--name", name};
+        std::vector<char*> argv;
+        for (auto& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, ZUZIV_SIM_PATH, nullptr, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    }
+    ~SimProcess() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        for (int waited = 0; waited < 30; ++waited) {
+            if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
+            usleep(100000);
+        }
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    bool Started() const { return pid_ > 0; }
+
+private:
+    pid_t pid_ = 0;
+};
+
+int rowStartingWith(const std::vector<std::string>& names, const std::string& prefix) {
+    for (std::size_t k = 0; k < names.size(); ++k)
+        if (names[k].rfind(prefix, 0) == 0) return static_cast<int>(k);
+    return -1;
+}
+
+class RealPorts : public SharedStateTest {
+protected:
+    void SetUp() override {
+        SharedStateTest::SetUp();
+        setenv("JACK_NO_START_SERVER", "1", 1);
+        folder = fs::temp_directory_path() / ("zuziv-real-ports-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        Declarations::App_App_Path = folder.string() + "/";
+    }
+    void TearDown() override {
+        MIDI_OSX_Module::KillMIDI_OSX();
+        fs::remove_all(folder);
+        SharedStateTest::TearDown();
+    }
+    // Runs posted work until the condition holds, asking it again every 50 ms
+    // (the port lists change without anything being posted).
+    bool eventually(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+        for (auto waited = 0ms; waited < timeout; waited += 50ms)
+            if (poster.RunUntil(done, 50ms)) return true;
+        return false;
+    }
+
+    fs::path folder;
+    QueuedPoster poster;
+    RtMidiPortService service{poster, RtMidi::UNIX_JACK, "zuziv-editor-test"};
+    RecordingHost host;
+    RecordingTargets targets;
+};
+
+TEST(RtMidiNames, DisplayNamesDropTheNumericAddress) {
+    const struct {
+        std::string port, display;
+    } cases[] = {
+        {"Midi Through:Midi Through Port-0 14:0", "Midi Through:Midi Through Port-0"},
+        {"Zuziv V-Output Port:Zuziv V-Output Port 128:0", "Zuziv V-Output Port:Zuziv V-Output Port"},
+        {"zuziv-sim out:zuziv-sim out", "zuziv-sim out:zuziv-sim out"},  // JACK names carry none
+        {"Synth 2:0", "Synth 2:0"},
+        {"USB MIDI:Port 1 20:a", "USB MIDI:Port 1 20:a"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RtMidiPortService::DisplayNameOf(c.port), c.display) << c.port;
+}
+
+TEST(RtMidiNames, TheApiComesFromTheEnvironmentWithAlsaByDefault) {
+    const char* previous = std::getenv("ZUZIV_MIDI_API");
+    const std::string saved = previous ? previous : "";
+    const struct {
+        const char* value;
+        RtMidi::Api api;
+    } cases[] = {{nullptr, RtMidi::LINUX_ALSA}, {"jack", RtMidi::UNIX_JACK}, {"alsa", RtMidi::LINUX_ALSA},
+                 {"nonsense", RtMidi::LINUX_ALSA}};
+    for (const auto& c : cases) {
+        if (c.value) setenv("ZUZIV_MIDI_API", c.value, 1);
+        else unsetenv("ZUZIV_MIDI_API");
+        EXPECT_EQ(RtMidiPortService::ApiFromEnvironment(), c.api) << (c.value ? c.value : "unset");
+    }
+    if (previous) setenv("ZUZIV_MIDI_API", saved.c_str(), 1);
+    else unsetenv("ZUZIV_MIDI_API");
+}
+
+TEST_F(RealPorts, WithoutAServerStartUpReportsItAndGoesOnWithNoPorts) {
+    const char* previous = std::getenv("JACK_DEFAULT_SERVER");
+    const std::string saved = previous ? previous : "";
+    setenv("JACK_DEFAULT_SERVER", "zuziv-no-such-server", 1);
+    {
+        RtMidiPortService lonely(poster, RtMidi::UNIX_JACK, "zuziv-lonely");
+        MIDI_Module::SetHost(&host);
+        MIDI_OSX_Module::SetService(&lonely);
+        MIDI_Module::MIDI_IN_STRING = "Hub:In";
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        EXPECT_EQ(host.notices, std::vector<std::string>{"Couldn't create a MIDI Client..."});
+        EXPECT_TRUE(MIDI_Module::MIDIPORT_IN_NAME.empty());
+        EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, -1);
+        MIDI_Module::Send_NRPN(1, 2);
+        MIDI_Module::Send_sysex(true, SysexOfLength(20));
+        MIDI_OSX_Module::KillMIDI_OSX();
+        MIDI_OSX_Module::SetService(nullptr);
+    }
+    if (previous) setenv("JACK_DEFAULT_SERVER", saved.c_str(), 1);
+    else unsetenv("JACK_DEFAULT_SERVER");
+}
+
+TEST_F(RealPorts, TheEditorTalksToTheSimulatedInstrumentOverJack) {
+    if (!jackServerRuns()) GTEST_SKIP() << "no JACK server reachable";
+
+    const std::string simName = "zuziv-sim-" + std::to_string(::getpid());
+    SimProcess sim(simName);
+    ASSERT_TRUE(sim.Started());
+
+    MIDI_Module::SetHost(&host);
+    VEV_MIDI_Module::SetTargets(&targets);
+    MIDI_Module::Output().SetTimer(
+        [this](std::chrono::milliseconds delay) { poster.PostAfter(delay, [] { MIDI_Module::Output().Drain(); }); });
+    MIDI_OSX_Module::SetService(&service);
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_TRUE(host.notices.empty());
+
+    // Wait for the simulated instrument's ports to appear.
+    ASSERT_TRUE(eventually(
+        [&] {
+            MIDI_OSX_Module::GetDeviceNamesOSX();
+            MIDI_Module::MIDI_IN_NUMBER = rowStartingWith(MIDI_Module::MIDIPORT_IN_NAME, simName + " out:");
+            MIDI_Module::MIDI_OUT_NUMBER = rowStartingWith(MIDI_Module::MIDIPORT_OUT_NAME, simName + " in:");
+            return MIDI_Module::MIDI_IN_NUMBER >= 0 && MIDI_Module::MIDI_OUT_NUMBER >= 0;
+        },
+        10s));
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+
+    MIDI_Module::Poll();
+    ASSERT_TRUE(eventually([&] { return host.setupStatus.size() >= 2; }, 5s));
+    EXPECT_EQ(host.setupStatus[1], " VEV - Zuziv Desktop - Main Software version: 3.1 Voice Software version: 1.5");
+
+    const ZuzivSim::Instrument fresh(0x25);
+    Declarations::BuildQHEAD(0x25);
+    VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::RequestProgram, 2, 100);
+    ASSERT_TRUE(eventually([&] { return !targets.calls.empty(); }, 5s));
+    EXPECT_EQ(targets.calls[0].message, fresh.ProgramDump(2, 100));
+
+    targets.calls.clear();
+    MIDI_Module::Send_NRPN(40, 99);
+    VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::RequestEditBuffer, 0, 0);
+    ASSERT_TRUE(eventually([&] { return !targets.calls.empty(); }, 5s));
+    const Bytes& edit = targets.calls[0].message;
+    ASSERT_EQ(edit.size(), 298u);
+    const Bytes block = VEV_Zip::UnPackData(std::span(edit).subspan(4, VEV_Zip::PackedSize));
+    ASSERT_EQ(block.size(), 256u);
+    EXPECT_EQ(block[40], 99);
+    EXPECT_EQ(block[41], fresh.EditBuffer()[41]);
+}
+}

@@ -1,0 +1,125 @@
+// The MIDI settings file qelzuzmid.ini: exact lines, and the way it is read.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+#include "core/Declarations.h"
+#include "midi/MIDI_Module.h"
+#include "support/SharedState.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class SettingsFile : public SharedStateTest {
+protected:
+    void SetUp() override {
+        SharedStateTest::SetUp();
+        folder = fs::temp_directory_path() / ("zuziv-midi-settings-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder);
+        Declarations::App_App_Path = folder.string() + "/";
+    }
+    void TearDown() override {
+        fs::remove_all(folder);
+        SharedStateTest::TearDown();
+    }
+    void write(const std::string& text) { std::ofstream(folder / "qelzuzmid.ini", std::ios::binary) << text; }
+    std::string read() {
+        std::ifstream file(folder / "qelzuzmid.ini", std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path folder;
+};
+
+TEST_F(SettingsFile, WritesTenLinesAndReadsThemBack) {
+    MIDI_Module::MIDI_IN_NUMBER = 2;
+    MIDI_Module::MIDI_OUT_NUMBER = -1;
+    MIDI_Module::MIDI_KBD_NUMBER = 0;
+    MIDI_Module::MIDI_IN_STRING = "Interface X:Port 1:Synth";
+    MIDI_Module::MIDI_KBD_STRING = ":Keys, (USB) #2";
+    MIDI_Module::MIDI_OUT_STRING = "Interface X:Port 2";
+    MIDI_Module::ClockOn = true;
+    MIDI_Module::RealTmCnt = false;
+    MIDI_Module::VsysexOn = true;
+    Declarations::XP_ON = false;
+    ASSERT_TRUE(MIDI_Module::ReadWriteMIDI("W"));
+    EXPECT_EQ(read(), "2\n-1\n0\nInterface X:Port 1:Synth\n:Keys, (USB) #2\nInterface X:Port 2\non\noff\non\noff\n");
+
+    ResetSharedState();
+    Declarations::App_App_Path = folder.string() + "/";
+    ASSERT_TRUE(MIDI_Module::ReadWriteMIDI("R"));
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 2);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, -1);
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 0);
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Interface X:Port 1:Synth");
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, ":Keys, (USB) #2");
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Interface X:Port 2");
+    EXPECT_TRUE(MIDI_Module::ClockOn);
+    EXPECT_FALSE(MIDI_Module::RealTmCnt);
+    EXPECT_TRUE(MIDI_Module::VsysexOn);
+    EXPECT_FALSE(Declarations::XP_ON);
+}
+
+TEST_F(SettingsFile, ReadQuirks) {
+    struct Expected {
+        int in, out, kbd;
+        std::string inName, kbdName, outName;
+        bool clock, realTime, vsysex, xp;
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        Expected values;
+    } cases[] = {
+        {"three lines", "1\n2\n3\n", {1, 2, 3, "", "", "", false, true, false, false}},
+        {"empty file", "", {0, 0, 0, "", "", "", false, true, false, false}},
+        {"CRLF and CR line ends", "4\r\n5\r6\r\nA:B\r\nC:D\rE:F\r\non\roff\r\non\ron\r\n",
+         {4, 5, 6, "A:B", "C:D", "E:F", true, false, true, true}},
+        {"numbers read like a leading value", "  12abc\nx\n-3 \n", {12, 0, -3, "", "", "", false, true, false, false}},
+        {"options are exact", "0\n0\n0\n\n\n\nON\nOff\nyes\n on\n", {0, 0, 0, "", "", "", false, true, false, false}},
+        {"lines past the known ones", "0\n0\n0\na\nb\nc\non\non\non\non\n" + std::string(60, '\n') + "junk\n",
+         {0, 0, 0, "a", "b", "c", true, true, true, true}},
+    };
+    for (const auto& c : cases) {
+        ResetSharedState();
+        Declarations::App_App_Path = folder.string() + "/";
+        write(c.text);
+        ASSERT_TRUE(MIDI_Module::ReadWriteMIDI("R")) << c.name;
+        const Expected& e = c.values;
+        EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, e.in) << c.name;
+        EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, e.out) << c.name;
+        EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, e.kbd) << c.name;
+        EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, e.inName) << c.name;
+        EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, e.kbdName) << c.name;
+        EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, e.outName) << c.name;
+        EXPECT_EQ(MIDI_Module::ClockOn, e.clock) << c.name;
+        EXPECT_EQ(MIDI_Module::RealTmCnt, e.realTime) << c.name;
+        EXPECT_EQ(MIDI_Module::VsysexOn, e.vsysex) << c.name;
+        EXPECT_EQ(Declarations::XP_ON, e.xp) << c.name;
+    }
+}
+
+TEST_F(SettingsFile, AMissingFileChangesNothingAndClockOnIsOnlyEverSwitchedOn) {
+    MIDI_Module::MIDI_IN_STRING = "kept";
+    ASSERT_TRUE(MIDI_Module::ReadWriteMIDI("R"));
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "kept");
+    EXPECT_FALSE(MIDI_Module::RealTmCnt);
+
+    MIDI_Module::ClockOn = true;
+    write("0\n0\n0\n\n\n\noff\n");
+    MIDI_Module::ReadWriteMIDI("R");
+    EXPECT_TRUE(MIDI_Module::ClockOn);
+}
+
+TEST_F(SettingsFile, AFailedWriteIsReportedAndLeavesTheOldFile) {
+    write("old\n");
+    fs::create_directories(folder / "qelzuzmid.ini.zuziv-part" / "inside");  // the sibling cannot be written
+    EXPECT_FALSE(MIDI_Module::ReadWriteMIDI("W"));
+    EXPECT_EQ(read(), "old\n");
+    EXPECT_FALSE(MIDI_Module::ReadWriteMIDI("X"));
+}
+}
