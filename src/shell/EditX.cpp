@@ -12,6 +12,8 @@
 #include "editor/EditACon.h"
 #include "editor/FlashEA.h"
 #include "editor/ProgramDisplay.h"
+#include "midi/MIDI_Module.h"
+#include "midi/VEV_MIDI_Module.h"
 #include "params/ModuleNew.h"
 #include "shell/EditorOutlets.h"
 #include "shell/PageLayout.h"
@@ -68,9 +70,8 @@ EditX::EditX(ModuleNew::NrpnSink* wire) {
         [this](int index, int code, int x, int value) { SendCommandMessage(index, code, x, value); });
     Timer1_.setSingleShot(true);
     Timer1_.setInterval(RequestDelayMs);
-    connect(&Timer1_, &QTimer::timeout, this, [this] {
-        if (editBufferRequest_) editBufferRequest_();
-    });
+    connect(&Timer1_, &QTimer::timeout, this,
+            [] { VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::RequestEditBuffer, 0, 0); });
 
     // Created in this order, so that the sound editor panel lies over the sequencer panel.
     SQ_ = new QWidget(content_);
@@ -109,6 +110,7 @@ EditX::~EditX() {
 void EditX::Constuct() {
     EA_->setBounds(0, PageLayout::ToolbarHeight, EditACon::ReferenceWidth, EditACon::ReferenceHeight);
     SQ_->setGeometry(-4000, PageLayout::ToolbarHeight, 50, 50);
+    Initialize();
     for (std::size_t i = 0; i < TBar_.size(); ++i) {
         const ToolButton& b = ToolButtons[i];
         QelBut& button = *TBar_[i];
@@ -118,6 +120,12 @@ void EditX::Constuct() {
         button.setToolTip(QString::fromLatin1(b.tip));
         button.setVisible(b.shown);
     }
+}
+
+void EditX::Initialize() {
+    // No half of a received NRPN parameter number yet.
+    MIDI_Module::PAR_MSB = 255;
+    MIDI_Module::PAR_LSB = 255;
 }
 
 void EditX::DisplayProgram(const Zuziv_program& program) {

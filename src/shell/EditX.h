@@ -37,8 +37,6 @@ public:
     explicit EditX(ModuleNew::NrpnSink* wire = nullptr);
     ~EditX() override;
 
-    // Asked each time the activation timer fires: the edit-buffer request.
-    void SetEditBufferRequest(std::function<void()> request) { editBufferRequest_ = std::move(request); }
     // Asked before the window closes; false keeps it open.
     void SetExitQuestion(std::function<bool()> ask) { askExit_ = std::move(ask); }
 
@@ -74,6 +72,7 @@ protected:
 
 private:
     void Constuct();
+    void Initialize();
     void FlashMe(int section, EditACon& clicked);
     void SetLink(int code, int state);
 
@@ -86,6 +85,5 @@ private:
     QTimer Timer1_;
     std::unique_ptr<FlashEA> popup_;
     std::unique_ptr<EditorOutlets> outlets_;
-    std::function<void()> editBufferRequest_;
     std::function<bool()> askExit_;
 };

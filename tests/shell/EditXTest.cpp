@@ -43,7 +43,8 @@ TEST_P(EditorTest, OpensOnTheProgramPageShowingTheEditBuffer) {
     EXPECT_EQ(window->StatLab().xCaption, "Trn");
     EXPECT_EQ(window->EA().Control(FrequencyKnob)->xValue, EVL_EDIT.Byte(FrequencyKnob));
     EXPECT_EQ(window->EA().CurSndT->text().toStdString(), EVL_EDIT.Name());
-    EXPECT_TRUE(wire.sent.empty());
+    Settle();
+    EXPECT_TRUE(SentNrpns().empty());
     EXPECT_FALSE(Declarations::GONOT);
 }
 
@@ -55,19 +56,23 @@ TEST_P(EditorTest, KnobDragSendsItsNrpnAndShowsTheValue) {
     QTest::mousePress(&panel, Qt::LeftButton, {}, centre + QPoint(-20, 20));
     QTest::mouseMove(&panel, centre + QPoint(20, -20));
     QTest::mouseRelease(&panel, Qt::LeftButton, {}, centre + QPoint(20, -20));
-    ASSERT_FALSE(wire.sent.empty());
-    EXPECT_EQ(wire.sent.back().first, FrequencyNrpn);
-    EXPECT_EQ(wire.sent.back().second, knob.xValue);
-    EXPECT_EQ(EVL_EDIT.Byte(FrequencyKnob), knob.xValue);
     EXPECT_GT(knob.xValue, 80);
+    EXPECT_EQ(EVL_EDIT.Byte(FrequencyKnob), knob.xValue);
+    EXPECT_EQ(window->StatLab().xCaption, "Trn NRPN Index: 15 Val: " + std::to_string(knob.xValue));
+    // The simulated instrument keeps NRPN n in its edit buffer's byte n.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->EditBuffer()[FrequencyNrpn] == knob.xValue; }, 1000));
+    ASSERT_FALSE(SentNrpns().empty());
+    EXPECT_EQ(SentNrpns().back(), std::make_pair(FrequencyNrpn, knob.xValue));
 }
 
-TEST_P(EditorTest, ReceivedNrpnMovesItsControlAndIsNotSentBack) {
-    ModuleNew::ReceiveNRPN(FrequencyNrpn, 123);
-    EXPECT_EQ(window->EA().Control(FrequencyKnob)->xValue, 123);
+TEST_P(EditorTest, InstrumentsNrpnMovesItsControlAndIsNotSentBack) {
+    InstrumentSendsNrpn(FrequencyNrpn, 123);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->EA().Control(FrequencyKnob)->xValue == 123; }, 1000));
     EXPECT_EQ(window->EA().Control(FrequencyKnob)->xCaption, "123");
+    EXPECT_EQ(EVL_EDIT.Byte(FrequencyKnob), 123);
     EXPECT_EQ(window->StatLab().xCaption, "Rec. NRPN Index: 15 Val: 123");
-    EXPECT_TRUE(wire.sent.empty());
+    Settle();
+    EXPECT_TRUE(SentNrpns().empty());
 }
 
 TEST_P(EditorTest, ReceivedProgramShowsOnEveryControl) {
@@ -107,23 +112,25 @@ TEST_P(EditorTest, ReceivedProgramShowsOnEveryControl) {
     EXPECT_EQ(panel.CurSndC->text(), "07 Lead");
     EXPECT_EQ(panel.CurSndN->text(), "C:128");
     EXPECT_EQ(EVL_EDIT, received);
-    EXPECT_TRUE(wire.sent.empty());
+    Settle();
+    EXPECT_TRUE(SentNrpns().empty());
     EXPECT_FALSE(Declarations::GONOT);
 }
 
 TEST_P(EditorTest, EachActivationRequestsTheEditBufferOnce100MsLater) {
-    int requests = 0;
-    window->SetEditBufferRequest([&requests] { ++requests; });
+    // The instrument answers each request with one edit-buffer dump.
+    const Bytes answer = instrument->EditBufferDump();
     window->Event_Activate();
     QTest::qWait(40);
     window->Event_Activate();  // again while pending: still one request
-    QTest::qWait(60);
-    EXPECT_EQ(requests, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return requests == 1; }, 1000));
+    QTest::qWait(50);
+    EXPECT_TRUE(dumps.dumps.empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dumps.dumps.size() == 1; }, 1000));
     QTest::qWait(150);
-    EXPECT_EQ(requests, 1);
+    ASSERT_EQ(dumps.dumps.size(), 1u);
+    EXPECT_EQ(dumps.dumps[0], answer);
     window->Event_Activate();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return requests == 2; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dumps.dumps.size() == 2; }, 1000));
 }
 
 TEST_P(EditorTest, SectionPopupShowsTheSectionFollowsTheRoutingAndHidesOnActivation) {
@@ -143,9 +150,11 @@ TEST_P(EditorTest, SectionPopupShowsTheSectionFollowsTheRoutingAndHidesOnActivat
     // A knob turned in the pop-up moves the main panel and is sent once.
     popup->EA().Par_SetValue(FrequencyKnob, 60, true);
     EXPECT_EQ(window->EA().Control(FrequencyKnob)->xValue, 60);
-    EXPECT_EQ(wire.sent, (std::vector<std::pair<int, int>>{{FrequencyNrpn, 60}}));
-    ModuleNew::ReceiveNRPN(FrequencyNrpn, 61);
-    EXPECT_EQ(popup->EA().Control(FrequencyKnob)->xValue, 61);
+    Settle();
+    EXPECT_EQ(SentNrpns(), (std::vector<std::pair<int, int>>{{FrequencyNrpn, 60}}));
+    InstrumentSendsNrpn(FrequencyNrpn, 61);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popup->EA().Control(FrequencyKnob)->xValue == 61; }, 1000));
+    EXPECT_EQ(window->EA().Control(FrequencyKnob)->xValue, 61);
 
     window->Event_Activate();
     EXPECT_FALSE(popup->isVisible());
@@ -174,7 +183,8 @@ TEST_P(EditorTest, ProgramDisplayedWhilePopupIsOpenFillsThePopupToo) {
     EXPECT_EQ(popup->EA().Control(FrequencyKnob)->xValue, 150);
     EXPECT_EQ(popup->EA().Env(0).ValueX[1], 99);
     EXPECT_EQ(popup->EA().CurSndT->text(), "Newer           ");
-    EXPECT_TRUE(wire.sent.empty());
+    Settle();
+    EXPECT_TRUE(SentNrpns().empty());
 }
 
 TEST_P(EditorTest, PopupLinkSwitchesStartAsTheClickedPanelsAndSwitchTheLinkMode) {
