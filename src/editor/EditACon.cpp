@@ -125,12 +125,11 @@ void EditACon::PlaceChildren() {
     }
     ParSyncO->ScaleMe(s);
     ParSyncE->ScaleMe(s);
-    const std::array<std::pair<QLabel*, std::pair<Place, int>>, 3> labels = {
-        {{CurSndN, {NumberPlace, SmallFont}}, {CurSndC, {CategoryPlace, SmallFont}}, {CurSndT, {NamePlace, NameFont}}}};
-    for (const auto& [label, place] : labels) {
-        label->setGeometry(ScaledRect(place.first, s));
-        label->setFont(ControlFaces::TextFont(std::max(1, Scaled(place.second, s)), label == CurSndT));
-    }
+    CurSndN->setGeometry(ScaledRect(NumberPlace, s));
+    CurSndN->setFont(ControlFaces::TextFont(std::max(1, Scaled(SmallFont, s))));
+    CurSndC->setGeometry(ScaledRect(CategoryPlace, s));
+    CurSndC->setFont(ControlFaces::TextFont(std::max(1, Scaled(SmallFont, s))));
+    CurSndT->setGeometry(ScaledRect(NamePlace, s));
     FitName();
 }
 

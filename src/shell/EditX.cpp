@@ -129,6 +129,7 @@ void EditX::Initialize() {
 }
 
 void EditX::DisplayProgram(const Zuziv_program& program) {
+    // The sequencer panel joins the targets when it is built.
     ProgramDisplay::Targets targets;
     targets.sound = EA_;
     if (ModuleNew::Win_FlashEA == 1 && popup_) targets.soundPopup = &popup_->EA();

@@ -91,7 +91,10 @@ TEST_P(EditAConTest, ContextualClickOpensTheSectionAndNoControlSeesIt) {
     QTest::mouseRelease(panel.get(), Qt::RightButton, {}, onKnob);
     QTest::mousePress(panel.get(), Qt::RightButton, {}, QPoint(580, 200));  // between sections
     QTest::mousePress(panel.get(), Qt::RightButton, {}, QPoint(900, 300));
-    EXPECT_EQ(sections, (std::vector<int>{1, 7}));
+    // Children that do not take the click leave it to the panel: an envelope, the name.
+    QTest::mousePress(&panel->Env(1), Qt::RightButton, {}, QPoint(60, 40));
+    QTest::mousePress(panel->CurSndT, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(sections, (std::vector<int>{1, 7, 3, 8}));
     EXPECT_TRUE(listener.proposals.empty());
 
     panel->ScaleMe(0.5f);
