@@ -1,5 +1,6 @@
 #include "controls/ControlFaces.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,8 +23,20 @@ QFont TextFont(int pixelSize, bool bold) {
 }
 
 void DrawText(QPainter& painter, int x, int baseline, const std::string& text, const QColor& colour) {
+    const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    painter.save();
     painter.setPen(colour);
-    painter.drawText(QPointF(x, baseline), QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    // Our fonts run wider than the ones the layout was made for: narrow a text
+    // that would run past the control's right edge instead of cutting it.
+    const int room = painter.device() ? painter.device()->width() - x : 0;
+    const int width = QFontMetrics(painter.font()).horizontalAdvance(shown);
+    if (room > 0 && width > room) {
+        QFont narrowed = painter.font();
+        narrowed.setStretch(std::max(60, room * 100 / width));
+        painter.setFont(narrowed);
+    }
+    painter.drawText(QPointF(x, baseline), shown);
+    painter.restore();
 }
 
 namespace {

@@ -89,16 +89,13 @@ void App::wireLogic() {
     VEV_MIDI_Module::SetTargets(&dumpIntake_);
     ZZZZZ::SetSendHooks({Program_Module::BankList, Program_Module::Send_Param_Bulk});
     Files_Module::links.programs = &programLinks_;
-    ModuleNew::Connect({.wire = &wire_});
 }
 
 App::~App() {
     if (!opened_) return;
     VEV_MIDI_Module::SetTargets(nullptr);
     if (Files_Module::links.programs == &programLinks_) Files_Module::links.programs = nullptr;
-    ModuleNew::Connect({});
 }
 
 void App::ProgramLinks::Send_Edit_Program(const Zuziv_program& program) { ZZZZZ::Send_Edit_Program(program, true); }
 void App::ProgramLinks::BankList(int bank, int slot) { Program_Module::BankList(bank, slot); }
-void App::Wire::Send_NRPN(int parameter, int value) { MIDI_Module::Send_NRPN(parameter, value); }

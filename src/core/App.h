@@ -8,7 +8,6 @@
 
 #include "core/DumpIntake.h"
 #include "files/FileLinks.h"
-#include "params/ParamView.h"
 
 class App {
 public:
@@ -49,16 +48,10 @@ private:
         void Send_Edit_Program(const Zuziv_program& program) override;
         void BankList(int bank, int slot) override;
     };
-    // Parameter changes to the instrument.
-    class Wire : public ModuleNew::NrpnSink {
-    public:
-        void Send_NRPN(int parameter, int value) override;
-    };
 
     ModelAsker& asker_;
     DumpIntake dumpIntake_;
     ProgramLinks programLinks_;
-    Wire wire_;
     bool opened_ = false;
     bool closed_ = false;
 };

@@ -1,12 +1,254 @@
 #include <gtest/gtest.h>
 
-#include "shell/EditX.h"
+#include <QLabel>
+#include <QTest>
 
-TEST(EditX, OpensWithItsTitleAndCloses) {
-    EditX window;
-    window.show();
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.windowTitle(), "Zuziv Editor");
-    EXPECT_TRUE(window.close());
-    EXPECT_FALSE(window.isVisible());
+#include "EditorFixture.h"
+#include "controls/EnvClass.h"
+#include "controls/QelBut.h"
+#include "controls/QelLabel.h"
+#include "controls/QelLed.h"
+#include "core/Program_Module.h"
+#include "editor/EditACon.h"
+#include "editor/FlashEA.h"
+#include "library/PROG_Lib_Module.h"
+
+namespace {
+using Declaration_Module::EVL_EDIT;
+
+struct Rect {
+    int left, top, width, height;
+    bool operator==(const Rect&) const = default;
+};
+Rect Of(const QWidget& w) { return {w.x(), w.y(), w.width(), w.height()}; }
+
+constexpr int FrequencyKnob = 20;  // "Frequency" of the filter on both models, NRPN 15
+constexpr int FrequencyNrpn = 15;
+
+bool IsDesktop() { return ModuleNew::ZUZIV_MODEL == ModuleNew::ModelDesktop; }
+int TempoKnob() { return IsDesktop() ? 95 : 101; }
+
+TEST_P(EditorTest, OpensOnTheProgramPageShowingTheEditBuffer) {
+    EXPECT_EQ(window->windowTitle(), "Zuziv SoundEditor");
+    EXPECT_EQ(window->Panel_Mode, 0);
+    EXPECT_EQ(window->ScaleWN, 1.0f);
+    EXPECT_EQ(Of(window->EA()), (Rect{0, 20, 1150, 670}));
+    EXPECT_EQ(Of(window->SQ()), (Rect{-4000, 20, 50, 50}));
+    EXPECT_FALSE(window->SQ().isVisibleTo(window.get()));
+    EXPECT_FALSE(window->TBar(9).isVisibleTo(window.get()));
+    EXPECT_FALSE(window->TBar(10).isVisibleTo(window.get()));
+    EXPECT_TRUE(window->TBar(5).isVisibleTo(window.get()));
+    EXPECT_EQ(window->TBar(0).toolTip(), "Receive Current Program");
+    EXPECT_EQ(window->TBar(5).toolTip(), "Use HOME key to toggle");
+    EXPECT_EQ(window->StatLab().xCaption, "Trn");
+    EXPECT_EQ(window->EA().Control(FrequencyKnob)->xValue, EVL_EDIT.Byte(FrequencyKnob));
+    EXPECT_EQ(window->EA().CurSndT->text().toStdString(), EVL_EDIT.Name());
+    Settle();
+    EXPECT_TRUE(SentNrpns().empty());
+    EXPECT_FALSE(Declarations::GONOT);
+}
+
+TEST_P(EditorTest, KnobDragSendsItsNrpnAndShowsTheValue) {
+    window->show();
+    EditACon& panel = window->EA();
+    const QelVirCont& knob = *panel.Control(FrequencyKnob);
+    const QPoint centre(knob.Left + 32, knob.Top + 25);
+    QTest::mousePress(&panel, Qt::LeftButton, {}, centre + QPoint(-20, 20));
+    QTest::mouseMove(&panel, centre + QPoint(20, -20));
+    QTest::mouseRelease(&panel, Qt::LeftButton, {}, centre + QPoint(20, -20));
+    EXPECT_GT(knob.xValue, 80);
+    EXPECT_EQ(EVL_EDIT.Byte(FrequencyKnob), knob.xValue);
+    EXPECT_EQ(window->StatLab().xCaption, "Trn NRPN Index: 15 Val: " + std::to_string(knob.xValue));
+    // The simulated instrument keeps NRPN n in its edit buffer's byte n.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->EditBuffer()[FrequencyNrpn] == knob.xValue; }, 1000));
+    ASSERT_FALSE(SentNrpns().empty());
+    EXPECT_EQ(SentNrpns().back(), std::make_pair(FrequencyNrpn, knob.xValue));
+}
+
+TEST_P(EditorTest, InstrumentsNrpnMovesItsControlAndIsNotSentBack) {
+    InstrumentSendsNrpn(FrequencyNrpn, 123);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->EA().Control(FrequencyKnob)->xValue == 123; }, 1000));
+    EXPECT_EQ(window->EA().Control(FrequencyKnob)->xCaption, "123");
+    EXPECT_EQ(EVL_EDIT.Byte(FrequencyKnob), 123);
+    EXPECT_EQ(window->StatLab().xCaption, "Rec. NRPN Index: 15 Val: 123");
+    Settle();
+    EXPECT_TRUE(SentNrpns().empty());
+}
+
+TEST_P(EditorTest, ReceivedProgramShowsOnEveryControl) {
+    PROG_Lib_Module::CatLabel[7] = "07 Lead";
+    Program_Module::Cur_SBn = 2;
+    Program_Module::Cur_SPr = 127;
+    Zuziv_program received;
+    received.CopyFrom(EVL_EDIT);
+    for (int i = 0; i <= 110; ++i) received.SetByte(static_cast<std::size_t>(i), static_cast<std::uint8_t>(i % 4));
+    received.SetByte(0, 61);    // Osc 1 Freq
+    received.SetByte(1, 100);   // Fine
+    received.SetByte(2, 200);   // Shape/PW: above its maximum of 103, captioned as received
+    received.SetByte(13, 2);    // Glide Mode
+    received.SetByte(static_cast<std::size_t>(TempoKnob()), 140);
+    received.SetByte(28, 90);   // filter envelope attack
+    received.SetName("Brass<i>  ");
+    received.SetCat(7);
+    EVL_EDIT.CopyFrom(received);
+
+    EVL_EDIT.Display(false);
+
+    EditACon& panel = window->EA();
+    const int last = IsDesktop() ? 108 : 110;
+    for (int i = 0; i <= last; ++i) {
+        const QelVirCont& c = *panel.Control(i);
+        if (!c.IsSetUp()) continue;
+        EXPECT_EQ(c.xValue, std::clamp<int>(received.Byte(static_cast<std::size_t>(i)), c.Min, c.Max)) << i;
+    }
+    const struct {
+        int control;
+        const char* caption;
+    } captions[] = {{0, "C#5"}, {1, "50"}, {2, "PW 196"}, {13, "Fixed Time"}, {TempoKnob(), "140 bpm"}};
+    for (const auto& c : captions) EXPECT_EQ(panel.Control(c.control)->xCaption, c.caption) << c.control;
+    EXPECT_EQ(panel.Control(2)->xValue, 103);
+    EXPECT_EQ(panel.Env(0).ValueX[1], 90);
+    EXPECT_EQ(panel.CurSndT->text(), "Brass<i>        ");
+    EXPECT_EQ(panel.CurSndC->text(), "07 Lead");
+    EXPECT_EQ(panel.CurSndN->text(), "C:128");
+    EXPECT_EQ(EVL_EDIT, received);
+    Settle();
+    EXPECT_TRUE(SentNrpns().empty());
+    EXPECT_FALSE(Declarations::GONOT);
+}
+
+TEST_P(EditorTest, EachActivationRequestsTheEditBufferOnce100MsLater) {
+    // The instrument answers each request with one edit-buffer dump.
+    const Bytes answer = instrument->EditBufferDump();
+    window->Event_Activate();
+    QTest::qWait(40);
+    window->Event_Activate();  // again while pending: still one request
+    QTest::qWait(50);
+    EXPECT_TRUE(dumps.dumps.empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dumps.dumps.size() == 1; }, 1000));
+    QTest::qWait(150);
+    ASSERT_EQ(dumps.dumps.size(), 1u);
+    EXPECT_EQ(dumps.dumps[0], answer);
+    window->Event_Activate();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dumps.dumps.size() == 2; }, 1000));
+}
+
+TEST_P(EditorTest, SectionPopupShowsTheSectionFollowsTheRoutingAndHidesOnActivation) {
+    window->show();
+    ModuleNew::ReceiveNRPN(FrequencyNrpn, 77);
+    QTest::mousePress(&window->EA(), Qt::RightButton, {}, QPoint(100, 250));
+    FlashEA* popup = window->Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->windowTitle(), "LOW PASS FILTER");
+    EXPECT_EQ(popup->size(), QSize(564, 156));
+    EXPECT_EQ(popup->EA().pos(), QPoint(-13, -164));
+    EXPECT_EQ(ModuleNew::Win_FlashEA, 1);
+    EXPECT_EQ(popup->EA().Control(FrequencyKnob)->xValue, 77);
+    EXPECT_EQ(popup->EA().Env(0).ValueX[1], EVL_EDIT.Byte(28));
+
+    // A knob turned in the pop-up moves the main panel and is sent once.
+    popup->EA().Par_SetValue(FrequencyKnob, 60, true);
+    EXPECT_EQ(window->EA().Control(FrequencyKnob)->xValue, 60);
+    Settle();
+    EXPECT_EQ(SentNrpns(), (std::vector<std::pair<int, int>>{{FrequencyNrpn, 60}}));
+    InstrumentSendsNrpn(FrequencyNrpn, 61);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popup->EA().Control(FrequencyKnob)->xValue == 61; }, 1000));
+    EXPECT_EQ(window->EA().Control(FrequencyKnob)->xValue, 61);
+
+    window->Event_Activate();
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(ModuleNew::Win_FlashEA, 0);
+    ModuleNew::ReceiveNRPN(FrequencyNrpn, 62);
+    EXPECT_EQ(popup->EA().Control(FrequencyKnob)->xValue, 61);
+    EXPECT_EQ(window->EA().Control(FrequencyKnob)->xValue, 62);
+
+    // Reopened from its own panel's section 10, the whole pop-up is current again.
+    QTest::mousePress(&window->EA(), Qt::RightButton, {}, QPoint(1100, 400));
+    EXPECT_EQ(popup->windowTitle(), IsDesktop() ? "ASSIGN" : "UNISON");
+    EXPECT_EQ(popup->size(), QSize(130, 166));
+    EXPECT_EQ(popup->EA().Control(FrequencyKnob)->xValue, 62);
+    EXPECT_EQ(popup->EA().ScaleWN(), 1.0f);
+}
+
+TEST_P(EditorTest, ProgramDisplayedWhilePopupIsOpenFillsThePopupToo) {
+    window->show();
+    QTest::mousePress(&window->EA(), Qt::RightButton, {}, QPoint(100, 250));
+    FlashEA* popup = window->Popup();
+    ASSERT_NE(popup, nullptr);
+    EVL_EDIT.SetByte(FrequencyKnob, 150);
+    EVL_EDIT.SetByte(28, 99);
+    EVL_EDIT.SetName("Newer");
+    EVL_EDIT.Display(false);
+    EXPECT_EQ(popup->EA().Control(FrequencyKnob)->xValue, 150);
+    EXPECT_EQ(popup->EA().Env(0).ValueX[1], 99);
+    EXPECT_EQ(popup->EA().CurSndT->text(), "Newer           ");
+    Settle();
+    EXPECT_TRUE(SentNrpns().empty());
+}
+
+TEST_P(EditorTest, PopupLinkSwitchesStartAsTheClickedPanelsAndSwitchTheLinkMode) {
+    window->show();
+    window->SendCommandMessage(0, 600, 0, 1);
+    EXPECT_TRUE(ModuleNew::SYNCosc);
+    QTest::mousePress(&window->EA(), Qt::RightButton, {}, QPoint(100, 100));
+    EditACon& popupPanel = window->Popup()->EA();
+    EXPECT_EQ(popupPanel.ParSyncO->xValue, 1);
+    EXPECT_EQ(popupPanel.ParSyncE->xValue, 0);
+    QTest::mouseClick(popupPanel.ParSyncO, Qt::LeftButton, {}, QPoint(10, 7));
+    EXPECT_FALSE(ModuleNew::SYNCosc);
+    EXPECT_EQ(window->EA().ParSyncO->xValue, 0);
+}
+
+TEST_P(EditorTest, PagesSwitchAndScaleWithTheWindow) {
+    window->show();
+    window->resize(575, 400);
+    EXPECT_EQ(window->ScaleWN, 0.5f);
+    EXPECT_EQ(Of(window->EA()), (Rect{0, 20, 575, 335}));
+    EXPECT_EQ(window->EA().ScaleWN(), 0.5f);
+
+    window->resize(1035, 700);
+    EXPECT_EQ(Of(window->EA()), (Rect{0, 20, 1034, 602}));
+    QTest::mouseClick(&window->TBar(5), Qt::LeftButton, {}, QPoint(10, 7));
+    EXPECT_EQ(window->Panel_Mode, 1);
+    EXPECT_EQ(Of(window->EA()), (Rect{566, 172, 397, 231}));
+    EXPECT_EQ(window->EA().ScaleWN(), static_cast<float>(0.9f / 2.6));
+    EXPECT_EQ(Of(window->SQ()), (Rect{0, 20, 1034, 602}));
+    EXPECT_TRUE(window->SQ().isVisible());
+    EXPECT_EQ(window->TBar(5).Caption, "Program");
+    EXPECT_EQ(window->TBar(5).CommandFlag, 97);
+    EXPECT_TRUE(window->TBar(9).isVisible());
+    EXPECT_TRUE(window->TBar(10).isVisible());
+
+    QTest::keyClick(window.get(), Qt::Key_Home);
+    EXPECT_EQ(window->Panel_Mode, 0);
+    EXPECT_EQ(Of(window->EA()), (Rect{0, 20, 1034, 602}));
+    EXPECT_EQ(window->SQ().x() + window->SQ().width(), 0);
+    EXPECT_EQ(window->TBar(5).Caption, "Sequencer");
+    EXPECT_EQ(window->TBar(5).CommandFlag, 98);
+    EXPECT_FALSE(window->TBar(9).isVisible());
+
+    window->SwitchPrgSeq(42);
+    EXPECT_EQ(Of(window->EA()), (Rect{0, 20, 1034, 602}));
+    window->ScaleALL(0);
+    EXPECT_GT(window->ScaleWN, 0.0f);
+    EXPECT_GT(window->EA().width(), 0);
+}
+
+TEST_P(EditorTest, ClosingAsksFirst) {
+    window->show();
+    bool answer = false;
+    int asked = 0;
+    window->SetExitQuestion([&] {
+        ++asked;
+        return answer;
+    });
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    answer = true;
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(asked, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModels, EditorTest, ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
 }

@@ -1,0 +1,244 @@
+#include "editor/EditACon.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "controls/ControlFaces.h"
+#include "controls/ControlMath.h"
+#include "controls/EnvClass.h"
+#include "controls/QelLed.h"
+#include "editor/PanelSections.h"
+#include "editor/ParameterCatalogue.h"
+#include "params/ModuleNew.h"
+
+using ControlFaces::Rgb;
+using ControlMath::Scaled;
+
+namespace {
+// Reference geometry of the children (left, top, width, height) and the labels' font sizes.
+struct Place {
+    int left, top, width, height;
+};
+constexpr std::array<Place, 3> EnvelopePlaces = {{{348, 175, 218, 80}, {348, 338, 218, 80}, {348, 501, 218, 80}}};
+constexpr Place NamePlace{702, 86, 149, 20};
+constexpr Place CategoryPlace{756, 71, 95, 14};
+constexpr Place NumberPlace{702, 71, 38, 14};
+constexpr int NameFont = 18;
+constexpr int SmallFont = 12;
+constexpr Place DisplayWindow{695, 67, 164, 43};
+
+struct Title {
+    const char* text;
+    int x, y;
+};
+// Titles of both models; the last section's title follows the model.
+constexpr std::array<Title, 8> Titles = {{{"LOW PASS FILTER", 21, 181},
+                                          {"AMP", 21, 344},
+                                          {"ENVELOPE 3", 21, 507},
+                                          {"MODULATORS", 595, 181},
+                                          {"CONTROLS", 806, 181},
+                                          {"LFO", 595, 507},
+                                          {"OSCILLATORS", 21, 18},
+                                          {" PUSH IT!", 1016, 181}}};
+constexpr Title AssignTitle{" ASSIGN", 1016, 334};
+constexpr Title UnisonTitle{" UNISON", 1016, 334};
+
+constexpr unsigned PanelGround = 0x1E2124;
+constexpr unsigned SectionFace = 0x363A3F;  // the controls' own ground
+constexpr unsigned SectionEdge = 0x5B6169;
+constexpr unsigned TitleRule = 0xD27B08;
+
+QLabel* MakeLabel(QWidget* parent, const char* text, unsigned colour, bool bold, const char* tip) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setTextFormat(Qt::PlainText);  // program names and categories are data, never markup
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setFont(ControlFaces::TextFont(bold ? NameFont : SmallFont, bold));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Rgb(colour));
+    label->setPalette(palette);
+    if (tip) label->setToolTip(QString::fromLatin1(tip));
+    return label;
+}
+
+QRect ScaledRect(const Place& p, float s) {
+    return {Scaled(p.left, s), Scaled(p.top, s), Scaled(p.width, s), Scaled(p.height, s)};
+}
+}
+
+EditACon::EditACon(const ControlServices& services, QWidget* parent) : ControlHost(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    for (std::size_t g = 0; g < Env_.size(); ++g) {
+        Env_[g] = new EnvClass(this);
+        Env_[g]->SetListener(services.listener);
+        Env_[g]->Open();
+    }
+    CurSndT = MakeLabel(this, "Untitled", 0x101010, true, "Program name -click to rename");
+    CurSndC = MakeLabel(this, "---------", 0x464646, false, "Program category - click to change");
+    CurSndN = MakeLabel(this, "A:001", 0x494949, false, nullptr);
+    CurSndT->installEventFilter(this);
+    CurSndC->installEventFilter(this);
+    ParSyncO = new QelLed(this);
+    ParSyncE = new QelLed(this);
+    ParSyncO->setToolTip("Adjust OSC 1 and OSC 2 parameters in the same time");
+    ParSyncE->setToolTip("Adjust all envelopes in the same time");
+    SetInitial(services);
+    PlaceChildren();
+    resize(ReferenceWidth, ReferenceHeight);
+}
+
+void EditACon::SetInitial(const ControlServices& services) {
+    for (int i = 0; i < ParameterCatalogue::ControlCount; ++i) AddControl().SetServices(services);
+    ParSyncO->SetListener(services.listener);
+    ParSyncE->SetListener(services.listener);
+    ParSyncO->SetMe("Adj Osc 1+2", 600, 522, 25, 100, 15, 0, 1);
+    ParSyncE->SetMe("Adj  All Env", 601, 240, 378, 100, 15, 0, 1);
+
+    const ParameterCatalogue::Catalogue* catalogue = ParameterCatalogue::ForModel(ModuleNew::ZUZIV_MODEL);
+    if (!catalogue) return;
+    for (const ParameterCatalogue::CatalogueRow& row : catalogue->rows) {
+        // A control left out of the layout keeps no size, so nothing finds or draws it.
+        if (!row.laidOut) continue;
+        QelVirCont& control = *Control(row.index);
+        control.InitializeMe(row.index, std::string(row.caption), row.left, row.top, row.width, row.height, row.min,
+                             row.max, row.kind, row.captionKind, row.labelWidth);
+        control.NRPN = row.nrpn.value_or(0);
+        control.Paint();
+    }
+    for (std::size_t g = 0; g < Env_.size(); ++g) {
+        const ParameterCatalogue::EnvelopeWiring& wiring = catalogue->envelopes[g];
+        Env_[g]->InitializePar(wiring.parameters[0], wiring.parameters[1], wiring.parameters[2],
+                               wiring.parameters[3]);
+        Env_[g]->InitializeNR(wiring.nrpns[0], wiring.nrpns[1], wiring.nrpns[2], wiring.nrpns[3]);
+    }
+    ParameterCatalogue::Publish(*catalogue);
+}
+
+void EditACon::PlaceChildren() {
+    const float s = ScaleWN();
+    for (std::size_t g = 0; g < Env_.size(); ++g) {
+        const QRect place = ScaledRect(EnvelopePlaces[g], s);
+        Env_[g]->ScaleMe(s);
+        Env_[g]->setBounds(place.x(), place.y(), place.width(), place.height());
+        Env_[g]->Repaint();
+    }
+    ParSyncO->ScaleMe(s);
+    ParSyncE->ScaleMe(s);
+    CurSndN->setGeometry(ScaledRect(NumberPlace, s));
+    CurSndN->setFont(ControlFaces::TextFont(std::max(1, Scaled(SmallFont, s))));
+    CurSndC->setGeometry(ScaledRect(CategoryPlace, s));
+    CurSndC->setFont(ControlFaces::TextFont(std::max(1, Scaled(SmallFont, s))));
+    CurSndT->setGeometry(ScaledRect(NamePlace, s));
+    FitName();
+}
+
+void EditACon::FitName() {
+    // The full 16 characters are wider than the display in some fonts: the
+    // name then steps down in size rather than losing its last letters.
+    const int largest = std::max(1, Scaled(NameFont, ScaleWN()));
+    const int smallest = std::max(1, Scaled(NameFont * 2 / 3, ScaleWN()));
+    const QString shown = CurSndT->text().trimmed();
+    QFont font = ControlFaces::TextFont(largest, true);
+    while (font.pixelSize() > smallest && QFontMetrics(font).horizontalAdvance(shown) > CurSndT->width())
+        font.setPixelSize(font.pixelSize() - 1);
+    CurSndT->setFont(font);
+}
+
+void EditACon::ScaleMe(float factor) {
+    if (!(factor > 0.0f) || factor == ScaleWN()) return;
+    ScaleControls(factor);
+    PlaceChildren();
+    update();
+}
+
+int EditACon::FindFlash(int x, int y) const { return PanelSections::FindFlash(x, y, ScaleWN()); }
+
+void EditACon::FlashMe(int section) {
+    if (flashHandler_) flashHandler_(section, *this);
+}
+
+void EditACon::SetLabels(const std::string& name, const std::string& category, const std::string& number) {
+    // The instrument's bytes are shown one character each.
+    CurSndT->setText(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    CurSndC->setText(QString::fromLatin1(category.data(), static_cast<qsizetype>(category.size())));
+    CurSndN->setText(QString::fromLatin1(number.data(), static_cast<qsizetype>(number.size())));
+    FitName();
+}
+
+void EditACon::SetEnvelope(int graph, const std::array<int, 4>& stages) {
+    if (graph < 0 || graph >= static_cast<int>(Env_.size())) return;
+    EnvClass& env = *Env_[static_cast<std::size_t>(graph)];
+    env.SetValueX(1, stages[0]);
+    env.SetValueX(2, stages[1]);
+    env.SetValueY(2, stages[2]);
+    env.SetValueX(4, stages[3]);
+    env.Repaint();
+}
+
+void EditACon::PaintBackground(QPainter& painter) {
+    const float s = ScaleWN();
+    painter.fillRect(rect(), Rgb(PanelGround));
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const PanelSections::Section& section : PanelSections::Sections) {
+        const QRectF frame(Scaled(section.left, s) + 0.5, Scaled(section.top, s) + 0.5,
+                           Scaled(section.width, s) - 1.0, Scaled(section.height, s) - 1.0);
+        painter.setPen(QPen(Rgb(SectionEdge), 1.0));
+        painter.setBrush(Rgb(SectionFace));
+        const double radius = std::max(1.0, 5.0 * s);
+        painter.drawRoundedRect(frame, radius, radius);
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    QFont font = ControlFaces::TextFont(std::max(1, Scaled(12, s)), true);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const bool keyboard = ModuleNew::ZUZIV_MODEL == ModuleNew::ModelKeyboard;
+    auto drawTitle = [&](const Title& title) {
+        const int x = Scaled(title.x, s);
+        const int y = Scaled(title.y, s);
+        ControlFaces::DrawText(painter, x, y, title.text, Rgb(0xFFFFFF));
+        // A short rule under the title, as wide as its text.
+        const int rule = metrics.horizontalAdvance(QString::fromLatin1(title.text));
+        painter.fillRect(x, y + std::max(1, Scaled(3, s)), rule, std::max(1, Scaled(2, s)), Rgb(TitleRule));
+    };
+    for (const Title& title : Titles) drawTitle(title);
+    drawTitle(keyboard ? UnisonTitle : AssignTitle);
+
+    // The display window behind the program's name, category and number.
+    const QRect lcd = ScaledRect(DisplayWindow, s);
+    QLinearGradient glass(lcd.topLeft(), lcd.bottomLeft());
+    glass.setColorAt(0.0, Rgb(0xC9D6A8));
+    glass.setColorAt(1.0, Rgb(0xA6B887));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Rgb(0x0E0F10), std::max(1.0, 2.0 * s)));
+    painter.setBrush(glass);
+    painter.drawRoundedRect(QRectF(lcd).adjusted(0.5, 0.5, -0.5, -0.5), 3.0 * s, 3.0 * s);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void EditACon::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        // A contextual click belongs to the sections, never to a control.
+        const QPoint p = event->position().toPoint();
+        const int section = FindFlash(p.x(), p.y());
+        if (section >= 0) FlashMe(section);
+        event->ignore();
+        return;
+    }
+    ControlHost::mousePressEvent(event);
+}
+
+bool EditACon::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        return press->button() == Qt::LeftButton;  // taken, so the release follows
+    }
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == CurSndT) emit RenameRequested();
+        else if (watched == CurSndC) emit CategoryMenuRequested();
+        return true;
+    }
+    return ControlHost::eventFilter(watched, event);
+}

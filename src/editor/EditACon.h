@@ -1,0 +1,68 @@
+#pragma once
+// The sound editor panel: the model's 111 painted parameter controls, the three
+// envelope editors, the program's name, category and number in the display
+// window, and the two link switches, over a drawn background of framed,
+// titled sections. Everything is laid out at 1150 x 670 and drawn at the
+// panel's zoom. A contextual click on a section asks for the section pop-up.
+#include <array>
+#include <functional>
+
+#include "controls/ControlHost.h"
+#include "editor/ProgramDisplay.h"
+
+class EnvClass;
+class QLabel;
+class QelLed;
+
+class EditACon : public ControlHost, public ProgramDisplay::SoundPanelView {
+    Q_OBJECT
+public:
+    static constexpr int ReferenceWidth = 1150;
+    static constexpr int ReferenceHeight = 670;
+
+    // Builds the controls of the model in force; they propose through services.listener.
+    explicit EditACon(const ControlServices& services, QWidget* parent = nullptr);
+
+    // Rescales every child; a factor equal to the current one, or not above 0, changes nothing.
+    void ScaleMe(float factor);
+    float ScaleWN() const { return ScaleFactor(); }
+    void setBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+
+    // The section 1-10 under a point in panel pixels, or -1.
+    int FindFlash(int x, int y) const;
+    // Asks the owner of the section pop-up to open it on a section.
+    void FlashMe(int section);
+    using FlashHandler = std::function<void(int section, EditACon& clicked)>;
+    void SetFlashHandler(FlashHandler handler) { flashHandler_ = std::move(handler); }
+
+    using ControlHost::Par_SetValue;
+    void SetLabels(const std::string& name, const std::string& category, const std::string& number) override;
+    void Par_SetValue(int control, int value) override { Par_SetValue(control, value, false); }
+    void SetEnvelope(int graph, const std::array<int, 4>& stages) override;
+
+    // Graph 0 filter, 1 VCA, 2 envelope 3.
+    EnvClass& Env(int graph) const { return *Env_[static_cast<std::size_t>(graph)]; }
+    QelLed* ParSyncO = nullptr;
+    QelLed* ParSyncE = nullptr;
+    QLabel* CurSndT = nullptr;
+    QLabel* CurSndC = nullptr;
+    QLabel* CurSndN = nullptr;
+
+signals:
+    // A click on the program name or on its category.
+    void RenameRequested();
+    void CategoryMenuRequested();
+
+protected:
+    void PaintBackground(QPainter& painter) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SetInitial(const ControlServices& services);
+    void PlaceChildren();
+    void FitName();
+
+    std::array<EnvClass*, 3> Env_{};
+    FlashHandler flashHandler_;
+};

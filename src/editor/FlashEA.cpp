@@ -1,0 +1,35 @@
+#include "editor/FlashEA.h"
+
+#include <QEvent>
+
+#include "editor/PanelSections.h"
+#include "params/ModuleNew.h"
+
+FlashEA::FlashEA(const ControlServices& services) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    setWindowTitle("---");
+    EA_ = new EditACon(services, this);
+    resize(777, 433);
+}
+
+void FlashEA::ShowMe(int section) {
+    if (section < 1 || section > PanelSections::Count) return;
+    const PanelSections::Section& place = PanelSections::Sections[static_cast<std::size_t>(section - 1)];
+    setWindowTitle(QString::fromLatin1(PanelSections::Title(section, ModuleNew::ZUZIV_MODEL)));
+    EA_->move(-place.left, -place.top);
+    setFixedSize(place.width, place.height);
+    show();
+    raise();
+    activateWindow();
+    // Shown means followed, whenever the platform gets round to the activation.
+    Event_Activate();
+}
+
+void FlashEA::Event_Activate() {
+    ModuleNew::Win_FlashEA = 1;
+    setFocus();
+}
+
+void FlashEA::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Event_Activate();
+    QWidget::changeEvent(event);
+}

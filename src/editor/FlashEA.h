@@ -1,0 +1,26 @@
+#pragma once
+// The section pop-up: a plain frameless window holding a complete sound editor
+// panel of its own at zoom 1.0, moved so that one section shows through. While
+// it is open the routing keeps its panel in step; activating the main window
+// hides it again.
+#include <QWidget>
+
+#include "editor/EditACon.h"
+
+class FlashEA : public QWidget {
+    Q_OBJECT
+public:
+    explicit FlashEA(const ControlServices& services);
+
+    EditACon& EA() { return *EA_; }
+    // Title, panel offset and window size of section 1-10, then shows and activates it.
+    void ShowMe(int section);
+    // The pop-up is followed by the routing from now on.
+    void Event_Activate();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    EditACon* EA_;
+};

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "controls/EnvClass.h"
+#include "controls/QelLed.h"
+#include "controls/RecordingListener.h"
+#include "editor/EditACon.h"
+#include "editor/ParameterCatalogue.h"
+#include "support/SharedState.h"
+
+namespace {
+struct Rect {
+    int left, top, width, height;
+    bool operator==(const Rect&) const = default;
+};
+Rect Of(const QelVirCont& c) { return {c.Left, c.Top, c.Width, c.Height}; }
+Rect Of(const QWidget& w) { return {w.x(), w.y(), w.width(), w.height()}; }
+
+class EditAConTest : public SharedStateTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        SharedStateTest::SetUp();
+        ModuleNew::ZUZIV_MODEL = GetParam();
+        services.listener = &listener;
+        panel = std::make_unique<EditACon>(services);
+        panel->SetFlashHandler([this](int section, EditACon&) { sections.push_back(section); });
+    }
+    void TearDown() override {
+        panel.reset();
+        SharedStateTest::TearDown();
+    }
+
+    RecordingListener listener;
+    ControlServices services;
+    std::unique_ptr<EditACon> panel;
+    std::vector<int> sections;
+};
+
+TEST_P(EditAConTest, BuildsTheModelsCatalogueAndPublishesIt) {
+    const auto& catalogue = *ParameterCatalogue::ForModel(GetParam());
+    ASSERT_EQ(panel->ControlCount(), 111);
+    EXPECT_EQ(Of(*panel), (Rect{0, 0, 1150, 670}));
+    for (const auto& row : catalogue.rows) {
+        const QelVirCont& c = *panel->Control(row.index);
+        if (!row.laidOut) {
+            EXPECT_FALSE(c.IsSetUp()) << row.index;
+            EXPECT_EQ(c.Width, 0) << row.index;
+            continue;
+        }
+        EXPECT_EQ(c.Caption, row.caption) << row.index;
+        EXPECT_EQ(Of(c), (Rect{row.left, row.top - 16, row.width, row.height})) << row.index;
+        EXPECT_EQ(c.NRPN, row.nrpn.value_or(0)) << row.index;
+        EXPECT_EQ(c.Param, row.captionKind) << row.index;
+    }
+    EXPECT_EQ(Declaration_Module::SndLab[0], "Osc 1 Freq");
+    EXPECT_EQ(Declaration_Module::SndGroup[12], catalogue.groupName);
+    EXPECT_EQ(Of(*panel->ParSyncO), (Rect{522, 9, 100, 15}));
+    EXPECT_EQ(Of(*panel->ParSyncE), (Rect{240, 362, 100, 15}));
+    EXPECT_EQ(Of(panel->Env(2)), (Rect{348, 501, 218, 80}));
+    EXPECT_EQ(panel->Env(2).Par1, GetParam() == ModuleNew::ModelDesktop ? 65 : 66);
+    EXPECT_EQ(panel->CurSndT->text(), "Untitled");
+    EXPECT_EQ(panel->CurSndC->text(), "---------");
+    EXPECT_EQ(panel->CurSndN->text(), "A:001");
+}
+
+TEST_P(EditAConTest, ZoomRescalesEveryChildOnlyWhenTheFactorChanges) {
+    panel->ScaleMe(1.0f);
+    EXPECT_EQ(panel->ScaleWN(), 1.0f);
+    for (float bad : {0.0f, -1.0f}) {
+        panel->ScaleMe(bad);
+        EXPECT_EQ(panel->ScaleWN(), 1.0f) << bad;
+    }
+    panel->ScaleMe(0.5f);
+    EXPECT_EQ(Of(*panel->Control(0)), (Rect{10, 13, 32, 32}));  // Osc 1 Freq at (20, 26) 65 x 64
+    EXPECT_EQ(Of(panel->Env(0)), (Rect{174, 87, 109, 40}));
+    EXPECT_EQ(Of(*panel->ParSyncO), (Rect{261, 4, 50, 7}));
+    EXPECT_EQ(Of(*panel->CurSndN), (Rect{351, 35, 19, 7}));
+    EXPECT_EQ(panel->CurSndN->font().pixelSize(), 6);
+    EXPECT_LE(panel->CurSndT->font().pixelSize(), 9);
+    EXPECT_EQ(Of(*panel), (Rect{0, 0, 1150, 670})) << "only setBounds places the panel";
+}
+
+TEST_P(EditAConTest, ContextualClickOpensTheSectionAndNoControlSeesIt) {
+    panel->show();
+    const QelVirCont& knob = *panel->Control(0);
+    const QPoint onKnob(knob.Left + knob.Width / 2, knob.Top + knob.Height / 2);
+    QTest::mousePress(panel.get(), Qt::RightButton, {}, onKnob);
+    QTest::mouseRelease(panel.get(), Qt::RightButton, {}, onKnob);
+    QTest::mousePress(panel.get(), Qt::RightButton, {}, QPoint(580, 200));  // between sections
+    QTest::mousePress(panel.get(), Qt::RightButton, {}, QPoint(900, 300));
+    // Children that do not take the click leave it to the panel: an envelope, the name.
+    QTest::mousePress(&panel->Env(1), Qt::RightButton, {}, QPoint(60, 40));
+    QTest::mousePress(panel->CurSndT, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(sections, (std::vector<int>{1, 7, 3, 8}));
+    EXPECT_TRUE(listener.proposals.empty());
+
+    panel->ScaleMe(0.5f);
+    QTest::mousePress(panel.get(), Qt::RightButton, {}, QPoint(450, 250));  // (900, 500) at reference scale
+    EXPECT_EQ(sections.back(), 6);
+}
+
+TEST_P(EditAConTest, ShowingAValueSendsOnlyWhenAsked) {
+    panel->Par_SetValue(20, 90);
+    EXPECT_EQ(panel->Control(20)->xValue, 90);
+    EXPECT_TRUE(listener.proposals.empty());
+    panel->Par_SetValue(20, 91, true);
+    ASSERT_EQ(listener.proposals.size(), 1u);
+    EXPECT_EQ(listener.proposals[0], (Proposal{1, 20, 15, 15, 91, true}));
+}
+
+TEST_P(EditAConTest, LabelsShowDataAsPlainLatin1Text) {
+    panel->SetLabels("<b>Lead</b> \xE9t\xE9  ", "<i>x</i>", "C:128");
+    EXPECT_EQ(panel->CurSndT->textFormat(), Qt::PlainText);
+    EXPECT_EQ(panel->CurSndC->textFormat(), Qt::PlainText);
+    EXPECT_EQ(panel->CurSndT->text(), QString::fromUtf8("<b>Lead</b> été  "));
+    EXPECT_EQ(panel->CurSndC->text(), "<i>x</i>");
+    EXPECT_EQ(panel->CurSndN->text(), "C:128");
+}
+
+TEST_P(EditAConTest, NameAndCategoryClicksAskForTheirDialogs) {
+    panel->show();
+    QSignalSpy rename(panel.get(), &EditACon::RenameRequested);
+    QSignalSpy category(panel.get(), &EditACon::CategoryMenuRequested);
+    QTest::mouseClick(panel->CurSndT, Qt::LeftButton);
+    QTest::mouseClick(panel->CurSndC, Qt::LeftButton);
+    QTest::mouseClick(panel->CurSndN, Qt::LeftButton);
+    EXPECT_EQ(rename.count(), 1);
+    EXPECT_EQ(category.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModels, EditAConTest,
+                         ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
+}
