@@ -14,7 +14,10 @@ struct MenuItem {
     static MenuItem Submenu(std::string text, std::vector<MenuItem> children) {
         return {std::move(text), std::nullopt, std::move(children)};
     }
-    bool IsSubmenu() const { return !tag.has_value(); }
+    // A line between items: no text of its own, no tag, no children.
+    static MenuItem Separator() { return {"-", std::nullopt, {}}; }
+    bool IsSeparator() const { return !tag.has_value() && children.empty() && text == "-"; }
+    bool IsSubmenu() const { return !tag.has_value() && !IsSeparator(); }
 };
 
 // The entries of a menu's root, in the order they are shown.

@@ -25,7 +25,9 @@ int QtMenuPresenter::Show(const MenuModel& menu, ScreenPoint at) {
 
 void QtMenuPresenter::Fill(QMenu& target, const MenuModel& menu) {
     for (const MenuItem& item : menu) {
-        if (item.IsSubmenu()) {
+        if (item.IsSeparator()) {
+            target.addSeparator();
+        } else if (item.IsSubmenu()) {
             Fill(*target.addMenu(ItemText(item.text)), item.children);
         } else {
             target.addAction(ItemText(item.text))->setData(*item.tag);

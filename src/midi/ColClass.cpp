@@ -1,7 +1,9 @@
 #include "midi/ColClass.h"
 
-void ColClass::Add(int parameter, int value) { pairs_.push_back({parameter, value}); }
+void ColClass::Add(int parameter, int value) { entries_.push_back({parameter, value, false}); }
+
+void ColClass::AddProgramChange(int bank, int program) { entries_.push_back({bank, program, true}); }
 
 void ColClass::Remove() {
-    if (!pairs_.empty()) pairs_.pop_front();
+    if (!entries_.empty()) entries_.pop_front();
 }

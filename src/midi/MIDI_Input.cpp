@@ -1,6 +1,7 @@
 #include "midi/MIDI_Input.h"
 
 #include "controls/Key_Piano_Module.h"
+#include "core/Declaration_Module.h"
 #include "core/Program_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiHost.h"
@@ -24,15 +25,13 @@ void controller(std::uint8_t number, std::uint8_t value) {
     case ControllerDataHigh: VAL_MSB = value; break;
     case ControllerDataLow:
         // A pair is queued with whatever halves arrived last.
-        PAR_ON = 1;
         VAL_LSB = value;
         PRMC.Add(PAR_MSB * 128 + PAR_LSB, VAL_MSB * 128 + VAL_LSB);
         Host().StartDrainTimer();
         break;
     case ControllerBankSelect:
-        Program_Module::Cur_SBn = value;
-        PAR_ON = 2;
-        Host().StartDrainTimer();
+        // Takes effect with the next program change; the store holds banks 0-2 only.
+        if (value < Declaration_Module::BankCount) Program_Module::Cur_SBn = value;
         break;
     default: break;
     }
@@ -66,7 +65,7 @@ void SysexFilter(MidiStream::Block block) {
         case 0xC0:
             if (block.size() >= 2) {
                 Program_Module::Cur_SPr = block[1];
-                PAR_ON = 2;
+                PRMC.AddProgramChange(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
                 Host().StartDrainTimer();
             }
             break;

@@ -21,7 +21,6 @@ int PAR_MSB = 0;
 int PAR_LSB = 0;
 int VAL_MSB = 0;
 int VAL_LSB = 0;
-int PAR_ON = 0;
 ColClass PRMC;
 MidiStream::SysexAssembler sMIDIMes;
 int Receive_TYPE = -1;
@@ -93,7 +92,6 @@ void Reset() {
     MIDIPORT_OUT_NAME.clear();
     ClockOn = VsysexOn = RealTmCnt = false;
     PAR_MSB = PAR_LSB = VAL_MSB = VAL_LSB = 0;
-    PAR_ON = 0;
     PRMC = ColClass{};
     sMIDIMes.Clear();
     Receive_TYPE = -1;

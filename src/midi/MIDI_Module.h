@@ -46,9 +46,7 @@ extern int PAR_MSB;
 extern int PAR_LSB;
 extern int VAL_MSB;
 extern int VAL_LSB;
-// What the drain handles next: 1 queued pairs, 2 a bank or program change.
-extern int PAR_ON;
-// Received (parameter, value) pairs waiting for the drain.
+// Received parameter pairs and program changes waiting for the drain.
 extern ColClass PRMC;
 // The System Exclusive message being collected from the instrument.
 extern MidiStream::SysexAssembler sMIDIMes;

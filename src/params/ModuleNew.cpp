@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/Declarations.h"
-#include "midi/ColClass.h"
 #include "params/MapModule.h"
 #include "params/RoutingSteps.h"
 
@@ -83,17 +82,6 @@ void ReceiveNRPN(int number, int value) {
         }
     }
     View().ShowStatus("Rec. NRPN Index: " + std::to_string(number) + " Val: " + std::to_string(value));
-}
-
-void DrainReceived(ColClass& queue) {
-    if (queue.Count() == 0) return;
-    Declarations::ScopedGonot guard;
-    while (queue.Count() > 0) {
-        const int number = queue.A(0);
-        const int value = queue.B(0);
-        ReceiveNRPN(number, value);
-        queue.Remove();
-    }
 }
 
 void SendChangeMessage(int, int, int, int) {}

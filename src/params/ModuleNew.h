@@ -5,8 +5,6 @@
 // are shown and stored and never sent back.
 #include "params/ParamView.h"
 
-class ColClass;
-
 namespace ModuleNew {
 // Model codes double as the device byte of the instrument's System Exclusive.
 inline constexpr int ModelDesktop = 0x25;
@@ -54,9 +52,6 @@ void GetParamChangeKB(int index, int value);
 // through MapModule::PAMP to the model's receive path; a number the map does
 // not hold is dropped. The status line always shows the pair.
 void ReceiveNRPN(int number, int value);
-// Applies and removes every queued received pair, oldest first, with the
-// re-entry guard set for the whole drain.
-void DrainReceived(ColClass& queue);
 
 // Harmless message of the painted label; it has no effect.
 void SendChangeMessage(int index, int code, int x, int y);

@@ -23,3 +23,21 @@ TEST(ColClass, PairsLeaveInArrivalOrderPastTheOldCapacity) {
     }
     EXPECT_EQ(queue.Count(), 0);
 }
+
+TEST(ColClass, ProgramChangesKeepTheirPlaceAmongPairs) {
+    ColClass queue;
+    queue.Add(10, 1);
+    queue.AddProgramChange(2, 127);
+    queue.Add(11, 2);
+    const struct {
+        bool programChange;
+        int a, b;
+    } expected[] = {{false, 10, 1}, {true, 2, 127}, {false, 11, 2}};
+    for (const auto& e : expected) {
+        EXPECT_EQ(queue.IsProgramChange(0), e.programChange);
+        EXPECT_EQ(queue.A(0), e.a);
+        EXPECT_EQ(queue.B(0), e.b);
+        queue.Remove();
+    }
+    EXPECT_FALSE(queue.IsProgramChange(0));
+}

@@ -26,7 +26,6 @@ using Pairs = std::vector<std::pair<int, int>>;
 TEST_F(Input, NrpnControllersQueueOnePairPerControllerThirtyEight) {
     feed({{0xB0, 99, 3}, {0xB0, 98, 2}, {0xB0, 6, 0}, {0xB0, 38, 5}});
     EXPECT_EQ(queuedPairs(), (Pairs{{386, 5}}));
-    EXPECT_EQ(MIDI_Module::PAR_ON, 1);
     EXPECT_EQ(host.drainTimerStarts, 1);
 
     // Another channel counts the same; a lone 38 reuses the last value high part.
@@ -51,7 +50,7 @@ TEST_F(Input, ControllerBlocksAreReadGroupByGroup) {
     } cases[] = {
         {"12 bytes, one NRPN", {0xB0, 99, 0, 0xB0, 98, 7, 0xB0, 6, 0, 0xB0, 38, 9}, {{7, 9}}, 1, 0},
         {"7 bytes: two groups and a tail", {0xB0, 99, 1, 0xB0, 98, 1, 0xB0}, {}, 0, 0},
-        {"bank select second of four", {0xB0, 1, 5, 0xB0, 32, 2, 0xB0, 7, 100, 0xB0, 10, 64}, {}, 1, 2},
+        {"bank select second of four", {0xB0, 1, 5, 0xB0, 32, 2, 0xB0, 7, 100, 0xB0, 10, 64}, {}, 0, 2},
         {"a note among controllers is skipped", {0xB0, 98, 4, 0x90, 38, 100, 0xB0, 38, 1}, {{4, 1}}, 1, 0},
     };
     for (const auto& c : cases) {
@@ -65,16 +64,24 @@ TEST_F(Input, ControllerBlocksAreReadGroupByGroup) {
     }
 }
 
-TEST_F(Input, BankSelectAndProgramChangeAreNotedForTheDrain) {
+TEST_F(Input, ProgramChangesQueueBehindPairsWithTheBankTheySelected) {
     feed({{0xB0, 0, 1}});  // bank select high part: ignored
-    EXPECT_EQ(MIDI_Module::PAR_ON, 0);
     feed({{0xB0, 32, 1}});
     EXPECT_EQ(Program_Module::Cur_SBn, 1);
-    EXPECT_EQ(MIDI_Module::PAR_ON, 2);
+    EXPECT_EQ(MIDI_Module::PRMC.Count(), 0);  // a bank select waits for its program change
+    feed({{0xB0, 99, 0}, {0xB0, 98, 7}, {0xB0, 6, 0}, {0xB0, 38, 9}});
     feed({{0xC4, 5}});
-    EXPECT_EQ(Program_Module::Cur_SPr, 5);
-    EXPECT_EQ(MIDI_Module::PAR_ON, 2);
-    EXPECT_EQ(host.drainTimerStarts, 2);
+    feed({{0xB0, 32, 3}});  // no such bank: ignored
+    EXPECT_EQ(Program_Module::Cur_SBn, 1);
+    feed({{0xC4, 6}});
+    EXPECT_EQ(Program_Module::Cur_SPr, 6);
+
+    ASSERT_EQ(MIDI_Module::PRMC.Count(), 3);
+    EXPECT_FALSE(MIDI_Module::PRMC.IsProgramChange(0));
+    EXPECT_EQ(queuedPairs(), (Pairs{{7, 9}, {1, 5}, {1, 6}}));
+    EXPECT_TRUE(MIDI_Module::PRMC.IsProgramChange(1));
+    EXPECT_TRUE(MIDI_Module::PRMC.IsProgramChange(2));
+    EXPECT_EQ(host.drainTimerStarts, 3);
 }
 
 TEST_F(Input, NotesLightThePianoOnTheEditorsChannelOnceItWasOpened) {

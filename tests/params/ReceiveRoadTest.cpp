@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RoutingFixture.h"
+#include "core/ReceiveDrain.h"
 #include "midi/ColClass.h"
 
 namespace routing_test {
@@ -99,7 +100,7 @@ TEST_F(RoutingTest, GlobalPairInADrainLeavesTheLaterPairsGuarded) {
     // The sequencer switch received on forces the arpeggiator off, which would
     // reach the wire if the guard had been dropped.
     queue.Add(101, 1);
-    ModuleNew::DrainReceived(queue);
+    ReceiveDrain::Drain(queue);
     EXPECT_TRUE(recorder.wire.empty());
     EXPECT_EQ(Byte(104), 0);
     EXPECT_EQ(Byte(106), 1);
@@ -112,7 +113,7 @@ TEST_F(RoutingTest, DrainAppliesPairsInArrivalOrder) {
     UseModel(DK);
     ColClass queue;
     for (auto [number, value] : {std::pair{27, 10}, {28, 11}, {27, 20}, {130, 60}}) queue.Add(number, value);
-    ModuleNew::DrainReceived(queue);
+    ReceiveDrain::Drain(queue);
     EXPECT_EQ(recorder.journal,
               (std::vector<std::string>{"EA main 32=10", "EA main 32=20", "Step main 10=60"}));
     EXPECT_EQ(ChangedBytes(), (std::vector<std::pair<int, int>>{{32, 20}, {130, 60}}));
@@ -136,7 +137,7 @@ TEST_F(RoutingTest, RandomReceivedPairsStayInsideTheBlockAndOffTheWire) {
             const int number = k % 2 == 0 ? part(random) % 420 : part(random);
             queue.Add(number, k % 3 == 0 ? part(random) : part(random) % 128);
         }
-        ModuleNew::DrainReceived(queue);
+        ReceiveDrain::Drain(queue);
         EXPECT_TRUE(recorder.wire.empty());
         EXPECT_EQ(Declaration_Module::EVL_EDIT.Data().size(), 256u);
         EXPECT_FALSE(Declarations::GONOT);

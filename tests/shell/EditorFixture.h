@@ -12,6 +12,7 @@
 #include "controls/QelLabel.h"
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
+#include "core/ReceiveDrain.h"
 #include "midi/LoopbackBus.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -35,9 +36,7 @@ public:
         if (window) window->StatLab().Caption(text);
     }
     void StartDrainTimer() override {
-        QTimer::singleShot(10, &context_, [] {
-            if (MIDI_Module::PAR_ON == 1) ModuleNew::DrainReceived(MIDI_Module::PRMC);
-        });
+        QTimer::singleShot(10, &context_, [] { ReceiveDrain::PArMIDITimer_Action(); });
     }
     EditX* window = nullptr;
 

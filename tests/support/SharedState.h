@@ -4,6 +4,7 @@
 
 #include "controls/Key_Piano_Module.h"
 #include "core/Declaration_Module.h"
+#include "core/CoreLinks.h"
 #include "core/Declarations.h"
 #include "core/Program_Module.h"
 #include "core/VEV_Format.h"
@@ -39,6 +40,7 @@ inline void ResetSharedState() {
     ZZZZZ::SetSendHooks({});
     MIDI_OSX_Module::Reset();
     VEV_MIDI_Module::SetTargets(nullptr);
+    Program_Module::SetLinks({});
 }
 
 class SharedStateTest : public ::testing::Test {

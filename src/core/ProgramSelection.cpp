@@ -1,0 +1,114 @@
+// Selecting programs on the instrument, the rows of the bank lists, the drag
+// list and sending a program parameter by parameter.
+#include <algorithm>
+#include <string>
+
+#include "controls/Key_Piano_Module.h"
+#include "core/CoreLinks.h"
+#include "core/Declaration_Module.h"
+#include "core/Declarations.h"
+#include "core/Program_Module.h"
+#include "editor/MenuModel.h"
+#include "editor/ParameterCatalogue.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MidiHost.h"
+#include "midi/VEV_MIDI_Module.h"
+#include "params/ModuleNew.h"
+
+namespace Program_Module {
+namespace {
+constexpr int BankSelectController = 32;
+constexpr int SequenceFirst = static_cast<int>(Zuziv_program::SequenceStart);
+constexpr int SequenceLast = SequenceFirst + static_cast<int>(Zuziv_program::SequenceLength) - 1;
+
+bool inStore(int bank, int program) {
+    return bank >= 0 && bank < Declaration_Module::BankCount && program >= 0 &&
+           program < Declaration_Module::ProgramsPerBank;
+}
+
+Zuziv_program& slot(int bank, int program) {
+    return Declaration_Module::EVL_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(program)];
+}
+
+void sendProgramChange(int program) {
+    MIDI_Module::Send_PR(true, 0xC0 + Key_Piano_Module::MIDI_CH, program);
+}
+}
+
+void SelectPrg(int bank, int program) {
+    if (!inStore(bank, program)) return;
+    Cur_SBn = bank;
+    Cur_SPr = program;
+    if (Declaration_Module::win_PRX > 0) {
+        for (int other = 0; other < Declaration_Module::BankCount; ++other)
+            if (other != bank) Lists().SelectBankRow(other, -1);
+        Lists().SelectBankRow(bank, program);
+    }
+    if (Declarations::GONOT) return;
+    MIDI_Module::Send_CC(true, 0xB0 + Key_Piano_Module::MIDI_CH, BankSelectController, bank);
+    sendProgramChange(program);
+    MIDI_Module::Host().ShowEditorStatus("Trn Prg Chng No. " + std::to_string(program));
+    VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::RequestProgram, bank, program);
+    // The instrument answers the request with the program as stored; the second
+    // change makes the selected program the one that sounds.
+    sendProgramChange(program);
+}
+
+void BankList(int bank, int slotNumber) {
+    if (!inStore(bank, slotNumber)) return;
+    const Zuziv_program& program = slot(bank, slotNumber);
+    const std::string name = program.Name();
+    const std::string category = program.Category();
+    if (Declaration_Module::win_PRX > 0) Lists().WriteBankRow(bank, slotNumber, name, category);
+    if (Declaration_Module::Win_Lib > 0 && Cur_SBn == bank) Lists().WriteManagerRow(slotNumber, name, category);
+}
+
+void PhanList(int bank, int slotNumber) {
+    if (const Zuziv_program* program = Offline().Program(bank, slotNumber))
+        Lists().WriteOfflineRow(slotNumber, program->Name(), program->Category());
+}
+
+void initial_PRG_bank(int bank, bool refresh) {
+    if (!inStore(bank, 0)) return;
+    Zuziv_program initial;
+    initial.INITIALIZE();
+    for (int n = 0; n < Declaration_Module::ProgramsPerBank; ++n) slot(bank, n).CopyFrom(initial);
+    if (!refresh) return;
+    for (int n = 0; n < Declaration_Module::ProgramsPerBank; ++n) BankList(bank, n);
+}
+
+bool DragProgram(const Zuziv_program* program) {
+    if (!program) return false;
+    Declaration_Module::drag_prg.push_back(*program);
+    return true;
+}
+
+void Send_Param_Bulk(const Zuziv_program& program, int first, int last) {
+    const ParameterCatalogue::Catalogue* catalogue = ParameterCatalogue::ForModel(ModuleNew::ZUZIV_MODEL);
+    if (!catalogue) return;
+    for (int index = std::max(first, 0); index <= last; ++index) {
+        const int value = program.Byte(static_cast<std::size_t>(index));
+        if (index < ParameterCatalogue::ControlCount) {
+            // As the panel control would: clamped to its range, and only a
+            // control that stands for a parameter on the instrument sends.
+            const ParameterCatalogue::CatalogueRow& row = catalogue->rows[static_cast<std::size_t>(index)];
+            if (!ParameterCatalogue::ProposesChanges(row)) continue;
+            ModuleNew::SendParamChangeUnlinked(row.index, row.captionKind, *row.nrpn,
+                                               std::clamp(value, row.min, row.max));
+        } else if (index >= SequenceFirst && index <= SequenceLast) {
+            ModuleNew::SendParamChangeUnlinked(index, 0, index, value);
+        }
+    }
+}
+
+int PopMenu(const std::vector<std::string>& items, int x, int y) {
+    MenuPresenter* menus = Menus();
+    if (!menus) return -1;
+    MenuModel menu;
+    for (std::size_t position = 0; position < items.size(); ++position) {
+        if (items[position] == "-") menu.push_back(MenuItem::Separator());
+        else menu.push_back(MenuItem::Choice(items[position], static_cast<int>(position)));
+    }
+    return menus->Show(menu, {x, y});
+}
+}

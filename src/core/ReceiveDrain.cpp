@@ -1,0 +1,30 @@
+#include "core/ReceiveDrain.h"
+
+#include "core/Declaration_Module.h"
+#include "core/Declarations.h"
+#include "midi/ColClass.h"
+#include "midi/MIDI_Module.h"
+#include "params/ModuleNew.h"
+
+namespace ReceiveDrain {
+namespace {
+void loadProgram(int bank, int program) {
+    using namespace Declaration_Module;
+    if (bank < 0 || bank >= BankCount || program < 0 || program >= ProgramsPerBank) return;
+    EVL_EDIT.CopyFrom(EVL_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(program)]);
+    EVL_EDIT.Display(false);
+}
+}
+
+void Drain(ColClass& queue) {
+    if (queue.Count() == 0) return;
+    Declarations::ScopedGonot guard;
+    while (queue.Count() > 0) {
+        if (queue.IsProgramChange(0)) loadProgram(queue.A(0), queue.B(0));
+        else ModuleNew::ReceiveNRPN(queue.A(0), queue.B(0));
+        queue.Remove();
+    }
+}
+
+void PArMIDITimer_Action() { Drain(MIDI_Module::PRMC); }
+}
