@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "core/Zuziv_program.h"
+#include "editor/ParameterCatalogue.h"
+#include "files/VEV_FileL_Module.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ struct Range {
 
 struct Model {
     std::array<int, ParamCount> index;
-    std::array<Range, 111> range;
+    std::array<Range, ParameterCatalogue::ControlCount> range;
 };
 
 // Bipolar amounts centre on 127.
@@ -47,34 +49,19 @@ constexpr int SourceEnv3 = 11, SourceWheel = 13, SourceVelocity = 18;
 constexpr int ShapeSaw = 1, ShapeTri = 2, ShapeSawTri = 3, Pulse = 4;  // pulse width = value - 4
 constexpr int LfoTri = 0, LfoSaw = 2, LfoSquare = 3, LfoRandom = 4;
 
-void SetRanges(std::array<Range, 111>& r, std::initializer_list<int> indexes, Range range) {
-    for (int i : indexes) r[static_cast<std::size_t>(i)] = range;
+// Min and Max of every panel parameter as the catalogue publishes them: a
+// control that proposes no change is held at 0.
+std::array<Range, ParameterCatalogue::ControlCount> Ranges(const ParameterCatalogue::Catalogue& catalogue) {
+    std::array<Range, ParameterCatalogue::ControlCount> ranges{};
+    for (const auto& row : catalogue.rows)
+        ranges[static_cast<std::size_t>(row.index)] =
+            ParameterCatalogue::ProposesChanges(row) ? Range{row.min, row.max} : Range{0, 0};
+    return ranges;
 }
 
-// Min and Max of every panel parameter, from each model's catalogue.
 Model Desktop() {
     Model m{};
-    m.range.fill({0, 127});
-    auto& r = m.range;
-    SetRanges(r, {0, 6}, {0, 120});
-    SetRanges(r, {1, 7}, {0, 100});
-    SetRanges(r, {2, 8}, {0, 103});
-    SetRanges(r, {4, 10, 12, 24, 45, 50, 55, 60, 69, 98, 100}, {0, 1});
-    SetRanges(r, {13}, {0, 3});
-    SetRanges(r, {14, 16, 99}, {0, 5});
-    SetRanges(r, {15, 96}, {0, 12});
-    SetRanges(r, {20}, {0, 164});
-    SetRanges(r, {25, 62, 71, 74, 77, 80, 82, 84, 86, 88, 90}, {0, 254});
-    SetRanges(r, {41, 46, 51, 56}, {0, 166});
-    SetRanges(r, {42, 47, 52, 57}, {0, 4});
-    SetRanges(r, {44, 49, 54, 59, 61, 72, 75, 78, 81, 83, 85, 87, 89, 91, 101, 103}, {0, 46});
-    SetRanges(r, {102, 104}, {0, 47});
-    SetRanges(r, {70, 73, 76, 79}, {0, 22});
-    SetRanges(r, {94}, {0, 2});
-    SetRanges(r, {95}, {30, 250});
-    SetRanges(r, {97}, {0, 14});
-    SetRanges(r, {105, 106, 107, 108}, {0, 199});
-    SetRanges(r, {109, 110}, {0, 0});
+    m.range = Ranges(ParameterCatalogue::Desktop());
     m.index = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 17, 18,
                20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39,
                40, 41, 42, 43, 44, 46, 47, 48, 49, 61, 62, 65, 66, 67, 68, 69,
@@ -84,26 +71,7 @@ Model Desktop() {
 
 Model Keyboard() {
     Model m{};
-    m.range.fill({0, 127});
-    auto& r = m.range;
-    SetRanges(r, {0, 6}, {0, 120});
-    SetRanges(r, {1, 7}, {0, 100});
-    SetRanges(r, {2, 8}, {0, 103});
-    SetRanges(r, {4, 10, 12, 24, 46, 51, 56, 61, 70, 95, 104, 106}, {0, 1});
-    SetRanges(r, {13}, {0, 3});
-    SetRanges(r, {14, 94, 105}, {0, 5});
-    SetRanges(r, {15, 102}, {0, 12});
-    SetRanges(r, {20}, {0, 164});
-    SetRanges(r, {25, 63, 72, 75, 78, 81, 83, 85, 87, 89, 91}, {0, 254});
-    SetRanges(r, {42, 47, 52, 57}, {0, 166});
-    SetRanges(r, {43, 48, 53, 58, 93}, {0, 4});
-    SetRanges(r, {45, 50, 55, 60, 62, 73, 76, 79, 82, 84, 86, 88, 90, 92, 107, 109}, {0, 47});
-    SetRanges(r, {108, 110}, {0, 48});
-    SetRanges(r, {71, 74, 77, 80}, {0, 22});
-    SetRanges(r, {98}, {0, 2});
-    SetRanges(r, {99, 100}, {0, 0});
-    SetRanges(r, {101}, {30, 250});
-    SetRanges(r, {103}, {0, 14});
+    m.range = Ranges(ParameterCatalogue::Keyboard());
     m.index = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
                20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39,
                41, 42, 43, 44, 45, 47, 48, 49, 50, 62, 63, 66, 67, 68, 69, 70,
@@ -294,15 +262,15 @@ std::vector<std::uint8_t> Make(int model) {
     Random random(model == 0x27 ? 0x5A75A7'0027ull : 0x5A75A7'0025ull);
     const auto& recipes = Recipes();
     std::set<std::string> used;
-    const std::string_view start = "Zuziv  Data >";
-    const std::string_view end = "< Zuziv  Data";
-    std::vector<std::uint8_t> file(start.begin(), start.end());
+    using VEV_FileL_Module::DataEnd;
+    using VEV_FileL_Module::DataStart;
+    std::vector<std::uint8_t> file(DataStart.begin(), DataStart.end());
     for (int program = 0; program < 384; ++program) {
         const Recipe& recipe = recipes[static_cast<std::size_t>(program) % recipes.size()];
         const auto block = Block(layout, recipe, random, UniqueName(random, recipe, used));
         file.insert(file.end(), block.begin(), block.end());
     }
-    file.insert(file.end(), end.begin(), end.end());
+    file.insert(file.end(), DataEnd.begin(), DataEnd.end());
     return file;
 }
 }
