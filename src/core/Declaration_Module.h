@@ -14,6 +14,14 @@ inline constexpr int ProgramsPerBank = 128;
 
 // The instrument's banks A-C in memory, by (bank 0-2, program 0-127).
 extern std::array<std::array<Zuziv_program, ProgramsPerBank>, BankCount> EVL_PROG;
+// True for a bank 0-2 and a program 0-127: a slot of EVL_PROG.
+constexpr bool InStore(int bank, int program) {
+    return bank >= 0 && bank < BankCount && program >= 0 && program < ProgramsPerBank;
+}
+// The slot of EVL_PROG; callers check InStore first.
+inline Zuziv_program& Slot(int bank, int program) {
+    return EVL_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(program)];
+}
 // The edit buffer: one object for the whole run, only its contents change.
 extern Zuziv_program EVL_EDIT;
 

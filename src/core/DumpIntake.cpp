@@ -23,10 +23,6 @@ constexpr std::size_t LongestReported = 15;
 constexpr int LastProgram = Declaration_Module::ProgramsPerBank - 1;
 constexpr int LastBank = Declaration_Module::BankCount - 1;
 
-Zuziv_program& slot(int bank, int program) {
-    return Declaration_Module::EVL_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(program)];
-}
-
 std::string bankLetter(int bank) { return std::string(1, static_cast<char>('A' + bank)); }
 
 void endReceive() {
@@ -39,7 +35,7 @@ void endReceive() {
 // the request for the next, until the last slot of the last bank asked for.
 void receiveRoad(const Bytes& block, int bank, int program) {
     BankReceiveWindow& window = ReceiveWindow();
-    slot(bank, program).SetData(block);
+    Declaration_Module::Slot(bank, program).SetData(block);
     window.SetProgress(program + 1);
     BankList(bank, program);
 
@@ -65,7 +61,7 @@ void receiveRoad(const Bytes& block, int bank, int program) {
 void editingRoad(const Bytes& block, bool programDump) {
     Declaration_Module::EVL_EDIT.SetData(block);
     if (programDump) {
-        slot(Cur_SBn, Cur_SPr).SetData(block);
+        Declaration_Module::Slot(Cur_SBn, Cur_SPr).SetData(block);
         BankList(Cur_SBn, Cur_SPr);
     }
     Declaration_Module::EVL_EDIT.Display(false);
@@ -83,7 +79,7 @@ void intake(const Bytes& message) {
         const int bank = message[4];
         const int program = message[5];
         // The store has no slot there: nothing may change, not even the current program.
-        if (bank > LastBank || program > LastProgram) return;
+        if (!Declaration_Module::InStore(bank, program)) return;
         const Bytes block = VEV_Zip::UnPackData(bytes.subspan(6, VEV_Zip::PackedSize));
         if (Receive_ON) {
             receiveRoad(block, bank, program);

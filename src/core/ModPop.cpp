@@ -23,8 +23,7 @@ constexpr int LastSlot = Declaration_Module::ProgramsPerBank - 1;
 constexpr int MenuCategories = 24;
 
 const Zuziv_program* bankSlot(int bank, int slot) {
-    if (bank < 0 || bank >= Declaration_Module::BankCount || slot < 0 || slot > LastSlot) return nullptr;
-    return &Declaration_Module::EVL_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(slot)];
+    return Declaration_Module::InStore(bank, slot) ? &Declaration_Module::Slot(bank, slot) : nullptr;
 }
 
 const Zuziv_program* libraryEntry(int category, int entry) {
@@ -164,9 +163,9 @@ void Menu_Paste_Program_Single() {
     using namespace Declaration_Module;
     const int bank = Program_Module::Cur_SBn;
     const int slot = Program_Module::Cur_SPr;
-    if (COPY_PRG.empty() || bank < 0 || bank >= BankCount || slot < 0 || slot >= ProgramsPerBank) return;
+    if (COPY_PRG.empty() || !InStore(bank, slot)) return;
     ZZZZZ::PUSHpr(COPY_PRG.front(), bank, slot);
-    ZZZZZ::Send_Edit_Program(EVL_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(slot)], true);
+    ZZZZZ::Send_Edit_Program(Slot(bank, slot), true);
 }
 
 void MenuShowBank() { Program_Module::Windows().Show(Program_Module::Window::ProgramBanks); }

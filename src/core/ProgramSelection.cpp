@@ -21,22 +21,13 @@ constexpr int BankSelectController = 32;
 constexpr int SequenceFirst = static_cast<int>(Zuziv_program::SequenceStart);
 constexpr int SequenceLast = SequenceFirst + static_cast<int>(Zuziv_program::SequenceLength) - 1;
 
-bool inStore(int bank, int program) {
-    return bank >= 0 && bank < Declaration_Module::BankCount && program >= 0 &&
-           program < Declaration_Module::ProgramsPerBank;
-}
-
-Zuziv_program& slot(int bank, int program) {
-    return Declaration_Module::EVL_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(program)];
-}
-
 void sendProgramChange(int program) {
     MIDI_Module::Send_PR(true, 0xC0 + Key_Piano_Module::MIDI_CH, program);
 }
 }
 
 void SelectPrg(int bank, int program) {
-    if (!inStore(bank, program)) return;
+    if (!Declaration_Module::InStore(bank, program)) return;
     Cur_SBn = bank;
     Cur_SPr = program;
     if (Declaration_Module::win_PRX > 0) {
@@ -55,8 +46,8 @@ void SelectPrg(int bank, int program) {
 }
 
 void BankList(int bank, int slotNumber) {
-    if (!inStore(bank, slotNumber)) return;
-    const Zuziv_program& program = slot(bank, slotNumber);
+    if (!Declaration_Module::InStore(bank, slotNumber)) return;
+    const Zuziv_program& program = Declaration_Module::Slot(bank, slotNumber);
     const std::string name = program.Name();
     const std::string category = program.Category();
     if (Declaration_Module::win_PRX > 0) Lists().WriteBankRow(bank, slotNumber, name, category);
@@ -69,10 +60,10 @@ void PhanList(int bank, int slotNumber) {
 }
 
 void initial_PRG_bank(int bank, bool refresh) {
-    if (!inStore(bank, 0)) return;
+    if (!Declaration_Module::InStore(bank, 0)) return;
     Zuziv_program initial;
     initial.INITIALIZE();
-    for (int n = 0; n < Declaration_Module::ProgramsPerBank; ++n) slot(bank, n).CopyFrom(initial);
+    for (int n = 0; n < Declaration_Module::ProgramsPerBank; ++n) Declaration_Module::Slot(bank, n).CopyFrom(initial);
     if (!refresh) return;
     for (int n = 0; n < Declaration_Module::ProgramsPerBank; ++n) BankList(bank, n);
 }

@@ -10,8 +10,8 @@ namespace ReceiveDrain {
 namespace {
 void loadProgram(int bank, int program) {
     using namespace Declaration_Module;
-    if (bank < 0 || bank >= BankCount || program < 0 || program >= ProgramsPerBank) return;
-    EVL_EDIT.CopyFrom(EVL_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(program)]);
+    if (!InStore(bank, program)) return;
+    EVL_EDIT.CopyFrom(Slot(bank, program));
     EVL_EDIT.Display(false);
 }
 }

@@ -32,17 +32,12 @@ std::vector<std::uint8_t> Format_Zuziv_Program_Edit(const Zuziv_program& program
 
 namespace {
 SendHooks hooks;
-
-bool inStore(int bank, int number) {
-    return bank >= 0 && bank < Declaration_Module::BankCount && number >= 0 &&
-           number < Declaration_Module::ProgramsPerBank;
-}
 }
 
 void SetSendHooks(SendHooks newHooks) { hooks = std::move(newHooks); }
 
 void Send_Write_Program(const Zuziv_program& program, int bank, int number) {
-    if (!inStore(bank, number)) return;
+    if (!Declaration_Module::InStore(bank, number)) return;
     Declaration_Module::MIDIOutXBuffer = Format_Zuziv_Program(program, bank, number);
     PUSHpr(program, bank, number);
     if (hooks.BankList) hooks.BankList(bank, number);
@@ -61,9 +56,8 @@ void Send_Edit_Program(const Zuziv_program& program, bool display) {
 }
 
 void PUSHpr(const Zuziv_program& program, int bank, int number) {
-    if (!inStore(bank, number)) return;
-    auto& slot = Declaration_Module::EVL_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(number)];
-    slot.CopyFrom(program);
+    if (!Declaration_Module::InStore(bank, number)) return;
+    Declaration_Module::Slot(bank, number).CopyFrom(program);
 }
 
 }

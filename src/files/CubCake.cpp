@@ -27,7 +27,7 @@ std::string ThreeDigits(int number) {
 // The 16 name bytes as stored; control bytes become blanks so a name cannot
 // break a line of the export.
 std::string ExportName(int bank, int slot) {
-    std::string name = Declaration_Module::EVL_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(slot)].Name();
+    std::string name = Declaration_Module::Slot(bank, slot).Name();
     for (char& c : name) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7F) c = ' ';

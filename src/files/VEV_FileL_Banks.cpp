@@ -26,9 +26,6 @@ std::size_t FindMarker(ByteView data, std::string_view marker) {
     return found == data.end() ? std::string_view::npos : static_cast<std::size_t>(found - data.begin());
 }
 
-Zuziv_program& Slot(int bank, int slot) {
-    return Declaration_Module::EVL_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(slot)];
-}
 
 void RefreshBankRows(int bank, int slot) {
     if (Files_Module::links.programs) Files_Module::links.programs->BankList(bank, slot);
@@ -39,7 +36,7 @@ void RefreshBankRows(int bank, int slot) {
 void AppendAllBlocks(Bytes& out) {
     for (int bank = 0; bank < Declaration_Module::BankCount; ++bank)
         for (int slot = 0; slot < Declaration_Module::ProgramsPerBank; ++slot) {
-            const auto& block = Slot(bank, slot).Data();
+            const auto& block = Declaration_Module::Slot(bank, slot).Data();
             const std::size_t taken = std::min(block.size(), Zuziv_program::BlockSize);
             out.insert(out.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(taken));
             out.resize(out.size() + Zuziv_program::BlockSize - taken, 0);
@@ -86,7 +83,7 @@ bool Filter_Program_Single(ByteView data) {
 Bytes Save_Program_Bank(int bank) {
     if (bank < 0 || bank >= Declaration_Module::BankCount) return {};
     std::size_t total = 0;
-    for (int slot = 0; slot < Declaration_Module::ProgramsPerBank; ++slot) total += Slot(bank, slot).Data().size();
+    for (int slot = 0; slot < Declaration_Module::ProgramsPerBank; ++slot) total += Declaration_Module::Slot(bank, slot).Data().size();
     if (total != BankBytes) {
         Files_Module::Notify("Program Bank not complete!");
         return {};
@@ -106,7 +103,7 @@ bool Load_Program_Bank(ByteView data, int bank) {
     for (int slot = 0; slot < 128; ++slot) {
         const Bytes block = UnpackProgramDump(SysexCol[static_cast<std::size_t>(slot)]);
         if (block.size() != Zuziv_program::BlockSize) continue;
-        Slot(bank, slot).SetData(block);
+        Declaration_Module::Slot(bank, slot).SetData(block);
         RefreshBankRows(bank, slot);
     }
     return true;
@@ -171,7 +168,7 @@ void Load_Zuziv_Data(ByteView body) {
                 program.SetData(body.subspan(offset, Zuziv_program::BlockSize));
             else if (offset + Zuziv_program::BlockSize <= factory.size())
                 program.SetData(factory.subspan(offset, Zuziv_program::BlockSize));
-            Slot(bank, slot) = program;
+            Declaration_Module::Slot(bank, slot) = program;
         }
     for (int bank = 0; bank < Declaration_Module::BankCount; ++bank)
         for (int slot = 0; slot < Declaration_Module::ProgramsPerBank; ++slot) RefreshBankRows(bank, slot);
