@@ -18,9 +18,9 @@ void FillPanel(ControlHost& panel) {
         QelVirCont& c = panel.AddControl();
         const int left = 10 + (i % 15) * 75;
         const int top = 30 + (i / 15) * 80;
-        if (i < 60) c.InitializeMe(i, "Cutoff", left, top, 65, 64, 0, 127, PanelControl::Knob, 0, 0);
-        else if (i < 100) c.InitializeMe(i, "Wave", left, top, 65, 32, 0, 5, PanelControl::ValueBox, 0, 0);
-        else c.InitializeMe(i, "Sync", left, top, 65, 32, 0, 1, PanelControl::LedCentred, 0, 0);
+        if (i < 60) c.InitializeMe(i, "Cutoff", left, top, 65, 64, 0, 127, ControlKind::Knob, 0, 0);
+        else if (i < 100) c.InitializeMe(i, "Wave", left, top, 65, 32, 0, 5, ControlKind::ValueBox, 0, 0);
+        else c.InitializeMe(i, "Sync", left, top, 65, 32, 0, 1, ControlKind::LedCentred, 0, 0);
     }
     panel.resize(static_cast<int>(1150 * Zoom), static_cast<int>(700 * Zoom));
     panel.ScaleControls(Zoom);
@@ -28,7 +28,7 @@ void FillPanel(ControlHost& panel) {
 
 void PaintOneKnob(benchmark::State& state) {
     QelVirCont knob;
-    knob.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, PanelControl::Knob, 0, 0);
+    knob.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ControlKind::Knob, 0, 0);
     knob.ScaleMe(Zoom);
     int value = 0;
     for (auto _ : state) {

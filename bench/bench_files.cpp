@@ -9,7 +9,7 @@
 #include "core/Declarations.h"
 #include "files/FileLinks.h"
 #include "files/VEV_FileL_Module.h"
-#include "files/WholeFile.h"
+#include "core/WholeFile.h"
 #include "params/ModuleNew.h"
 
 namespace {
@@ -80,15 +80,15 @@ Library TenThousand() {
 
 void BM_SaveLibrary10000(benchmark::State& state) {
     Library library = TenThousand();
-    Files_Module::links.library = &library;
+    Outlets::Library.Set(&library);
     for (auto _ : state) benchmark::DoNotOptimize(VEV_FileL_Module::Save_Library());
-    Files_Module::links.library = nullptr;
+    Outlets::Library.Clear();
 }
 BENCHMARK(BM_SaveLibrary10000);
 
 void BM_LoadLibrary10000(benchmark::State& state) {
     Library library = TenThousand();
-    Files_Module::links.library = &library;
+    Outlets::Library.Set(&library);
     const auto file = VEV_FileL_Module::Save_Library();
     for (auto _ : state) {
         state.PauseTiming();
@@ -96,7 +96,7 @@ void BM_LoadLibrary10000(benchmark::State& state) {
         state.ResumeTiming();
         VEV_FileL_Module::Load_ProgramLibrary(file);
     }
-    Files_Module::links.library = nullptr;
+    Outlets::Library.Clear();
 }
 BENCHMARK(BM_LoadLibrary10000);
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "commands/DumpIntake.h"
 #include "core/Declaration_Module.h"
 #include "core/Program_Module.h"
 #include "midi/MIDI_Module.h"
@@ -15,8 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Program_Module::Transmit_ON = (data[0] & 2) != 0;
     MIDI_Module::Receive_TYPE = data[0] >> 2;
     const std::vector<std::uint8_t> message(data + 1, data + size);
-    if (data[0] & 0x80) Program_Module::Sound_DumpKB(message);
-    else Program_Module::Sound_DumpDK(message);
+    Program_Module::Sound_Dump(message);
     if (Program_Module::Cur_SBn < 0 || Program_Module::Cur_SBn >= Declaration_Module::BankCount ||
         Program_Module::Cur_SPr < 0 || Program_Module::Cur_SPr >= Declaration_Module::ProgramsPerBank)
         std::abort();

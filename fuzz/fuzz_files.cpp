@@ -7,10 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Asker.h"
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
 #include "files/FileLinks.h"
-#include "files/SettingsLines.h"
+#include "core/SettingsLines.h"
 #include "files/VEV_FileL_Module.h"
 #include "params/ModuleNew.h"
 
@@ -40,7 +41,7 @@ struct Snapshots : Files_Module::SnapshotStore {
     }
 };
 
-struct Answers : Files_Module::Notices {
+struct Answers : Asker {
     int answer = 1;
     void Notice(const std::string&) override {}
     int Ask(const std::string&) override { return answer = 3 - answer; }  // OK and NO in turn
@@ -63,7 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool ready = [] {
         ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
         Declarations::BuildQHEAD(ModuleNew::ModelDesktop);
-        Files_Module::links = {nullptr, &answers, &programs, &library, &snapshots, nullptr, nullptr};
+        Outlets::Messages.Set(&answers);
+        Outlets::FilePrograms.Set(&programs);
+        Outlets::Library.Set(&library);
+        Outlets::Snapshots.Set(&snapshots);
         PreLoad_App();
         return true;
     }();

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/Zuziv_program.h"
-#include "editor/ParameterCatalogue.h"
+#include "model/ParameterCatalogue.h"
 #include "files/VEV_FileL_Module.h"
 
 namespace {

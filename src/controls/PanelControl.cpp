@@ -25,12 +25,12 @@ void PanelControl::InitializeMe(int xIndex_, const std::string& caption, int lef
     mWidth = static_cast<float>(Width);
     mHeight = static_cast<float>(Height);
     switch (CntType) {
-    case Knob:
+    case ControlKind::Knob:
         KnobIndex = 0;
         Range = Max - Min;
         break;
-    case DragBox: KnobIndex = 2; break;
-    case Slider:
+    case ControlKind::DragBox: KnobIndex = 2; break;
+    case ControlKind::Slider:
         THUMBSize = PanelSliderThumb;
         Range = PanelSliderRange(Min, Max);
         MoveSlider(Min);
@@ -53,8 +53,8 @@ void PanelControl::ScaleMe(float factor) {
 
 void PanelControl::Show(int clamped) {
     xValue = clamped;
-    if (CntType == Knob) KnobIndex = GetValueK(clamped);
-    else if (CntType == Slider) MoveSlider(clamped);
+    if (CntType == ControlKind::Knob) KnobIndex = GetValueK(clamped);
+    else if (CntType == ControlKind::Slider) MoveSlider(clamped);
 }
 
 void PanelControl::setValue(int value, bool send) {
@@ -89,24 +89,24 @@ bool PanelControl::MouseDown(int x, int y) {
     X_onMouseDown = x;
     Y_onMouseDown = y;
     switch (CntType) {
-    case ValueBox:
+    case ControlKind::ValueBox:
         if (!OnValueBox(y, ScaleWN)) return false;
         DownOn = true;
         return true;
-    case Knob:
+    case ControlKind::Knob:
         DragOn = true;
         bValue = xValue;
         return true;
-    case DragBox:
-    case Slider:
+    case ControlKind::DragBox:
+    case ControlKind::Slider:
         DragOn = true;
         bValue = xValue;
         return false;
-    case ClickToggle: Toggle(); return false;
-    case LedLeft:
+    case ControlKind::ClickToggle: Toggle(); return false;
+    case ControlKind::LedLeft:
         if (OnLeftLed(x, ScaleWN)) Toggle();
         return false;
-    case LedCentred:
+    case ControlKind::LedCentred:
         if (OnCentredLed(x, mWidth, ScaleWN)) Toggle();
         return false;
     default: return false;
@@ -120,12 +120,12 @@ void PanelControl::Toggle() {
 
 void PanelControl::MouseDrag(int x, int y) {
     if (!DragOn) return;
-    if (CntType == Slider) {
+    if (CntType == ControlKind::Slider) {
         chValue = GetValueV(y);
         Send_Change();
         return;
     }
-    if (CntType != Knob) return;
+    if (CntType != ControlKind::Knob) return;
     const int mode = services_.Prefs().dragMode;
     if (mode == 0) {
         const auto turn = KnobImg_Turn(x, y, Width / 2);
@@ -144,7 +144,7 @@ void PanelControl::MouseDrag(int x, int y) {
 }
 
 void PanelControl::MouseUp(int, int y) {
-    if (CntType == ValueBox && DownOn && OnValueBox(y, ScaleWN)) {
+    if (CntType == ControlKind::ValueBox && DownOn && OnValueBox(y, ScaleWN)) {
         if (services_.listener) services_.listener->SendParamChange(99, xIndex, Param, NRPN, Max, true);
     }
     DragOn = false;

@@ -8,12 +8,10 @@
 #include <string>
 
 #include "controls/ControlListener.h"
+#include "model/ControlKind.h"
 
 class PanelControl {
 public:
-    // Kinds, as the panel catalogues give them.
-    enum Kind { ValueBox = 0, LedLeft = 1, LedCentred = 101, Knob = 3, Slider = 4, ClickToggle = 5, DragBox = 9 };
-
     PanelControl() = default;
     virtual ~PanelControl() = default;
     PanelControl(const PanelControl&) = delete;
@@ -52,7 +50,7 @@ public:
     int Range = 0;
     int THUMBSize = 0;
     int LedType = 0;
-    int CntType = 0;
+    int CntType = 0;  // a ControlKind
     std::string xCaption;
     int LabWidth = 0;
     std::string Caption;

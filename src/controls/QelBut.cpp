@@ -9,6 +9,10 @@
 
 using namespace ControlFaces;
 
+namespace {
+constexpr unsigned DisabledCaption = 0x7A7F8A;
+}
+
 QelBut::QelBut(QWidget* parent) : QWidget(parent) {}
 
 void QelBut::SetMe(const std::string& caption, int commandFlag, unsigned backColor, unsigned backColorDn,
@@ -72,7 +76,9 @@ void QelBut::PaintMe(QPainter& painter) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(Rgb(Value ? BackColorOn : BackColor));
         painter.drawRoundedRect(1, 1, w - 2, h - 2, 1, 1);
-        DrawText(painter, origin.x(), origin.y(), Caption, Rgb(Value ? ForeColorOn : ForeColor));
+        // A command that cannot run yet shows a greyed caption.
+        const QColor caption = isEnabled() ? Rgb(Value ? ForeColorOn : ForeColor) : Rgb(DisabledCaption);
+        DrawText(painter, origin.x(), origin.y(), Caption, caption);
         upLines(UpFrame);
         downLines(DnFrame);
     } else if (Style == 0) {

@@ -1,6 +1,7 @@
 #pragma once
 // A flat painted push button: face, one-pixel bevel and caption. A click released
-// on it sends its command code and the release point to the command dispatcher.
+// on it sends its command code and the release point to the command dispatcher;
+// a disabled button shows a grey caption and takes no click.
 #include <QColor>
 #include <QWidget>
 #include <string>

@@ -33,7 +33,7 @@ void QelVirCont::PaintCnt() {
     QPainter painter(&ImageX);
     painter.fillRect(0, 0, Width, Height, Rgb(Background));
     switch (CntType) {
-    case ValueBox: {
+    case ControlKind::ValueBox: {
         const QRectF body(0, 0, std::min(Scaled(200, s), Width), Scaled(18, s));
         const QRectF end(Scaled(mWidth - 14.0, s), 0, Scaled(14, s), Scaled(18, s));
         DrawValueBox(painter, body, end);
@@ -41,15 +41,15 @@ void QelVirCont::PaintCnt() {
         DrawText(painter, Scaled(8, s), Scaled(13, s), xCaption, Rgb(0xFDC7BD));
         break;
     }
-    case LedLeft:
-    case LedCentred: {
+    case ControlKind::LedLeft:
+    case ControlKind::LedCentred: {
         if (LedType != 1 || xValue < 0 || xValue > 2) break;
-        const int left = CntType == LedLeft ? 0 : CentredLedLeft(mWidth, s);
+        const int left = CntType == ControlKind::LedLeft ? 0 : CentredLedLeft(mWidth, s);
         const LedLook look = xValue == 0 ? LedLook::Off : xValue == 1 ? LedLook::On : LedLook::Pressed;
         DrawLed(painter, QRectF(left, Scaled(3, s), Scaled(20, s), Scaled(11, s)), LedColour::Red, look);
         break;
     }
-    case Knob: {
+    case ControlKind::Knob: {
         DrawKnob(painter, QRectF(Scaled(mWidth / 2.0 - 25, s), 0, Scaled(51, s), Scaled(51, s)),
                  KnobFrameAngle(KnobIndex));
         painter.setFont(TextFont(Scaled(10, s)));
@@ -67,10 +67,10 @@ void QelVirCont::PaintCap() {
     int left = 0;
     int baseline = 0;
     switch (CntType) {
-    case ValueBox: left = CentredTextLeft(mWidth, Caption.size(), 5.6, s), baseline = Scaled(29, s); break;
-    case LedLeft: left = Scaled(30, s), baseline = Scaled(12, s); break;
-    case LedCentred: left = CentredTextLeft(mWidth, Caption.size(), 5.6, s), baseline = Scaled(28, s); break;
-    case Knob: left = CentredTextLeft(mWidth, Caption.size(), 5.6, s), baseline = Scaled(58, s); break;
+    case ControlKind::ValueBox: left = CentredTextLeft(mWidth, Caption.size(), 5.6, s), baseline = Scaled(29, s); break;
+    case ControlKind::LedLeft: left = Scaled(30, s), baseline = Scaled(12, s); break;
+    case ControlKind::LedCentred: left = CentredTextLeft(mWidth, Caption.size(), 5.6, s), baseline = Scaled(28, s); break;
+    case ControlKind::Knob: left = CentredTextLeft(mWidth, Caption.size(), 5.6, s), baseline = Scaled(58, s); break;
     default: return;
     }
     QPainter painter(&ImageX);

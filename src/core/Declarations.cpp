@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "core/Declaration_Module.h"
+#include "core/Sysex.h"
+#include "model/ParameterCatalogue.h"
 
 namespace Declarations {
 std::vector<std::uint8_t> QHEAD;
@@ -11,7 +13,9 @@ std::string NL = "\n";
 bool XP_ON = false;
 bool GONOT = false;
 
-void BuildQHEAD(int model) { QHEAD = {0xF0, 0x01, static_cast<std::uint8_t>(model & 0x7F)}; }
+void BuildQHEAD(int model) { QHEAD = Sysex::Header(model); }
+
+int HeaderModel() { return QHEAD.size() > 2 ? QHEAD[2] : 0; }
 
 void LoadLabels() {
     LoadCCLabels();
@@ -82,6 +86,18 @@ void LoadMinsMaxs() {
     range(120, 135, 0, 127);  // track 1 may rest (127)
     range(136, 183, 0, 126);
     range(184, 299, 32, 127);
+}
+
+void PublishCatalogue(const ParameterCatalogue::Catalogue& catalogue) {
+    using namespace Declaration_Module;
+    for (const ParameterCatalogue::CatalogueRow& row : catalogue.rows) {
+        const auto i = static_cast<std::size_t>(row.index);
+        const bool parameter = ParameterCatalogue::ProposesChanges(row);
+        SndLab[i] = parameter ? std::string(row.caption) : std::string();
+        sp_min[i] = parameter ? row.min : 0;
+        sp_max[i] = parameter ? row.max : 0;
+    }
+    SndGroup[12] = std::string(catalogue.groupName);
 }
 
 void Reset() {

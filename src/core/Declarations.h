@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace ParameterCatalogue {
+struct Catalogue;
+}
+
 namespace Declarations {
 // F0 01 <model code>: the start of every request and dump the system sends.
 extern std::vector<std::uint8_t> QHEAD;
@@ -18,6 +22,8 @@ extern bool XP_ON;
 extern bool GONOT;
 
 void BuildQHEAD(int model);
+// The model byte of QHEAD, 0 before it is built.
+int HeaderModel();
 
 // Sets GONOT for its lifetime and restores the previous value on every exit path.
 class ScopedGonot {
@@ -34,6 +40,10 @@ private:
 // Fills the controller names, the group captions and the labels and ranges of
 // the parameter indexes that no panel control owns; run once at start-up.
 void LoadLabels();
+// Writes the labels and ranges of the panel's parameters 0-110 and the name of
+// parameter group 12 from the model's catalogue; run once at start-up. A control
+// that proposes no change publishes an empty label and the range 0-0.
+void PublishCatalogue(const ParameterCatalogue::Catalogue& catalogue);
 void LoadCCLabels();
 void LoadAssign();
 void LoadDescriptions();

@@ -2,15 +2,9 @@
 
 #include "core/Resources.h"
 #include "core/VEV_Zip.h"
-#include "library/PROG_Lib_Module.h"
-#include "params/ModuleNew.h"
+#include "model/ModelProfile.h"
 
 namespace {
-Zuziv_program::DisplayRoutine& displayRoutine() {
-    static Zuziv_program::DisplayRoutine routine;
-    return routine;
-}
-
 // Initial program resources: 5 free bytes, then the 293 packed bytes.
 constexpr std::size_t InitialProgramOffset = 5;
 }
@@ -36,10 +30,6 @@ void Zuziv_program::SetCat(int category) {
         data_.push_back(value);  // a short block only grows; it stays not OK
 }
 
-std::string Zuziv_program::Category() const {
-    return PROG_Lib_Module::CatLabel[static_cast<std::size_t>(Cat())];
-}
-
 std::vector<std::uint8_t> Zuziv_program::Sequence1() const {
     if (data_.size() <= SequenceStart) return {};
     const std::size_t end = std::min(data_.size(), SequenceStart + SequenceLength);
@@ -51,24 +41,12 @@ int Zuziv_program::BPM1() const { return Byte(TempoByte); }
 int Zuziv_program::ClockDiv1() const { return Byte(ClockDivideByte); }
 
 void Zuziv_program::INITIALIZE() {
-    std::span<const std::uint8_t> resource;
-    if (ModuleNew::ZUZIV_MODEL == ModuleNew::ModelDesktop)
-        resource = Resources::Get("InitialProgramDK");
-    else if (ModuleNew::ZUZIV_MODEL == ModuleNew::ModelKeyboard)
-        resource = Resources::Get("InitialProgramKB");
-    else
-        return;
+    const ModelProfile* profile = ModelProfile::Current();
+    if (!profile) return;
+    const std::span<const std::uint8_t> resource = Resources::Get(profile->initialProgram);
     const auto packed = resource.size() > InitialProgramOffset
                             ? resource.subspan(InitialProgramOffset, std::min(VEV_Zip::PackedSize,
                                                                               resource.size() - InitialProgramOffset))
                             : std::span<const std::uint8_t>{};
     data_ = VEV_Zip::UnPackData(packed);
 }
-
-void Zuziv_program::Display(bool flag) const {
-    const int model = ModuleNew::ZUZIV_MODEL;
-    if (model != ModuleNew::ModelDesktop && model != ModuleNew::ModelKeyboard) return;
-    if (displayRoutine()) displayRoutine()(*this, flag);
-}
-
-void Zuziv_program::SetDisplayRoutine(DisplayRoutine routine) { displayRoutine() = std::move(routine); }

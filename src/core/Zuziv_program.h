@@ -6,7 +6,6 @@
 // Every program owns its block: copies in and out never share it.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,10 +27,9 @@ public:
     std::string Name() const;
     // Blank-pads or cuts the text to 16 bytes; bytes are stored as given.
     void SetName(std::string_view name);
+    // The category number; its name is PROG_Lib_Module::CategoryName.
     int Cat() const;
     void SetCat(int category);
-    // The category's name in PROG_Lib_Module::CatLabel.
-    std::string Category() const;
     std::vector<std::uint8_t> Sequence1() const;
     int BPM1() const;
     int ClockDiv1() const;
@@ -41,8 +39,6 @@ public:
     // Loads the current model's initial program; any other model leaves it as it is.
     void INITIALIZE();
     void CopyFrom(const Zuziv_program& other) { data_ = other.data_; }
-    // Shows the program on the editor panels through the routine the panels register.
-    void Display(bool flag) const;
     void SetData(std::span<const std::uint8_t> block) { data_.assign(block.begin(), block.end()); }
 
     const std::vector<std::uint8_t>& Data() const { return data_; }
@@ -54,10 +50,6 @@ public:
     }
 
     friend bool operator==(const Zuziv_program&, const Zuziv_program&) = default;
-
-    using DisplayRoutine = std::function<void(const Zuziv_program&, bool flag)>;
-    // The editor registers how a program is shown; empty for none.
-    static void SetDisplayRoutine(DisplayRoutine routine);
 
 private:
     std::vector<std::uint8_t> data_;

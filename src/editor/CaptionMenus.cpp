@@ -6,12 +6,14 @@
 
 #include "editor/CaptionModule.h"
 
+namespace Outlets {
+Outlet<MenuPresenter> Menus{"pop-up menus"};
+}
+
 namespace CaptionModule {
 MenuModel BaseMenu;
 
 namespace {
-MenuPresenter* Presenter = nullptr;
-
 using CaptionOf = std::string (*)(int);
 
 MenuItem Item(CaptionOf caption, int value) { return MenuItem::Choice(caption(value), value); }
@@ -35,13 +37,11 @@ void Append(MenuModel& menu, std::vector<MenuItem> items) {
 // Keeps the menu as BaseMenu, shows it at the pointer moved shift pixels left.
 int PopUp(MenuModel menu, int shift) {
     BaseMenu = std::move(menu);
-    if (!Presenter) return -1;
-    const ScreenPoint pointer = Presenter->PointerPosition();
-    return Presenter->Show(BaseMenu, {pointer.x - shift, pointer.y});
+    MenuPresenter& menus = Outlets::Menus.Get();
+    const ScreenPoint pointer = menus.PointerPosition();
+    return menus.Show(BaseMenu, {pointer.x - shift, pointer.y});
 }
 }
-
-void SetMenuPresenter(MenuPresenter* presenter) { Presenter = presenter; }
 
 MenuModel BuildParameterMenu(int kind, int maximum) {
     MenuModel menu;
@@ -119,6 +119,5 @@ int AssignMenu(int shift) { return PopUp(BuildAssignMenu(), shift); }
 
 void Reset() {
     BaseMenu.clear();
-    Presenter = nullptr;
 }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The value menus of the value boxes: a flat list of captions, the clock modes, and the
+// The value menus of the value boxes, shown through Outlets::Menus: a flat list of captions, the clock modes, and the
 // grouped destination and assign menus. Each pops up at the mouse pointer moved shift
 // pixels left and returns the chosen value, or -1 when the menu was dismissed.
 #include "editor/MenuModel.h"
@@ -7,9 +7,6 @@
 namespace CaptionModule {
 // The menu built last; empty until the first value menu opens.
 extern MenuModel BaseMenu;
-
-// Shows the menus; null (at start and in tests that set none) dismisses every menu.
-void SetMenuPresenter(MenuPresenter* presenter);
 
 // Every value 0..maximum with its caption under kind, leaving out the "*/*" captions.
 MenuModel BuildParameterMenu(int kind, int maximum);

@@ -9,8 +9,7 @@
 #include "controls/EnvClass.h"
 #include "controls/QelLed.h"
 #include "editor/PanelSections.h"
-#include "editor/ParameterCatalogue.h"
-#include "params/ModuleNew.h"
+#include "model/ModelProfile.h"
 
 using ControlFaces::Rgb;
 using ControlMath::Scaled;
@@ -41,8 +40,9 @@ constexpr std::array<Title, 8> Titles = {{{"LOW PASS FILTER", 21, 181},
                                           {"LFO", 595, 507},
                                           {"OSCILLATORS", 21, 18},
                                           {" PUSH IT!", 1016, 181}}};
-constexpr Title AssignTitle{" ASSIGN", 1016, 334};
-constexpr Title UnisonTitle{" UNISON", 1016, 334};
+// The model's last section, at the same place on both.
+constexpr int LastTitleX = 1016;
+constexpr int LastTitleY = 334;
 
 constexpr unsigned PanelGround = 0x1E2124;
 constexpr unsigned SectionFace = 0x363A3F;  // the controls' own ground
@@ -95,9 +95,10 @@ void EditACon::SetInitial(const ControlServices& services) {
     ParSyncO->SetMe("Adj Osc 1+2", 600, 522, 25, 100, 15, 0, 1);
     ParSyncE->SetMe("Adj  All Env", 601, 240, 378, 100, 15, 0, 1);
 
-    const ParameterCatalogue::Catalogue* catalogue = ParameterCatalogue::ForModel(ModuleNew::ZUZIV_MODEL);
-    if (!catalogue) return;
-    for (const ParameterCatalogue::CatalogueRow& row : catalogue->rows) {
+    const ModelProfile* model = ModelProfile::Current();
+    if (!model) return;
+    const ParameterCatalogue::Catalogue& catalogue = model->catalogue;
+    for (const ParameterCatalogue::CatalogueRow& row : catalogue.rows) {
         // A control left out of the layout keeps no size, so nothing finds or draws it.
         if (!row.laidOut) continue;
         QelVirCont& control = *Control(row.index);
@@ -107,12 +108,11 @@ void EditACon::SetInitial(const ControlServices& services) {
         control.Paint();
     }
     for (std::size_t g = 0; g < Env_.size(); ++g) {
-        const ParameterCatalogue::EnvelopeWiring& wiring = catalogue->envelopes[g];
+        const ParameterCatalogue::EnvelopeWiring& wiring = catalogue.envelopes[g];
         Env_[g]->InitializePar(wiring.parameters[0], wiring.parameters[1], wiring.parameters[2],
                                wiring.parameters[3]);
         Env_[g]->InitializeNR(wiring.nrpns[0], wiring.nrpns[1], wiring.nrpns[2], wiring.nrpns[3]);
     }
-    ParameterCatalogue::Publish(*catalogue);
 }
 
 void EditACon::PlaceChildren() {
@@ -166,6 +166,25 @@ void EditACon::SetLabels(const std::string& name, const std::string& category, c
     FitName();
 }
 
+void EditACon::Env_SetValue(int graph, int stage, int value) {
+    if (graph < 0 || graph >= static_cast<int>(Env_.size())) return;
+    Env_[static_cast<std::size_t>(graph)]->SetValue(stage, value);
+}
+
+ModuleNew::ControlPlace EditACon::Place(int control) const {
+    ModuleNew::ControlPlace place;
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    place.windowLeft = origin.x();
+    place.windowTop = origin.y();
+    place.zoom = ScaleWN();
+    if (const QelVirCont* c = Control(control)) {
+        place.left = c->Left;
+        place.top = c->Top;
+        place.height = c->Height;
+    }
+    return place;
+}
+
 void EditACon::SetEnvelope(int graph, const std::array<int, 4>& stages) {
     if (graph < 0 || graph >= static_cast<int>(Env_.size())) return;
     EnvClass& env = *Env_[static_cast<std::size_t>(graph)];
@@ -193,17 +212,17 @@ void EditACon::PaintBackground(QPainter& painter) {
     QFont font = ControlFaces::TextFont(std::max(1, Scaled(12, s)), true);
     painter.setFont(font);
     const QFontMetrics metrics(font);
-    const bool keyboard = ModuleNew::ZUZIV_MODEL == ModuleNew::ModelKeyboard;
-    auto drawTitle = [&](const Title& title) {
-        const int x = Scaled(title.x, s);
-        const int y = Scaled(title.y, s);
-        ControlFaces::DrawText(painter, x, y, title.text, Rgb(0xFFFFFF));
+    auto drawTitle = [&](const std::string& text, int titleX, int titleY) {
+        const int x = Scaled(titleX, s);
+        const int y = Scaled(titleY, s);
+        ControlFaces::DrawText(painter, x, y, text, Rgb(0xFFFFFF));
         // A short rule under the title, as wide as its text.
-        const int rule = metrics.horizontalAdvance(QString::fromLatin1(title.text));
+        const int rule = metrics.horizontalAdvance(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
         painter.fillRect(x, y + std::max(1, Scaled(3, s)), rule, std::max(1, Scaled(2, s)), Rgb(TitleRule));
     };
-    for (const Title& title : Titles) drawTitle(title);
-    drawTitle(keyboard ? UnisonTitle : AssignTitle);
+    for (const Title& title : Titles) drawTitle(title.text, title.x, title.y);
+    if (const ModelProfile* model = ModelProfile::Current())
+        drawTitle(" " + std::string(model->lastSectionTitle), LastTitleX, LastTitleY);
 
     // The display window behind the program's name, category and number.
     const QRect lcd = ScaledRect(DisplayWindow, s);

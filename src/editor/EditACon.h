@@ -8,13 +8,13 @@
 #include <functional>
 
 #include "controls/ControlHost.h"
-#include "editor/ProgramDisplay.h"
+#include "params/PanelView.h"
 
 class EnvClass;
 class QLabel;
 class QelLed;
 
-class EditACon : public ControlHost, public ProgramDisplay::SoundPanelView {
+class EditACon : public ControlHost, public ModuleNew::PanelView {
     Q_OBJECT
 public:
     static constexpr int ReferenceWidth = 1150;
@@ -38,7 +38,9 @@ public:
     using ControlHost::Par_SetValue;
     void SetLabels(const std::string& name, const std::string& category, const std::string& number) override;
     void Par_SetValue(int control, int value) override { Par_SetValue(control, value, false); }
+    void Env_SetValue(int graph, int stage, int value) override;
     void SetEnvelope(int graph, const std::array<int, 4>& stages) override;
+    ModuleNew::ControlPlace Place(int control) const override;
 
     // Graph 0 filter, 1 VCA, 2 envelope 3.
     EnvClass& Env(int graph) const { return *Env_[static_cast<std::size_t>(graph)]; }

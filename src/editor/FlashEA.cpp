@@ -3,13 +3,15 @@
 #include <QEvent>
 
 #include "editor/PanelSections.h"
-#include "params/ModuleNew.h"
+#include "model/Model.h"
 
 FlashEA::FlashEA(const ControlServices& services) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     setWindowTitle("---");
     EA_ = new EditACon(services, this);
     resize(777, 433);
 }
+
+FlashEA::~FlashEA() { ModuleNew::Panels::Close(ModuleNew::Panel::SoundPopup, *EA_); }
 
 void FlashEA::ShowMe(int section) {
     if (section < 1 || section > PanelSections::Count) return;
@@ -25,8 +27,13 @@ void FlashEA::ShowMe(int section) {
 }
 
 void FlashEA::Event_Activate() {
-    ModuleNew::Win_FlashEA = 1;
+    ModuleNew::Panels::Open(ModuleNew::Panel::SoundPopup, *EA_);
     setFocus();
+}
+
+void FlashEA::hideEvent(QHideEvent* event) {
+    ModuleNew::Panels::Close(ModuleNew::Panel::SoundPopup, *EA_);
+    QWidget::hideEvent(event);
 }
 
 void FlashEA::changeEvent(QEvent* event) {

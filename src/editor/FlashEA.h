@@ -1,8 +1,8 @@
 #pragma once
 // The section pop-up: a plain frameless window holding a complete sound editor
 // panel of its own at zoom 1.0, moved so that one section shows through. While
-// it is open the routing keeps its panel in step; activating the main window
-// hides it again.
+// it is open (registered as the sound pop-up) the routing keeps its panel in
+// step; activating the main window hides it again.
 #include <QWidget>
 
 #include "editor/EditACon.h"
@@ -11,6 +11,7 @@ class FlashEA : public QWidget {
     Q_OBJECT
 public:
     explicit FlashEA(const ControlServices& services);
+    ~FlashEA() override;
 
     EditACon& EA() { return *EA_; }
     // Title, panel offset and window size of section 1-10, then shows and activates it.
@@ -20,6 +21,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     EditACon* EA_;

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/Outlet.h"
+
 struct MenuItem {
     std::string text;
     std::optional<int> tag;          // the value a choosable item stands for
@@ -29,12 +31,17 @@ struct ScreenPoint {
 };
 
 // Shows menus modally: the Qt menu in the application, a scripted one in tests.
+// Unwired, every menu is dismissed.
 class MenuPresenter {
 public:
     virtual ~MenuPresenter() = default;
     // The mouse pointer in screen coordinates.
-    virtual ScreenPoint PointerPosition() const = 0;
+    virtual ScreenPoint PointerPosition() const { return {}; }
     // Shows the menu at a screen point until it closes; the chosen item's tag, or -1
     // when it was dismissed.
-    virtual int Show(const MenuModel& menu, ScreenPoint at) = 0;
+    virtual int Show(const MenuModel& /*menu*/, ScreenPoint /*at*/) { return -1; }
 };
+
+namespace Outlets {
+extern Outlet<MenuPresenter> Menus;
+}

@@ -1,7 +1,7 @@
 #include "editor/PanelSections.h"
 
 #include "controls/ControlMath.h"
-#include "params/ModuleNew.h"
+#include "model/ModelProfile.h"
 
 namespace PanelSections {
 const std::array<Section, Count> Sections = {{
@@ -19,7 +19,8 @@ const std::array<Section, Count> Sections = {{
 
 std::string_view Title(int section, int model) {
     if (section < 1 || section > Count) return {};
-    if (section == Count && model == ModuleNew::ModelKeyboard) return "UNISON";
+    if (section == Count)
+        if (const ModelProfile* profile = ModelProfile::For(model)) return profile->lastSectionTitle;
     return Sections[static_cast<std::size_t>(section - 1)].title;
 }
 

@@ -18,7 +18,7 @@ struct Section {
 // Sections 1-10 at [0]-[9].
 extern const std::array<Section, Count> Sections;
 
-// Section 10 is the Desktop's assignable knobs or the Keyboard's unison.
+// Section 10 is the model's last section: the Desktop's assignable knobs or the Keyboard's unison.
 std::string_view Title(int section, int model);
 
 // The section 1-10 under a point in panel pixels at the panel's zoom, or -1.

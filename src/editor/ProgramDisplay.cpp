@@ -1,58 +1,53 @@
 #include "editor/ProgramDisplay.h"
 
 #include <cstdio>
-#include <optional>
 
+#include "core/Categories.h"
 #include "core/Declarations.h"
 #include "core/Program_Module.h"
 #include "core/Zuziv_program.h"
-#include "editor/ParameterCatalogue.h"
-#include "params/ModelRouting.h"
-#include "params/ModuleNew.h"
+#include "model/ModelProfile.h"
 
 namespace ProgramDisplay {
 namespace {
-// The model's tables, when the model and the program can be shown at all.
-struct Model {
-    const ModuleNew::ModelRouting* routing;
-    const ParameterCatalogue::Catalogue* catalogue;
-};
+using ModuleNew::Panel;
+using ModuleNew::PanelView;
+using Model = ModelProfile;
 
-std::optional<Model> ShownModel(const Zuziv_program& program) {
-    const auto* routing = ModuleNew::RoutingFor(ModuleNew::ZUZIV_MODEL);
-    const auto* catalogue = ParameterCatalogue::ForModel(ModuleNew::ZUZIV_MODEL);
-    if (!routing || !catalogue || !program.OK()) return std::nullopt;
-    return Model{routing, catalogue};
+// The model's tables, when the model and the program can be shown at all.
+const Model* ShownModel(const Zuziv_program& program) {
+    const ModelProfile* model = ModelProfile::Current();
+    return model && program.OK() ? model : nullptr;
 }
 
 int Byte(const Zuziv_program& program, int index) { return program.Byte(static_cast<std::size_t>(index)); }
 
-void ShowLabels(const Zuziv_program& program, SoundPanelView& panel) {
-    panel.SetLabels(program.Name(), program.Category(),
+void ShowLabels(const Zuziv_program& program, PanelView& panel) {
+    panel.SetLabels(program.Name(), PROG_Lib_Module::CategoryName(program.Cat()),
                     NumberLabel(Program_Module::Cur_SBn, Program_Module::Cur_SPr));
 }
 
-void ShowControls(const Zuziv_program& program, const Model& model, int lastControl, SoundPanelView& panel) {
+void ShowControls(const Zuziv_program& program, const Model& model, int lastControl, PanelView& panel) {
     for (int i = 0; i <= lastControl; ++i) panel.Par_SetValue(i, Byte(program, i));
     for (int graph = 0; graph < 3; ++graph) {
-        const auto& parameters = model.catalogue->envelopes[static_cast<std::size_t>(graph)].parameters;
+        const auto& parameters = model.catalogue.envelopes[static_cast<std::size_t>(graph)].parameters;
         std::array<int, 4> stages{};
         for (std::size_t s = 0; s < 4; ++s) stages[s] = Byte(program, parameters[s]);
         panel.SetEnvelope(graph, stages);
     }
 }
 
-void ShowSequencer(const Zuziv_program& program, const Model& model, SequencerPanelView& panel) {
-    const ModuleNew::SequencerSettings& seq = model.routing->sequencer;
-    panel.Par_SetValue(ModuleNew::TempoKnob, Byte(program, seq.tempo));
-    panel.Par_SetValue(ModuleNew::ClockDivideKnob, Byte(program, seq.clockDivide));
-    panel.Par_SetValue(ModuleNew::TriggerKnob, Byte(program, seq.trigger));
-    panel.Par_SetValue(ModuleNew::SequencerSwitchKnob, Byte(program, seq.sequencerSwitch));
+void ShowSequencer(const Zuziv_program& program, const Model& model, PanelView& panel) {
+    const ModuleNew::SequencerSettings& seq = model.routing.sequencer;
+    panel.SeqKnob_SetValue(ModuleNew::TempoKnob, Byte(program, seq.tempo));
+    panel.SeqKnob_SetValue(ModuleNew::ClockDivideKnob, Byte(program, seq.clockDivide));
+    panel.SeqKnob_SetValue(ModuleNew::TriggerKnob, Byte(program, seq.trigger));
+    panel.SeqKnob_SetValue(ModuleNew::SequencerSwitchKnob, Byte(program, seq.sequencerSwitch));
     for (int track = 0; track < 4; ++track) {
         const int destination = Byte(program, seq.firstDestination + track);
         // The oscillator pitch destinations label the steps as notes.
         panel.SetKeyMode(track, destination >= 1 && destination <= 3);
-        panel.Par_SetValue(track, destination);
+        panel.SeqKnob_SetValue(track, destination);
     }
     for (int step = 0; step <= ModuleNew::StepLast - ModuleNew::StepFirst; ++step)
         panel.Seq_SetValue(step, Byte(program, ModuleNew::StepFirst + step));
@@ -65,20 +60,21 @@ std::string NumberLabel(int bank, int program) {
     return text;
 }
 
-void Display(const Zuziv_program& program, const Targets& targets) {
-    const auto model = ShownModel(program);
+void Display(const Zuziv_program& program) {
+    const Model* model = ShownModel(program);
     if (!model) return;
     Declarations::ScopedGonot guard;
-    if (targets.sound) ShowLabels(program, *targets.sound);
-    if (targets.soundPopup) ShowLabels(program, *targets.soundPopup);
-    const int last = model->routing->sendPanelLast;
-    if (targets.sound) ShowControls(program, *model, last, *targets.sound);
-    if (targets.soundPopup) ShowControls(program, *model, last, *targets.soundPopup);
-    if (targets.sequencer) ShowSequencer(program, *model, *targets.sequencer);
+    using ModuleNew::Panels::Of;
+    ShowLabels(program, Of(Panel::Sound));
+    ShowLabels(program, Of(Panel::SoundPopup));
+    const int last = model->routing.sendPanelLast;
+    ShowControls(program, *model, last, Of(Panel::Sound));
+    ShowControls(program, *model, last, Of(Panel::SoundPopup));
+    ShowSequencer(program, *model, Of(Panel::Sequencer));
 }
 
-void Display_FlashEA(const Zuziv_program& program, SoundPanelView& popup) {
-    const auto model = ShownModel(program);
+void Display_FlashEA(const Zuziv_program& program, PanelView& popup) {
+    const Model* model = ShownModel(program);
     if (!model) return;
     Declarations::ScopedGonot guard;
     ShowLabels(program, popup);
@@ -86,8 +82,8 @@ void Display_FlashEA(const Zuziv_program& program, SoundPanelView& popup) {
     ShowControls(program, *model, ModuleNew::SoundPanelLast, popup);
 }
 
-void Display_FlashSQ(const Zuziv_program& program, SequencerPanelView& popup) {
-    const auto model = ShownModel(program);
+void Display_FlashSQ(const Zuziv_program& program, PanelView& popup) {
+    const Model* model = ShownModel(program);
     if (!model) return;
     Declarations::ScopedGonot guard;
     ShowSequencer(program, *model, popup);

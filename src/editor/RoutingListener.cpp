@@ -1,7 +1,6 @@
 #include "editor/RoutingListener.h"
 
 #include "editor/CaptionModule.h"
-#include "files/Pref_Module.h"
 #include "params/ModuleNew.h"
 
 void RoutingListener::SendParamChange(int kind, int index, int param, int nrpn, int value, bool) {
@@ -16,16 +15,10 @@ void RoutingListener::SendCommandMessage(int index, int code, int x, int value) 
     if (commands_) commands_(index, code, x, value);
 }
 
-ControlServices RoutingListener::Services() {
+ControlServices RoutingListener::Services(PrefsSource prefs) {
     ControlServices services;
     services.listener = this;
     services.caption = [](int param, int value) { return CaptionModule::SndValDes(param, value); };
-    services.prefs = [] {
-        InputPrefs prefs;
-        // Only -1 turns the wheel round; a preferences file never read leaves 0.
-        prefs.wheelStep = Pref_Module::Pref_Control[0] == -1 ? -1 : 1;
-        prefs.dragMode = Pref_Module::Pref_Control[1];
-        return prefs;
-    };
+    services.prefs = std::move(prefs);
     return services;
 }

@@ -16,8 +16,8 @@ public:
     void SendChangeMessage(int index, int kind, int x, int y) override;
     void SendCommandMessage(int index, int code, int x, int value) override;
 
-    // The text, wheel step and drag mode every panel control uses.
-    ControlServices Services();
+    // The text every panel control shows, with the input preferences given.
+    ControlServices Services(PrefsSource prefs);
 
 private:
     CommandHandler commands_;

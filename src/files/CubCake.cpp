@@ -3,10 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/Asker.h"
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
 #include "files/FileLinks.h"
-#include "files/WholeFile.h"
+#include "core/WholeFile.h"
 
 namespace CubCake {
 namespace {
@@ -136,10 +137,10 @@ bool CreateCubFile(std::string& text, bool report) {
     const std::string& path = Declaration_Module::CubasePatchFileName;
     text = CreateCubScr();
     if (!ExportPathUsable(path) || !ZZZZZ::Save_File(path, text)) {
-        Files_Module::Notify("Invalid Path" + NL() + "Use PatchView's File Menu to set new path to Cubase script");
+        Outlets::Messages->Notice("Invalid Path" + NL() + "Use PatchView's File Menu to set new path to Cubase script");
         return false;
     }
-    if (report) Files_Module::Notify("Cubase script created in: " + NL() + path);
+    if (report) Outlets::Messages->Notice("Cubase script created in: " + NL() + path);
     return true;
 }
 
@@ -148,10 +149,10 @@ std::string CreateCakeFile() {
     std::string text = CreateCakeScr();
     if (path.size() < MinimumCakePath) return {};
     if (!ExportPathUsable(path) || !ZZZZZ::Save_File(path, text)) {
-        Files_Module::Notify("Invalid Path" + NL() + "Use PatchView's File Menu to set new path to Cakewalk INS");
+        Outlets::Messages->Notice("Invalid Path" + NL() + "Use PatchView's File Menu to set new path to Cakewalk INS");
         return text;
     }
-    Files_Module::Notify("Cakewalk Instrument File created in: " + NL() + path);
+    Outlets::Messages->Notice("Cakewalk Instrument File created in: " + NL() + path);
     return text;
 }
 }

@@ -1,12 +1,26 @@
 #include "files/Files_Module.h"
 
+#include "core/Asker.h"
 #include "core/Declarations.h"
+#include "core/WholeFile.h"
 #include "files/VEV_FileL_Module.h"
-#include "files/WholeFile.h"
+
+namespace Outlets {
+Outlet<Files_Module::FileDialogProvider> FileDialogs{"file dialogs"};
+Outlet<Files_Module::ProgramLinks> FilePrograms{"programs of the file readers"};
+Outlet<Files_Module::LibraryStore> Library{"program library"};
+Outlet<Files_Module::SnapshotStore> Snapshots{"snapshots"};
+Outlet<Files_Module::TemplateStore> Templates{"sequence templates"};
+Outlet<Files_Module::OfflineBanks> OfflineBankFiles{"offline bank files"};
+}
 
 namespace Files_Module {
 std::vector<std::uint8_t> FILEMANData;
-Links links;
+
+const Zuziv_program& NoProgram() {
+    static const Zuziv_program none;
+    return none;
+}
 
 namespace {
 constexpr std::size_t MinimumLoadedFile = 10;
@@ -22,7 +36,7 @@ std::vector<std::uint8_t> Contents(int kind, int bank, std::span<const std::uint
     using namespace VEV_FileL_Module;
     switch (kind) {
     case KindAllBanks: return Save_Zuziv_All_Banks();
-    case KindOfflineBank: return links.offline ? links.offline->Save_Phantom_Bank(bank) : Bytes{};
+    case KindOfflineBank: return Outlets::OfflineBankFiles->Save_Phantom_Bank(bank);
     case KindBank: return Save_Program_Bank(bank);
     case KindLibrarySave: return data.empty() ? Save_Library() : Bytes(data.begin(), data.end());
     case KindSingleProgram: return Bytes(data.begin(), data.end());
@@ -37,9 +51,7 @@ void HandToReader(int kind, int bank) {
     const auto& data = FILEMANData;
     switch (kind) {
     case KindAllBanks: Load_Zuziv_All(data); break;
-    case KindOfflineBank:
-        if (links.offline) links.offline->Load_Phantom_Bank(data, bank, FILEMANFileName);
-        break;
+    case KindOfflineBank: Outlets::OfflineBankFiles->Load_Phantom_Bank(data, bank, FILEMANFileName); break;
     case KindBank: Load_Program_Bank(data, bank); break;
     case KindLibraryLoad: Load_ProgramLibrary(data); break;
     case KindSingleProgram: Filter_Program_Single(data); break;
@@ -49,12 +61,6 @@ void HandToReader(int kind, int bank) {
     }
 }
 }
-
-void Notify(const std::string& text) {
-    if (links.notices) links.notices->Notice(text);
-}
-
-int Ask(const std::string& text) { return links.notices ? links.notices->Ask(text) : 0; }
 
 std::vector<std::uint8_t> Load_File(const std::string& path) { return ZZZZZ::Open_File(path); }
 
@@ -66,16 +72,16 @@ bool SetFileDial(int kind, int mode, const std::string& name) {
     FILEMANFileName = name;
     if (mode == ModeSave) {
         FILEMANDialogTitle = "Save " + type->name + " As";
-        const auto path = links.dialogs ? links.dialogs->ShowSave(FILEMANDialogTitle, *type, name) : std::nullopt;
+        const auto path = Outlets::FileDialogs->ShowSave(FILEMANDialogTitle, *type, name);
         if (!path) return false;
         FILEMANFileName = *path;
         if (ZZZZZ::Save_File(FILEMANFileName, FILEMANData)) return true;
-        Notify("The file could not be saved:" + Declarations::NL + FILEMANFileName);
+        Outlets::Messages->Notice("The file could not be saved:" + Declarations::NL + FILEMANFileName);
         return false;
     }
     FILEMANDialogTitle = "Load " + type->name;
     FILEMANData.clear();
-    const auto path = links.dialogs ? links.dialogs->ShowOpen(FILEMANDialogTitle, *type) : std::nullopt;
+    const auto path = Outlets::FileDialogs->ShowOpen(FILEMANDialogTitle, *type);
     if (!path) return false;
     FILEMANFileName = *path;
     FILEMANData = Load_File(FILEMANFileName);
@@ -96,8 +102,5 @@ bool F_SAVE(int kind, const std::string& name, int bank, std::span<const std::ui
     return SetFileDial(kind, ModeSave, SuggestedName(kind, name, bank));
 }
 
-void Reset() {
-    FILEMANData.clear();
-    links = {};
-}
+void Reset() { FILEMANData.clear(); }
 }

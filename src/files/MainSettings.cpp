@@ -1,13 +1,14 @@
 #include "files/MainSettings.h"
 
-#include "controls/Key_Piano_Module.h"
+#include "core/Categories.h"
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
-#include "files/SettingsLines.h"
-#include "files/WholeFile.h"
-#include "library/PROG_Lib_Module.h"
+#include "core/SettingsLines.h"
+#include "core/WholeFile.h"
+#include "keyboards/Key_Piano_Module.h"
+#include "midi/Channel.h"
 #include "midi/MIDI_Module.h"
-#include "params/ModuleNew.h"
+#include "model/Model.h"
 
 namespace Declarations {
 std::array<std::string, 50> sss;

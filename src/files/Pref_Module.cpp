@@ -1,8 +1,8 @@
 #include "files/Pref_Module.h"
 
 #include "core/Declarations.h"
-#include "files/SettingsLines.h"
-#include "files/WholeFile.h"
+#include "core/SettingsLines.h"
+#include "core/WholeFile.h"
 
 namespace Pref_Module {
 std::array<int, 21> Pref_Control{};
@@ -36,6 +36,14 @@ bool ReadWritePref(std::string_view mode) {
     if (mode == "R") Read();
     if (mode == "W") return ZZZZZ::Save_File(Path(), FormatPref());
     return true;
+}
+
+InputPrefs ControlInput() {
+    InputPrefs prefs;
+    // Only -1 turns the wheel round; a preferences file never read leaves 0.
+    prefs.wheelStep = Pref_Control[0] == -1 ? -1 : 1;
+    prefs.dragMode = Pref_Control[1];
+    return prefs;
 }
 
 void Reset() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "controls/ControlListener.h"
+
 namespace Pref_Module {
 inline constexpr const char* PreferencesFileName = "zuzprf.ini";
 
@@ -19,6 +21,8 @@ extern std::array<std::string, 21> PrefColor;
 // other mode does nothing. False only for a failed write.
 bool ReadWritePref(std::string_view mode);
 std::string FormatPref();
+// The wheel step and drag mode the painted controls read at every turn.
+InputPrefs ControlInput();
 
 void Reset();
 }

@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QStandardPaths>
 
 #include "files/DataFolder.h"
@@ -33,21 +31,6 @@ std::optional<std::string> QtFileDialogs::ShowSave(const std::string& title, con
     // Program names arrive as raw bytes.
     const QString name = QString::fromLatin1(suggestedName.data(), static_cast<qsizetype>(suggestedName.size())).trimmed();
     return Chosen(QFileDialog::getSaveFileName(nullptr, QString::fromStdString(title), name, Filter(type)));
-}
-
-void QtFileNotices::Notice(const std::string& text) {
-    QMessageBox::information(nullptr, QCoreApplication::applicationName(), QString::fromStdString(text));
-}
-
-int QtFileNotices::Ask(const std::string& text) {
-    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), QString::fromStdString(text));
-    auto* ok = box.addButton("&OK", QMessageBox::AcceptRole);
-    auto* no = box.addButton("&NO", QMessageBox::DestructiveRole);
-    box.addButton("&Cancel", QMessageBox::RejectRole);
-    box.exec();
-    if (box.clickedButton() == ok) return 1;
-    if (box.clickedButton() == no) return 2;
-    return 0;
 }
 
 std::string QtDataFolder() {

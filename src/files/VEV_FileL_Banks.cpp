@@ -1,23 +1,20 @@
 // Single program files, bank files, the all-banks file and the bank data file.
 #include <algorithm>
 
+#include "core/Asker.h"
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
 #include "core/Resources.h"
+#include "core/Sysex.h"
 #include "core/VEV_Format.h"
-#include "core/VEV_Zip.h"
-#include "core/ZZZZZ.h"
+#include "core/WholeFile.h"
 #include "files/FileLinks.h"
 #include "files/VEV_FileL_Module.h"
-#include "files/WholeFile.h"
-#include "params/ModuleNew.h"
+#include "model/Model.h"
+#include "model/ModelProfile.h"
 
 namespace VEV_FileL_Module {
 namespace {
-constexpr std::size_t ProgramDumpSize = ZZZZZ::ProgramDumpSize;        // F0 01 m 02 b p <293> F7
-constexpr std::size_t EditDumpSize = ZZZZZ::EditBufferDumpSize;         // F0 01 m 03 <293> F7
-constexpr std::size_t ProgramDumpData = 6;
-constexpr std::size_t EditDumpData = 4;
 constexpr std::size_t StartUpMinimumFile = 100;
 constexpr std::size_t StartUpMinimumBody = 1001;
 
@@ -27,9 +24,7 @@ std::size_t FindMarker(ByteView data, std::string_view marker) {
 }
 
 
-void RefreshBankRows(int bank, int slot) {
-    if (Files_Module::links.programs) Files_Module::links.programs->BankList(bank, slot);
-}
+void RefreshBankRows(int bank, int slot) { Outlets::FilePrograms->BankList(bank, slot); }
 
 // Every block takes exactly its 256 bytes, so one damaged program cannot move
 // all the programs after it.
@@ -45,10 +40,9 @@ void AppendAllBlocks(Bytes& out) {
 }
 
 
-// The block packed in a 300-byte program dump, or empty for any other message.
 Bytes UnpackProgramDump(ByteView message) {
-    if (message.size() != ProgramDumpSize) return {};
-    return VEV_Zip::UnPackData(message.subspan(ProgramDumpData, VEV_Zip::PackedSize));
+    Sysex::Parsed<Sysex::ProgramDump> dump = Sysex::ParseProgramDump(message);
+    return dump ? std::move(dump.value->block) : Bytes{};
 }
 
 std::optional<Zuziv_program> Load_Program_Single_File(ByteView data) {
@@ -61,12 +55,13 @@ std::optional<Zuziv_program> Load_Program_Single_File(ByteView data) {
     message.push_back(0xF7);
 
     Bytes block;
-    if (message.size() == EditDumpSize)
-        block = VEV_Zip::UnPackData(ByteView(message).subspan(EditDumpData, VEV_Zip::PackedSize));
-    else if (message.size() == ProgramDumpSize)
+    if (message.size() == Sysex::EditBufferDumpSize) {
+        if (auto dump = Sysex::ParseEditBufferDump(message)) block = std::move(dump.value->block);
+    } else if (message.size() == Sysex::ProgramDumpSize) {
         block = UnpackProgramDump(message);
-    else if (message.size() == Zuziv_program::BlockSize)
+    } else if (message.size() == Zuziv_program::BlockSize) {
         block = message;
+    }
     if (block.size() != Zuziv_program::BlockSize) return std::nullopt;
     Zuziv_program program;
     program.SetData(block);
@@ -76,7 +71,7 @@ std::optional<Zuziv_program> Load_Program_Single_File(ByteView data) {
 bool Filter_Program_Single(ByteView data) {
     const auto program = Load_Program_Single_File(data);
     if (!program) return false;
-    if (Files_Module::links.programs) Files_Module::links.programs->Send_Edit_Program(*program);
+    Outlets::FilePrograms->Send_Edit_Program(*program);
     return true;
 }
 
@@ -85,7 +80,7 @@ Bytes Save_Program_Bank(int bank) {
     std::size_t total = 0;
     for (int slot = 0; slot < Declaration_Module::ProgramsPerBank; ++slot) total += Declaration_Module::Slot(bank, slot).Data().size();
     if (total != BankBytes) {
-        Files_Module::Notify("Program Bank not complete!");
+        Outlets::Messages->Notice("Program Bank not complete!");
         return {};
     }
     VEV_Format::Format_Program_Bank(bank, true);
@@ -149,12 +144,8 @@ bool Load_Zuziv_All(ByteView data) {
 }
 
 ByteView FactoryBanks(int model) {
-    std::span<const std::uint8_t> resource;
-    if (model == ModuleNew::ModelDesktop)
-        resource = Resources::Get("ravezoridaRE");
-    else if (model == ModuleNew::ModelKeyboard)
-        resource = Resources::Get("zuzivbanksKB");
-    return AllBanksBodyOf(resource);
+    const ModelProfile* profile = ModelProfile::For(model);
+    return profile ? AllBanksBodyOf(Resources::Get(profile->factoryBanks)) : ByteView{};
 }
 
 void Load_Zuziv_Data(ByteView body) {

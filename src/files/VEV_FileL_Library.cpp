@@ -1,4 +1,5 @@
 // Library, snapshot and sequence-template files.
+#include "core/Asker.h"
 #include "files/FileLinks.h"
 #include "files/VEV_FileL_Module.h"
 
@@ -16,7 +17,7 @@ int StoreCategory(int category) { return category < StoreCategories ? category :
 // save." when there are none.
 Bytes LibraryContainer(const std::vector<const Zuziv_program*>& programs) {
     if (programs.empty()) {
-        Files_Module::Notify("Nothing to save.");
+        Outlets::Messages->Notice("Nothing to save.");
         return {};
     }
     Bytes file;
@@ -51,10 +52,9 @@ std::vector<Zuziv_program> ProgramDumps(ByteView data) {
 
 Bytes Save_Library() {
     std::vector<const Zuziv_program*> programs;
-    if (auto* library = Files_Module::links.library)
-        for (int category = 0; category < SavedCategories; ++category)
-            for (int entry = 0; entry < library->Size(category); ++entry)
-                programs.push_back(&library->Program(category, entry));
+    const Files_Module::LibraryStore& library = Outlets::Library.Get();
+    for (int category = 0; category < SavedCategories; ++category)
+        for (int entry = 0; entry < library.Size(category); ++entry) programs.push_back(&library.Program(category, entry));
     return LibraryContainer(programs);
 }
 
@@ -71,8 +71,8 @@ void Load_ProgramLibrary(ByteView data) {
 }
 
 bool Load_Library_File(ByteView data) {
-    auto* library = Files_Module::links.library;
-    if (!library) return false;
+    if (!Outlets::Library.IsSet()) return false;
+    Files_Module::LibraryStore* library = &Outlets::Library.Get();
     auto programs = LibraryBlocks(data);
     if (!programs) return false;
     library->BeginAdding();
@@ -86,11 +86,11 @@ bool Load_Library_File(ByteView data) {
 }
 
 bool Load_LibrarySysex_File(ByteView data) {
-    auto* library = Files_Module::links.library;
-    if (!library) return false;
+    if (!Outlets::Library.IsSet()) return false;
+    Files_Module::LibraryStore* library = &Outlets::Library.Get();
     auto programs = ProgramDumps(data);
     if (programs.empty()) return false;
-    const int answer = Files_Module::Ask("Sort bank programs into corresponding library categories?");
+    const int answer = Outlets::Messages->Ask("Sort bank programs into corresponding library categories?");
     if (answer != 1 && answer != 2) return false;
     library->BeginAdding();
     for (auto& program : programs) {
@@ -103,8 +103,8 @@ bool Load_LibrarySysex_File(ByteView data) {
 }
 
 bool Load_Program_Single_to_Lib(ByteView data) {
-    auto* library = Files_Module::links.library;
-    if (!library) return false;
+    if (!Outlets::Library.IsSet()) return false;
+    Files_Module::LibraryStore* library = &Outlets::Library.Get();
     auto program = Load_Program_Single_File(data);
     if (!program) return false;
     const int category = StoreCategory(program->Cat());
@@ -117,8 +117,8 @@ bool Load_Program_Single_to_Lib(ByteView data) {
 
 Bytes Save_SnapPrg() {
     std::vector<const Zuziv_program*> programs;
-    if (auto* snapshots = Files_Module::links.snapshots)
-        for (int i = 0; i < snapshots->Count(); ++i) programs.push_back(&snapshots->Snapshot(i));
+    const Files_Module::SnapshotStore& snapshots = Outlets::Snapshots.Get();
+    for (int i = 0; i < snapshots.Count(); ++i) programs.push_back(&snapshots.Snapshot(i));
     return LibraryContainer(programs);
 }
 
@@ -129,20 +129,19 @@ void Load_ProgramSnaps(ByteView data) {
 }
 
 bool Load_Snap_File(ByteView data) {
-    auto* snapshots = Files_Module::links.snapshots;
-    if (!snapshots) return false;
+    if (!Outlets::Snapshots.IsSet()) return false;
     const auto programs = LibraryBlocks(data);
     if (!programs) return false;
-    for (const auto& program : *programs) snapshots->AddSnapShot(program);
+    for (const auto& program : *programs) Outlets::Snapshots->AddSnapShot(program);
     return true;
 }
 
 Bytes Save_Sequence_Templates() {
-    auto* templates = Files_Module::links.templates;
-    if (!templates || !templates->Exists()) return {};
-    const auto records = templates->Records();
+    const Files_Module::TemplateStore& templates = Outlets::Templates.Get();
+    if (!templates.Exists()) return {};
+    const auto records = templates.Records();
     if (records.empty()) {
-        Files_Module::Notify("Nothing to save.");
+        Outlets::Messages->Notice("Nothing to save.");
         return {};
     }
     Bytes file(DataStart.begin(), DataStart.end());
@@ -162,10 +161,9 @@ std::optional<std::vector<Bytes>> Read_Sequence_Templates(ByteView data) {
 }
 
 bool Load_Sequence_Templates(ByteView data) {
-    auto* templates = Files_Module::links.templates;
     auto records = Read_Sequence_Templates(data);
-    if (!templates || !records) return false;
-    templates->Replace(std::move(*records));
+    if (!Outlets::Templates.IsSet() || !records) return false;
+    Outlets::Templates->Replace(std::move(*records));
     return true;
 }
 

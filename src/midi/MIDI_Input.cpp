@@ -1,10 +1,8 @@
 #include "midi/MIDI_Input.h"
 
-#include "controls/Key_Piano_Module.h"
-#include "core/Declaration_Module.h"
-#include "core/Program_Module.h"
+#include "midi/Channel.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MidiHost.h"
+#include "midi/MidiOutlets.h"
 #include "midi/VEV_MIDI_Module.h"
 
 namespace {
@@ -27,12 +25,9 @@ void controller(std::uint8_t number, std::uint8_t value) {
         // A pair is queued with whatever halves arrived last.
         VAL_LSB = value;
         PRMC.Add(PAR_MSB * 128 + PAR_LSB, VAL_MSB * 128 + VAL_LSB);
-        Host().StartDrainTimer();
+        Outlets::ReceiveDrain->Start();
         break;
-    case ControllerBankSelect:
-        // Takes effect with the next program change; the store holds banks 0-2 only.
-        if (value < Declaration_Module::BankCount) Program_Module::Cur_SBn = value;
-        break;
+    case ControllerBankSelect: Outlets::ProgramChanges->BankSelect(value); break;
     default: break;
     }
 }
@@ -40,11 +35,11 @@ void controller(std::uint8_t number, std::uint8_t value) {
 // Notes light the virtual piano on the editor's channel once it has been opened;
 // a note-on with velocity 0 is a note-off.
 void showNote(MidiStream::Block message) {
-    MidiHost& host = Host();
-    if (message.size() < 3 || !host.PianoOpened() || (message[0] & 0x0F) != Key_Piano_Module::MIDI_CH) return;
+    PianoLights& piano = Outlets::Piano.Get();
+    if (message.size() < 3 || !piano.PianoOpened() || (message[0] & 0x0F) != Key_Piano_Module::MIDI_CH) return;
     const bool on = (message[0] & 0xF0) == 0x90 && message[2] > 0;
-    if (on) host.PianoNoteOn(message[1]);
-    else host.PianoNoteOff(message[1]);
+    if (on) piano.PianoNoteOn(message[1]);
+    else piano.PianoNoteOff(message[1]);
 }
 }
 
@@ -63,11 +58,7 @@ void SysexFilter(MidiStream::Block block) {
             else if (block.size() == 3) controller(block[1], block[2]);
             break;
         case 0xC0:
-            if (block.size() >= 2) {
-                Program_Module::Cur_SPr = block[1];
-                PRMC.AddProgramChange(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
-                Host().StartDrainTimer();
-            }
+            if (block.size() >= 2) Outlets::ProgramChanges->ProgramChange(block[1]);
             break;
         case 0x80:
         case 0x90: showNote(block); break;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "controls/Key_Piano_Module.h"
-#include "midi/MidiHost.h"
+#include "core/StatusView.h"
+#include "core/Sysex.h"
+#include "midi/Channel.h"
+#include "midi/MidiOutlets.h"
 
 namespace MIDI_Module {
 int MIDI_IN_NUMBER = 0;
@@ -27,9 +29,6 @@ int Receive_TYPE = -1;
 int Win_MIDI_IO = 0;
 
 namespace {
-MidiHost defaultHost;
-MidiHost* host = &defaultHost;
-
 OutputQueue& queue() {
     static OutputQueue instance;
     return instance;
@@ -39,9 +38,6 @@ std::uint8_t dataByte(int value) { return static_cast<std::uint8_t>(value & 0x7F
 }
 
 OutputQueue& Output() { return queue(); }
-
-void SetHost(MidiHost* newHost) { host = newHost ? newHost : &defaultHost; }
-MidiHost& Host() { return *host; }
 
 void Send_CC(bool echo, int status, int data1, int data2) {
     queue().Push({static_cast<std::uint8_t>(status & 0xFF), dataByte(data1), dataByte(data2)}, echo);
@@ -58,7 +54,7 @@ void Send_Message(bool echo, MidiStream::Block message) {
 void Send_NRPN(int parameter, int value) {
     if (parameter < 0 || parameter >= NrpnLimit || value < 0 || value >= NrpnLimit) return;
     const int status = 0xB0 + (Key_Piano_Module::MIDI_CH & 0x0F);
-    host->ShowEditorStatus("Trn NRPN Index: " + std::to_string(parameter) + " Val: " + std::to_string(value));
+    Outlets::Status->Show("Trn NRPN Index: " + std::to_string(parameter) + " Val: " + std::to_string(value));
     Send_CC(true, status, 99, parameter >> 7);
     Send_CC(true, status, 98, parameter & 0x7F);
     Send_CC(true, status, 6, value >> 7);
@@ -77,11 +73,11 @@ void Send_sysex(bool echo, const Bytes& message) {
 }
 
 void Poll() {
-    host->ShowSetupStatus("Not Connected");
-    Send_sysex(true, DeviceInquiry);
+    Outlets::MidiSetup->ShowSetupStatus("Not Connected");
+    Send_sysex(true, Sysex::DeviceInquiry());
 }
 
-void Show_MIDI_Setup() { host->ShowSetupWindow(); }
+void Show_MIDI_Setup() { Outlets::MidiSetup->ShowSetupWindow(); }
 
 void Reset() {
     MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = 0;
@@ -96,7 +92,6 @@ void Reset() {
     sMIDIMes.Clear();
     Receive_TYPE = -1;
     Win_MIDI_IO = 0;
-    host = &defaultHost;
     queue().Clear();
     queue().SetPort(nullptr);
     queue().SetClock([] { return OutputQueue::Clock::now(); });

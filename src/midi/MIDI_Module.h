@@ -11,8 +11,6 @@
 #include "midi/MidiStream.h"
 #include "midi/OutputQueue.h"
 
-class MidiHost;
-
 namespace MIDI_Module {
 using Bytes = std::vector<std::uint8_t>;
 
@@ -20,7 +18,6 @@ inline constexpr std::size_t SysexPieceSize = 256;
 // Pause after a System Exclusive piece that ends a message.
 inline constexpr std::chrono::milliseconds SysexPause{50};
 inline constexpr int NrpnLimit = 16384;
-inline const Bytes DeviceInquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
 
 // Chosen ports: 0-based rows of the last enumeration, -1 = none.
 extern int MIDI_IN_NUMBER;
@@ -57,9 +54,6 @@ extern int Win_MIDI_IO;
 
 // The one output queue; the port layer connects it, the application gives it a timer.
 OutputQueue& Output();
-// The windows and modules around the layer; nullptr for the do-nothing default.
-void SetHost(MidiHost* host);
-MidiHost& Host();
 
 // A three-byte message (controller, note, pitch bend, bank select).
 void Send_CC(bool echo, int status, int data1, int data2);

@@ -1,12 +1,12 @@
 #include "midi/MIDI_OSX_Module.h"
 
+#include "core/Asker.h"
 #include "midi/MIDI_Input.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MidiHost.h"
+#include "midi/MidiOutlets.h"
 
 namespace MIDI_OSX_Module {
 namespace {
-MidiPorts::PortService* service = nullptr;
 MIDIInPortInClass MIDIOSXPortIN;
 MIDIInPortKbdClass MIDIOSXPortKbd;
 MIDIInVirtual outportVIR;
@@ -23,32 +23,34 @@ int lastRowNamed(const std::string& name, const std::vector<std::string>& names)
     return row;
 }
 
+MidiPorts::PortService& service() { return Outlets::Ports.Get(); }
+
 void activateSource(MidiPorts::Input input, int number, std::string& storedName) {
     using MIDI_Module::MIDIPORT_IN_NAME;
-    if (!service || !inList(number, MIDIPORT_IN_NAME)) return;
-    service->DisconnectSource(input);
-    service->ConnectSource(input, number);
+    if (!inList(number, MIDIPORT_IN_NAME)) return;
+    service().DisconnectSource(input);
+    service().ConnectSource(input, number);
     storedName = MIDIPORT_IN_NAME[static_cast<std::size_t>(number)];
 }
 }
 
-void SetService(MidiPorts::PortService* newService) { service = newService; }
-
 void Initialize_MIDI_OSX() {
     using namespace MIDI_Module;
     ReadWriteMIDI("R");
-    if (!service) return;
+    // Without a MIDI service there is nothing to open (tests of other layers).
+    if (!Outlets::Ports.IsSet()) return;
+    MidiPorts::PortService& ports = service();
     MIDIOSXPortIN = {};
     MIDIOSXPortKbd = {};
     outportVIR = {};
-    service->SetReadHandler(MidiPorts::Input::Instrument,
-                            [](const MidiPorts::PacketList& packets) { MIDIOSXPortIN.Event_Read(packets); });
-    service->SetReadHandler(MidiPorts::Input::Keyboard,
-                            [](const MidiPorts::PacketList& packets) { MIDIOSXPortKbd.Event_Read(packets); });
-    if (!service->CreateClient()) Host().Notice("Couldn't create a MIDI Client...");
-    service->CreateVirtualSource();
-    service->CreateVirtualDestination([](const MidiPorts::PacketList& packets) { outportVIR.Event_Read(packets); });
-    Output().SetPort(service);
+    ports.SetReadHandler(MidiPorts::Input::Instrument,
+                         [](const MidiPorts::PacketList& packets) { MIDIOSXPortIN.Event_Read(packets); });
+    ports.SetReadHandler(MidiPorts::Input::Keyboard,
+                         [](const MidiPorts::PacketList& packets) { MIDIOSXPortKbd.Event_Read(packets); });
+    if (!ports.CreateClient()) Outlets::Messages->Notice("Couldn't create a MIDI Client...");
+    ports.CreateVirtualSource();
+    ports.CreateVirtualDestination([](const MidiPorts::PacketList& packets) { outportVIR.Event_Read(packets); });
+    Output().SetPort(&ports);
     GetDeviceNamesOSX();
 
     // Ports are found by display name only; the stored numbers play no part.
@@ -65,24 +67,22 @@ void KillMIDI_OSX() {
     MIDI_Module::ReadWriteMIDI("W");
     MIDI_Module::Output().Clear();
     MIDI_Module::Output().SetPort(nullptr);
-    if (!service) return;
     MIDI_OUT_OSX_DEACTIVATE();
     MIDI_IN_OSX_DEACTIVATE();
     MIDI_KBD_OSX_DEACTIVATE();
-    service->Close();
+    service().Close();
 }
 
 void GetDeviceNamesOSX() {
-    if (!service) return;
-    MIDI_Module::MIDIPORT_OUT_NAME = service->Destinations();
-    MIDI_Module::MIDIPORT_IN_NAME = service->Sources();
+    MIDI_Module::MIDIPORT_OUT_NAME = service().Destinations();
+    MIDI_Module::MIDIPORT_IN_NAME = service().Sources();
 }
 
 void MIDI_OUT_OSX_ACTIVATE() {
     using namespace MIDI_Module;
-    if (!service || !inList(MIDI_OUT_NUMBER, MIDIPORT_OUT_NAME)) return;
-    service->DisconnectDestination();
-    service->ConnectDestination(MIDI_OUT_NUMBER);
+    if (!inList(MIDI_OUT_NUMBER, MIDIPORT_OUT_NAME)) return;
+    service().DisconnectDestination();
+    service().ConnectDestination(MIDI_OUT_NUMBER);
     MIDI_OUT_STRING = MIDIPORT_OUT_NAME[static_cast<std::size_t>(MIDI_OUT_NUMBER)];
 }
 
@@ -94,20 +94,13 @@ void MIDI_KBD_OSX_ACTIVATE() {
     activateSource(MidiPorts::Input::Keyboard, MIDI_Module::MIDI_KBD_NUMBER, MIDI_Module::MIDI_KBD_STRING);
 }
 
-void MIDI_OUT_OSX_DEACTIVATE() {
-    if (service) service->DisconnectDestination();
-}
+void MIDI_OUT_OSX_DEACTIVATE() { service().DisconnectDestination(); }
 
-void MIDI_IN_OSX_DEACTIVATE() {
-    if (service) service->DisconnectSource(MidiPorts::Input::Instrument);
-}
+void MIDI_IN_OSX_DEACTIVATE() { service().DisconnectSource(MidiPorts::Input::Instrument); }
 
-void MIDI_KBD_OSX_DEACTIVATE() {
-    if (service) service->DisconnectSource(MidiPorts::Input::Keyboard);
-}
+void MIDI_KBD_OSX_DEACTIVATE() { service().DisconnectSource(MidiPorts::Input::Keyboard); }
 
 void Reset() {
-    service = nullptr;
     MIDIOSXPortIN = {};
     MIDIOSXPortKbd = {};
     outportVIR = {};

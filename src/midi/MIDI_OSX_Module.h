@@ -1,14 +1,10 @@
 #pragma once
 // The port layer's life: start-up and shut-down, enumeration into display names,
 // connecting the three chosen ports and finding them again by display name.
-// It drives whichever PortService the application hands it.
-#include "midi/PortService.h"
+// It drives the port service wired to Outlets::Ports.
 
 namespace MIDI_OSX_Module {
-// The service to use; set before Initialize_MIDI_OSX. nullptr for none.
-void SetService(MidiPorts::PortService* service);
-
-// Reads the MIDI settings, creates the client, the virtual ports and the input
+// Reads the MIDI settings and, when a port service is wired, creates the client, the virtual ports and the input
 // handlers, enumerates, and reconnects the stored ports by display name.
 void Initialize_MIDI_OSX();
 // Writes the MIDI settings and closes the ports; nothing is sent afterwards.

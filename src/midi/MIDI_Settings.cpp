@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "core/Declarations.h"
-#include "files/SettingsLines.h"
-#include "files/WholeFile.h"
+#include "core/SettingsLines.h"
+#include "core/WholeFile.h"
 #include "midi/MIDI_Module.h"
 
 namespace MIDI_Module {

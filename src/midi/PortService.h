@@ -57,4 +57,22 @@ public:
     // Closes everything; no handler runs afterwards.
     virtual void Close() = 0;
 };
+
+// No MIDI service: the client is refused and nothing is sent or received.
+class NoPorts final : public PortService {
+public:
+    void SetReadHandler(Input, ReadHandler) override {}
+    bool CreateClient() override { return false; }
+    void CreateVirtualSource() override {}
+    void CreateVirtualDestination(ReadHandler) override {}
+    std::vector<std::string> Sources() override { return {}; }
+    std::vector<std::string> Destinations() override { return {}; }
+    void ConnectSource(Input, int) override {}
+    void DisconnectSource(Input) override {}
+    void ConnectDestination(int) override {}
+    void DisconnectDestination() override {}
+    void Send(const Bytes&) override {}
+    void SendVirtual(const Bytes&) override {}
+    void Close() override {}
+};
 }

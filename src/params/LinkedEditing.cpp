@@ -6,7 +6,6 @@
 #include <cstddef>
 
 #include "core/Declaration_Module.h"
-#include "params/ModuleNew.h"
 #include "params/RoutingSteps.h"
 
 namespace ModuleNew {
@@ -59,28 +58,25 @@ void SYNC_OSC(int index, int value) {
     if (!pair) return;
     const std::array<LinkMember, 2> members{pair->osc1, pair->osc2};
     const std::array<int, 2> values = MovedValues(members, index, value);
-    for (Panel panel : {Panel::Main, Panel::Popup}) {
-        if (panel == Panel::Popup && Win_FlashEA != 1) break;
-        for (std::size_t k = 0; k < 2; ++k) View().Par_SetValue(panel, members[k].index, values[k]);
+    for (Panel role : {Panel::Sound, Panel::SoundPopup}) {
+        for (std::size_t k = 0; k < 2; ++k) Panels::Of(role).Par_SetValue(members[k].index, values[k]);
     }
     for (std::size_t k = 0; k < 2; ++k) StoreByte(members[k].index, values[k]);
-    for (std::size_t k = 0; k < 2; ++k) Transmit(members[k].nrpn, values[k]);
+    for (std::size_t k = 0; k < 2; ++k) Transmit(members[k].nrpn, values[k], Transmission::UnlessGuarded);
 }
 
 void SYNC_ENV(const EnvelopeSetting& setting, int member, int value) {
     const int edited = setting.members[static_cast<std::size_t>(member)].index;
     const std::array<int, 3> values = MovedValues(setting.members, edited, value);
-    for (Panel panel : {Panel::Main, Panel::Popup}) {
-        if (panel == Panel::Popup && Win_FlashEA != 1) break;
+    for (Panel role : {Panel::Sound, Panel::SoundPopup}) {
+        PanelView& panel = Panels::Of(role);
         if (setting.stage >= 0) {
             // Graph k shows envelope k.
-            for (std::size_t k = 0; k < 3; ++k) {
-                View().Env_SetValue(panel, static_cast<int>(k), setting.stage, values[k]);
-            }
+            for (std::size_t k = 0; k < 3; ++k) panel.Env_SetValue(static_cast<int>(k), setting.stage, values[k]);
         }
-        for (std::size_t k = 0; k < 3; ++k) View().Par_SetValue(panel, setting.members[k].index, values[k]);
+        for (std::size_t k = 0; k < 3; ++k) panel.Par_SetValue(setting.members[k].index, values[k]);
     }
     for (std::size_t k = 0; k < 3; ++k) StoreByte(setting.members[k].index, values[k]);
-    for (std::size_t k = 0; k < 3; ++k) Transmit(setting.members[k].nrpn, values[k]);
+    for (std::size_t k = 0; k < 3; ++k) Transmit(setting.members[k].nrpn, values[k], Transmission::UnlessGuarded);
 }
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Received NRPN number -> parameter index, the inverse of the selected model's
-// control numbering. Filled once at start-up, read by the receive road.
+// Received NRPN number -> parameter index for the model in force: the model
+// profile's NRPN map, loaded once at start-up and read by the receive road.
 #include <array>
+
+struct ModelProfile;
 
 namespace MapModule {
 // Entry of a number that no control of the model carries.
@@ -11,10 +13,8 @@ inline constexpr int LookedUpLast = 116;
 
 extern std::array<int, 301> PAMP;
 
-// Fill PAMP for the Desktop or the Keyboard. Where two controls carry one
-// number, the higher index wins.
-void ZuzPamDK();
-void ZuzPamKB();
+// Fills PAMP from the model's profile.
+void Load(const ModelProfile& model);
 
 // Every entry back to NoParameter.
 void Reset();

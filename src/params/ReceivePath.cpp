@@ -8,7 +8,7 @@ void Receive(const ModelRouting& routing, int index, int value) {
     if (const EnvelopeHit envelope = FindEnvelope(routing, index); envelope.setting) {
         if (envelope.setting->stage >= 0) ShowEnvelopeStage(envelope.member, envelope.setting->stage, value);
     } else {
-        SequencerRow(routing, index, value, Road::Receive);
+        SequencerRow(routing, index, value, Road::Receive, Transmission::UnlessGuarded);
     }
     ShowAndStore(index, value, SoundPanelLast);
 }

@@ -6,7 +6,6 @@
 
 #include "core/Declaration_Module.h"
 #include "core/Zuziv_program.h"
-#include "params/ModuleNew.h"
 
 namespace ModuleNew {
 
@@ -18,38 +17,39 @@ void StoreByte(int index, int value) {
 
 void ShowAndStore(int index, int value, int panelLast) {
     if (index >= 0 && index <= panelLast) {
-        View().Par_SetValue(Panel::Main, index, value);
-        if (Win_FlashEA == 1) View().Par_SetValue(Panel::Popup, index, value);
+        Panels::Of(Panel::Sound).Par_SetValue(index, value);
+        Panels::Of(Panel::SoundPopup).Par_SetValue(index, value);
     } else if (index >= StepFirst && index <= StepLast) {
-        View().Seq_SetValue(Panel::Main, index - StepFirst, value);
-        if (Win_FlashSQ == 1) View().Seq_SetValue(Panel::Popup, index - StepFirst, value);
+        Panels::Of(Panel::Sequencer).Seq_SetValue(index - StepFirst, value);
+        Panels::Of(Panel::SequencerPopup).Seq_SetValue(index - StepFirst, value);
     }
     StoreByte(index, value);
 }
 
 void ShowEnvelopeStage(int graph, int stage, int value) {
-    View().Env_SetValue(Panel::Main, graph, stage, value);
-    if (Win_FlashEA == 1) View().Env_SetValue(Panel::Popup, graph, stage, value);
+    Panels::Of(Panel::Sound).Env_SetValue(graph, stage, value);
+    Panels::Of(Panel::SoundPopup).Env_SetValue(graph, stage, value);
 }
 
 void ShowKnob(int knob, int value, bool popupToo) {
-    View().SeqKnob_SetValue(Panel::Main, knob, value);
-    if (popupToo && Win_FlashSQ == 1) View().SeqKnob_SetValue(Panel::Popup, knob, value);
+    Panels::Of(Panel::Sequencer).SeqKnob_SetValue(knob, value);
+    if (popupToo) Panels::Of(Panel::SequencerPopup).SeqKnob_SetValue(knob, value);
 }
 
 void FollowKeyMode(int track, int destination, bool popupToo) {
     const bool wanted = destination >= 1 && destination <= 3;
-    ParamView& view = View();
-    if (view.KeyMode(Panel::Main, track) == wanted) return;
+    PanelView& panel = Panels::Of(Panel::Sequencer);
+    if (panel.KeyMode(track) == wanted) return;
     // The new labels show only once the steps are drawn again.
-    const std::array<int, 16> steps = view.TrackValues(Panel::Main, track);
-    view.SetKeyMode(Panel::Main, track, wanted);
-    view.SetTrackValues(Panel::Main, track, steps);
-    view.RefreshSeq(Panel::Main, track);
-    if (popupToo && Win_FlashSQ == 1) {
-        view.SetKeyMode(Panel::Popup, track, wanted);
-        view.SetTrackValues(Panel::Popup, track, steps);
-        view.RefreshSeq(Panel::Popup, track);
+    const std::array<int, 16> steps = panel.TrackValues(track);
+    panel.SetKeyMode(track, wanted);
+    panel.SetTrackValues(track, steps);
+    panel.RefreshSeq(track);
+    if (popupToo && Panels::IsOpen(Panel::SequencerPopup)) {
+        PanelView& popup = Panels::Of(Panel::SequencerPopup);
+        popup.SetKeyMode(track, wanted);
+        popup.SetTrackValues(track, steps);
+        popup.RefreshSeq(track);
     }
 }
 

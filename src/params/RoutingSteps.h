@@ -1,30 +1,28 @@
 #pragma once
 // Steps shared by the send paths, the receive paths and linked editing.
 // Internal to src/params.
-#include "params/ModelRouting.h"
-#include "params/ParamView.h"
+#include "model/ModelRouting.h"
+#include "params/PanelView.h"
 
 namespace ModuleNew {
-
-// The connected outlets; a missing one is replaced by one that does nothing.
-ParamView& View();
-ValueChooser& Chooser();
 
 // Byte index := value in the edit buffer. An index outside the 256-byte block
 // stores nothing; a value outside 0-255 is stored as the nearest of the two.
 void StoreByte(int index, int value);
-// The NRPN, unless the re-entry guard is set.
-void Transmit(int nrpn, int value);
 
-// Sound-editor controls 0..panelLast or sequencer steps: the main window's
-// copy, then the pop-up's while it follows; then the byte.
+// Whether a change goes on the wire while the re-entry guard is set.
+enum class Transmission { UnlessGuarded, Always };
+void Transmit(int nrpn, int value, Transmission transmission);
+
+// Sound-editor controls 0..panelLast or sequencer steps: the main panel's copy,
+// then the pop-up's while it is open; then the byte.
 void ShowAndStore(int index, int value, int panelLast);
-// Envelope graph stage on the main panel and the active section pop-up.
+// Envelope graph stage on the sound panel and the open section pop-up.
 void ShowEnvelopeStage(int graph, int stage, int value);
-// Sequencer knob on the main panel, and on the active sequencer pop-up when asked.
+// Sequencer knob on the sequencer panel, and on the open sequencer pop-up when asked.
 void ShowKnob(int knob, int value, bool popupToo);
 // Key mode of track 0-3 follows its destination value (on for 1, 2 or 3). The
-// main track decides; the active pop-up's track follows it when asked.
+// main track decides; the open pop-up's track follows it when asked.
 void FollowKeyMode(int track, int destination, bool popupToo);
 
 // The envelope setting and member that hold a parameter index, if any.
@@ -42,13 +40,14 @@ void SYNC_ENV(const EnvelopeSetting& setting, int member, int value);
 enum class Linking { BySwitches, Off };
 // The send path: menu step, linked hand-off, parameter rows, show and store, NRPN.
 void Route(const ModelRouting& routing, int kind, int index, int valueDescription, int nrpn, int value,
-           Linking linking);
+           Linking linking, Transmission transmission);
 // The receive path: rows, show and store; it sends nothing of its own.
 void Receive(const ModelRouting& routing, int index, int value);
 
 enum class Road { Send, Receive };
 // The sequencer-settings rows: knobs, the arpeggiator/sequencer exclusion and
-// the tracks' key mode. Any other index passes untouched.
-void SequencerRow(const ModelRouting& routing, int index, int value, Road road);
+// the tracks' key mode. Any other index passes untouched. A switch forced off
+// on the send road goes out as the change that forced it does.
+void SequencerRow(const ModelRouting& routing, int index, int value, Road road, Transmission transmission);
 
 }

@@ -14,16 +14,16 @@ namespace {
 // 1 its 676 pixels end at the panel's right edge. The anchor's geometry is
 // already zoomed; only the fixed offsets are scaled here.
 void OpenKeyPicker(const ModelRouting& routing, int target) {
-    const ControlPlace place = View().MainControlPlace(routing.noteBox);
+    const ControlPlace place = Panels::Of(Panel::Sound).Place(routing.noteBox);
     const double top = place.windowTop + place.top + place.height + 22.0 * place.zoom;
     const double left = place.windowLeft + place.left - 610.0 * place.zoom;
-    Chooser().ShowKeyPicker(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), target);
+    Outlets::ValueMenus->ShowKeyPicker(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), target);
 }
 
 // The value chosen for a caption click, or nothing when the menu was dismissed
 // or the key picker took over.
 std::optional<int> MenuStep(const ModelRouting& routing, int index, int valueDescription, int maximum) {
-    ValueChooser& chooser = Chooser();
+    ValueChooser& chooser = Outlets::ValueMenus.Get();
     int chosen = -1;
     bool destination = false;
     for (const DestinationMenuRow& row : routing.destinationMenus) {
@@ -51,7 +51,7 @@ std::optional<int> MenuStep(const ModelRouting& routing, int index, int valueDes
 }
 
 void Route(const ModelRouting& routing, int kind, int index, int valueDescription, int nrpn, int value,
-           Linking linking) {
+           Linking linking, Transmission transmission) {
     if (kind == KindMenu) {
         const std::optional<int> chosen = MenuStep(routing, index, valueDescription, value);
         if (!chosen) return;
@@ -69,9 +69,9 @@ void Route(const ModelRouting& routing, int kind, int index, int valueDescriptio
         }
         if (envelope.setting->stage >= 0) ShowEnvelopeStage(envelope.member, envelope.setting->stage, value);
     } else {
-        SequencerRow(routing, index, value, Road::Send);
+        SequencerRow(routing, index, value, Road::Send, transmission);
     }
     ShowAndStore(index, value, routing.sendPanelLast);
-    Transmit(nrpn, value);
+    Transmit(nrpn, value, transmission);
 }
 }

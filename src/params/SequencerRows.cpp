@@ -9,21 +9,21 @@ namespace {
 // The sequencer knob shows 0 and proposes it, as a change of its own with its
 // own NRPN, before the change that forced it goes on. That change shows the
 // knob on both sequencer panels and stores the byte.
-void SwitchSequencerOff(const ModelRouting& routing) {
-    View().SeqKnob_SetValue(Panel::Main, SequencerSwitchKnob, 0);
+void SwitchSequencerOff(const ModelRouting& routing, Transmission transmission) {
+    Panels::Of(Panel::Sequencer).SeqKnob_SetValue(SequencerSwitchKnob, 0);
     Route(routing, KindValue, routing.sequencer.sequencerSwitch, SequencerSwitchCaption, SequencerSwitchNrpn, 0,
-          Linking::Off);
+          Linking::Off, transmission);
 }
 
 // The same through the arpeggiator's switch on the main sound-editor panel.
-void SwitchArpeggiatorOff(const ModelRouting& routing) {
-    View().Par_SetValue(Panel::Main, routing.sequencer.arpeggiatorSwitch, 0);
+void SwitchArpeggiatorOff(const ModelRouting& routing, Transmission transmission) {
+    Panels::Of(Panel::Sound).Par_SetValue(routing.sequencer.arpeggiatorSwitch, 0);
     Route(routing, KindValue, routing.sequencer.arpeggiatorSwitch, ArpeggiatorSwitchCaption, ArpeggiatorSwitchNrpn,
-          0, Linking::Off);
+          0, Linking::Off, transmission);
 }
 }
 
-void SequencerRow(const ModelRouting& routing, int index, int value, Road road) {
+void SequencerRow(const ModelRouting& routing, int index, int value, Road road, Transmission transmission) {
     const SequencerSettings& settings = routing.sequencer;
     const bool sending = road == Road::Send;
     // A received setting moves only the main window's knobs and tracks.
@@ -38,15 +38,15 @@ void SequencerRow(const ModelRouting& routing, int index, int value, Road road) 
     } else if (index == settings.trigger) {
         ShowKnob(TriggerKnob, value, popupToo);
     } else if (index == settings.arpeggiatorSwitch) {
-        if (couples && value == 1) SwitchSequencerOff(routing);
+        if (couples && value == 1) SwitchSequencerOff(routing, transmission);
     } else if (index == settings.sequencerSwitch) {
         if (sending) {
-            if (value == 1) SwitchArpeggiatorOff(routing);
+            if (value == 1) SwitchArpeggiatorOff(routing, transmission);
             ShowKnob(SequencerSwitchKnob, value, true);
         } else {
             ShowKnob(SequencerSwitchKnob, value, false);
-            if (couples && value == 1) SwitchArpeggiatorOff(routing);
-            if (couples && Win_FlashSQ == 1) View().SeqKnob_SetValue(Panel::Popup, SequencerSwitchKnob, value);
+            if (couples && value == 1) SwitchArpeggiatorOff(routing, transmission);
+            if (couples) Panels::Of(Panel::SequencerPopup).SeqKnob_SetValue(SequencerSwitchKnob, value);
         }
     } else if (track >= 0 && track <= 3) {
         ShowKnob(track, value, popupToo);

@@ -4,18 +4,18 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+#include "commands/ModPop.h"
 #include "controls/QelBut.h"
 #include "controls/QelLabel.h"
 #include "controls/QelLed.h"
 #include "core/Declaration_Module.h"
-#include "core/Zuziv_program.h"
 #include "editor/EditACon.h"
 #include "editor/FlashEA.h"
 #include "editor/ProgramDisplay.h"
+#include "files/Pref_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/VEV_MIDI_Module.h"
 #include "params/ModuleNew.h"
-#include "shell/EditorOutlets.h"
 #include "shell/PageLayout.h"
 
 namespace {
@@ -55,7 +55,7 @@ constexpr unsigned WindowColour = 0xD27B08;
 void Place(QWidget& widget, const PageLayout::Bounds& b) { widget.setGeometry(b.left, b.top, b.width, b.height); }
 }
 
-EditX::EditX(ModuleNew::NrpnSink* wire) {
+EditX::EditX() {
     setWindowTitle("Zuziv SoundEditor");
     setMinimumSize(PageLayout::MinimumWidth, PageLayout::MinimumHeight);
     setMaximumSize(PageLayout::MaximumWidth, PageLayout::MaximumHeight);
@@ -85,26 +85,24 @@ EditX::EditX(ModuleNew::NrpnSink* wire) {
         TBar_[i]->Index = static_cast<int>(i);
         TBar_[i]->SetListener(&listener_);
     }
-    EA_ = new EditACon(listener_.Services(), content_);
+    EA_ = new EditACon(listener_.Services(Pref_Module::ControlInput), content_);
     EA_->SetFlashHandler([this](int section, EditACon& clicked) { FlashMe(section, clicked); });
     StatLab_ = new QelLabel(content_);
     StatLab_->setBounds(731, 3, 180, 14);
     StatLab_->InitializeMe("Trn", "Arial", 10, 0xFFFFFF, false, 0, 0x000000);
 
-    outlets_ = std::make_unique<EditorOutlets>(*this, *EA_, *StatLab_, [this] { return popup_.get(); });
-    ModuleNew::Connect({outlets_.get(), outlets_.get(), wire, nullptr});
-    Zuziv_program::SetDisplayRoutine([this](const Zuziv_program& program, bool) { DisplayProgram(program); });
+    ModuleNew::Panels::Open(ModuleNew::Panel::Sound, *EA_);
 
     ScaleWN = 1.0f;
     Constuct();
     resize(ContentWidth, ContentHeight);
-    Declaration_Module::EVL_EDIT.Display(false);
+    ProgramDisplay::Display(Declaration_Module::EVL_EDIT);
 }
 
 EditX::~EditX() {
-    Zuziv_program::SetDisplayRoutine({});
-    ModuleNew::Connect({});
-    ModuleNew::Win_FlashEA = 0;
+    // The pop-up goes first: it leaves the registry of open panels itself.
+    popup_.reset();
+    ModuleNew::Panels::Close(ModuleNew::Panel::Sound, *EA_);
 }
 
 void EditX::Constuct() {
@@ -120,6 +118,16 @@ void EditX::Constuct() {
         button.setToolTip(QString::fromLatin1(b.tip));
         button.setVisible(b.shown);
     }
+    UpdateCommands();
+}
+
+void EditX::UpdateCommands() {
+    for (QelBut* button : TBar_) {
+        const int code = button->CommandFlag;
+        const auto window = ModPop::WindowOfCode(code);
+        const bool pages = code == ShowProgramPage || code == ShowSequencerPage;
+        button->setEnabled(pages || (window && Outlets::Windows->CanShow(*window)));
+    }
 }
 
 void EditX::Initialize() {
@@ -128,17 +136,9 @@ void EditX::Initialize() {
     MIDI_Module::PAR_LSB = 255;
 }
 
-void EditX::DisplayProgram(const Zuziv_program& program) {
-    // The sequencer panel joins the targets when it is built.
-    ProgramDisplay::Targets targets;
-    targets.sound = EA_;
-    if (ModuleNew::Win_FlashEA == 1 && popup_) targets.soundPopup = &popup_->EA();
-    ProgramDisplay::Display(program, targets);
-}
-
 void EditX::FlashMe(int section, EditACon& clicked) {
     if (!popup_) {
-        popup_ = std::make_unique<FlashEA>(listener_.Services());
+        popup_ = std::make_unique<FlashEA>(listener_.Services(Pref_Module::ControlInput));
         popup_->EA().SetFlashHandler([this](int s, EditACon& from) { FlashMe(s, from); });
     }
     EditACon& shown = popup_->EA();
@@ -160,7 +160,9 @@ void EditX::SendCommandMessage(int, int code, int, int value) {
         break;
     case LinkOscillators:
     case LinkEnvelopes: SetLink(code, value); break;
-    default: break;
+    default:
+        if (const auto window = ModPop::WindowOfCode(code)) Outlets::Windows->Show(*window);
+        break;
     }
 }
 
@@ -219,9 +221,10 @@ void EditX::ScaleALL(int windowWidth) {
 }
 
 void EditX::Event_Activate() {
-    if (ModuleNew::Win_FlashEA == 1 && popup_) popup_->hide();
-    ModuleNew::Win_FlashEA = 0;
-    ModuleNew::Win_FlashSQ = 0;
+    if (popup_) {
+        popup_->hide();
+        ModuleNew::Panels::Close(ModuleNew::Panel::SoundPopup, popup_->EA());
+    }
     // A pending request starts its 100 ms again: one request per activation period.
     Timer1_.start();
     setFocus();

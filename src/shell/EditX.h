@@ -1,9 +1,10 @@
 #pragma once
 // The main editor window "Zuziv SoundEditor": the toolbar strip with its painted
 // buttons and status line, the sound editor panel below it, and a place for the
-// sequencer panel. It shows the edit buffer, follows the parameter routing,
-// asks the instrument for its edit buffer 100 ms after every activation, and
-// switches and scales its two pages.
+// sequencer panel. Its sound panel is the open sound panel of the routing and
+// the program display while the window lives; it asks the instrument for its
+// edit buffer 100 ms after every activation, and switches and scales its two
+// pages.
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
@@ -13,16 +14,10 @@
 #include "editor/RoutingListener.h"
 
 class EditACon;
-class EditorOutlets;
 class FlashEA;
 class QelBut;
 class QelLabel;
 class QResizeEvent;
-class Zuziv_program;
-
-namespace ModuleNew {
-class NrpnSink;
-}
 
 class EditX : public QMainWindow {
     Q_OBJECT
@@ -31,10 +26,8 @@ public:
     static constexpr int ContentHeight = 684;
     static constexpr int RequestDelayMs = 100;
 
-    // Builds the panels for the model in force and shows the edit buffer. While
-    // the window lives, the routing shows its changes here and the edit buffer
-    // is displayed here; wire receives the NRPNs (null: nothing is sent).
-    explicit EditX(ModuleNew::NrpnSink* wire = nullptr);
+    // Builds the panels for the model in force and shows the edit buffer.
+    EditX();
     ~EditX() override;
 
     // Asked before the window closes; false keeps it open.
@@ -57,12 +50,13 @@ public:
     void SwitchPrgSeq(int code);
     // Scale factor from the window width, and the page in force laid out again.
     void ScaleALL(int windowWidth);
-    // The commands this window answers itself: the page switch and the link switches.
+    // The page switch and the link switches; a code that brings up a tool window
+    // goes to the window registry.
     void SendCommandMessage(int index, int code, int x, int value);
+    // Enables the toolbar buttons whose command can run now, disables the rest.
+    void UpdateCommands();
 
     void Event_Activate();
-    // Shows the edit buffer on the panels, and on the section pop-up while it is open.
-    void DisplayProgram(const Zuziv_program& program);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -84,6 +78,5 @@ private:
     QelLabel* StatLab_;
     QTimer Timer1_;
     std::unique_ptr<FlashEA> popup_;
-    std::unique_ptr<EditorOutlets> outlets_;
     std::function<bool()> askExit_;
 };

@@ -21,9 +21,9 @@ protected:
     void SetUp() override {
         host.resize(300, 200);
         QelVirCont& knob = host.AddControl();
-        knob.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, PanelControl::Knob, 0, 0);
+        knob.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ControlKind::Knob, 0, 0);
         QelVirCont& led = host.AddControl();
-        led.InitializeMe(4, "Keyboard", 120, 42, 80, 16, 0, 1, PanelControl::LedLeft, 4, 0);
+        led.InitializeMe(4, "Keyboard", 120, 42, 80, 16, 0, 1, ControlKind::LedLeft, 4, 0);
         led.NRPN = 4;
         for (int i = 0; i < host.ControlCount(); ++i) host.Control(i)->SetServices({&listener, {}, {}});
         listener.callBack = [this](int index, int value) { host.Par_SetValue(index == 4 ? 1 : 0, value, false); };
@@ -294,7 +294,7 @@ TEST(QelVirContPaint, EachKindDrawsInItsPlace) {
         return true;
     };
     QelVirCont control;
-    control.InitializeMe(9, "Ring", 0, 16, 65, 32, 0, 3, PanelControl::LedCentred, 0, 0);
+    control.InitializeMe(9, "Ring", 0, 16, 65, 32, 0, 3, ControlKind::LedCentred, 0, 0);
     control.setValue(1, false);
     const QImage& lit = control.ImageX;
     EXPECT_TRUE(onlyBackground(lit, QRect(0, 0, 22, 16))) << "nothing left of the centred LED";
@@ -309,7 +309,7 @@ TEST(QelVirContPaint, EachKindDrawsInItsPlace) {
     control.setValue(2, false);
     EXPECT_TRUE(onlyBackground(control.ImageX, control.ImageX.rect())) << "an unknown kind shows its background only";
 
-    control.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 120, PanelControl::Knob, 0, 0);
+    control.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 120, ControlKind::Knob, 0, 0);
     control.ScaleMe(1.5f);
     EXPECT_EQ(control.ImageX.size(), QSize(97, 96));
     EXPECT_TRUE(onlyBackground(control.ImageX, QRect(0, 0, 11, 60))) << "the knob starts at 11 at 150 %";

@@ -29,7 +29,7 @@ Proposal Value(int value) { return {1, 7, 12, 40, value, true}; }
 }
 
 TEST_F(PanelControlTest, SetUpPlacesTheKnobSixteenAboveItsCatalogueTopAndScales) {
-    control.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 120, PanelControl::Knob, 0, 0);
+    control.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 120, ControlKind::Knob, 0, 0);
     EXPECT_EQ(control.Left, 20);
     EXPECT_EQ(control.Top, 26);
     EXPECT_EQ(control.Width, 65);
@@ -54,7 +54,7 @@ TEST_F(PanelControlTest, SetUpPlacesTheKnobSixteenAboveItsCatalogueTopAndScales)
 }
 
 TEST_F(PanelControlTest, SetValueClampsShowsTheFrameAndProposesOnlyWhenAsked) {
-    Make(PanelControl::Knob, 65, 64, 0, 120);
+    Make(ControlKind::Knob, 65, 64, 0, 120);
     const struct {
         int value, shown, frame;
     } cases[] = {{0, 0, 0}, {3, 3, 1}, {60, 60, 27}, {119, 119, 55}, {120, 120, 55}, {200, 120, 55}, {-5, 0, 0}};
@@ -72,14 +72,14 @@ TEST_F(PanelControlTest, SetValueClampsShowsTheFrameAndProposesOnlyWhenAsked) {
 }
 
 TEST_F(PanelControlTest, CaptionComesFromTheGivenSource) {
-    control.InitializeMe(7, "Wave", 0, 16, 65, 32, 0, 3, PanelControl::ValueBox, 12, 0);
+    control.InitializeMe(7, "Wave", 0, 16, 65, 32, 0, 3, ControlKind::ValueBox, 12, 0);
     control.SetServices({&listener, [](int param, int value) { return "P" + std::to_string(param) + ":" + std::to_string(value); }, {}});
     control.setValue(2, false);
     EXPECT_EQ(control.xCaption, "P12:2");
 }
 
 TEST_F(PanelControlTest, CircularDragProposesFromThePointerAngle) {
-    Make(PanelControl::Knob, 65, 64, 0, 127);
+    Make(ControlKind::Knob, 65, 64, 0, 127);
     Route();
     control.setValue(60, false);
     EXPECT_TRUE(control.MouseDown(32, 0));
@@ -107,7 +107,7 @@ TEST_F(PanelControlTest, CircularDragProposesFromThePointerAngle) {
 }
 
 TEST_F(PanelControlTest, CircularDragDoesNotJumpAcrossTheDeadSector) {
-    Make(PanelControl::Knob, 65, 64, 0, 127);
+    Make(ControlKind::Knob, 65, 64, 0, 127);
     Route();
     // Low value shown: passing just right of straight down would give the top end.
     control.setValue(10, false);
@@ -126,7 +126,7 @@ TEST_F(PanelControlTest, CircularDragDoesNotJumpAcrossTheDeadSector) {
 }
 
 TEST_F(PanelControlTest, CircularDragKeepsTheLastProposalBetweenPresses) {
-    Make(PanelControl::Knob, 65, 64, 0, 127);
+    Make(ControlKind::Knob, 65, 64, 0, 127);
     control.MouseDown(0, 32);
     control.MouseDrag(0, 32);
     EXPECT_EQ(listener.Values(), std::vector<int>{24});
@@ -140,7 +140,7 @@ TEST_F(PanelControlTest, CircularDragKeepsTheLastProposalBetweenPresses) {
 }
 
 TEST_F(PanelControlTest, LinearDragsStartFromTheValueAtThePress) {
-    Make(PanelControl::Knob, 65, 64, 0, 127);
+    Make(ControlKind::Knob, 65, 64, 0, 127);
     Route();
     prefs.dragMode = 1;
     control.setValue(64, false);
@@ -166,7 +166,7 @@ TEST_F(PanelControlTest, LinearDragsStartFromTheValueAtThePress) {
 }
 
 TEST_F(PanelControlTest, FewValuedKnobTakesFifteenPixelsPerStep) {
-    Make(PanelControl::Knob, 65, 64, 0, 5);
+    Make(ControlKind::Knob, 65, 64, 0, 5);
     Route();
     prefs.dragMode = 1;
     control.setValue(3, false);
@@ -179,7 +179,7 @@ TEST_F(PanelControlTest, FewValuedKnobTakesFifteenPixelsPerStep) {
 }
 
 TEST_F(PanelControlTest, WheelStepsByThePreference) {
-    Make(PanelControl::Knob, 65, 64, 0, 127);
+    Make(ControlKind::Knob, 65, 64, 0, 127);
     const struct {
         int step, shown, delta;
         std::vector<int> proposed;
@@ -198,7 +198,7 @@ TEST_F(PanelControlTest, WheelStepsByThePreference) {
 }
 
 TEST_F(PanelControlTest, ValueBoxOpensItsMenuOnAClickInTheBox) {
-    Make(PanelControl::ValueBox, 65, 32, 0, 9);
+    Make(ControlKind::ValueBox, 65, 32, 0, 9);
     const Proposal menu{99, 7, 12, 40, 9, true};
     const struct {
         int downY, upY;
@@ -230,12 +230,12 @@ TEST_F(PanelControlTest, LedPressesToggleInsideTheirZone) {
         int x, shown;
         std::vector<int> proposed;
     } cases[] = {
-        {PanelControl::LedLeft, 80, 1.0f, 24, 0, {1}},    {PanelControl::LedLeft, 80, 1.0f, 25, 0, {}},
-        {PanelControl::LedLeft, 80, 2.0f, 49, 1, {0}},    {PanelControl::LedLeft, 80, 2.0f, 50, 1, {}},
-        {PanelControl::LedCentred, 65, 1.0f, 23, 0, {1}}, {PanelControl::LedCentred, 65, 1.0f, 42, 0, {1}},
-        {PanelControl::LedCentred, 65, 1.0f, 22, 0, {}},  {PanelControl::LedCentred, 65, 1.0f, 43, 0, {}},
-        {PanelControl::LedLeft, 80, 1.0f, 5, 2, {0}},     // the third state goes to off
-        {PanelControl::ClickToggle, 80, 1.0f, 70, 1, {0}},
+        {ControlKind::LedLeft, 80, 1.0f, 24, 0, {1}},    {ControlKind::LedLeft, 80, 1.0f, 25, 0, {}},
+        {ControlKind::LedLeft, 80, 2.0f, 49, 1, {0}},    {ControlKind::LedLeft, 80, 2.0f, 50, 1, {}},
+        {ControlKind::LedCentred, 65, 1.0f, 23, 0, {1}}, {ControlKind::LedCentred, 65, 1.0f, 42, 0, {1}},
+        {ControlKind::LedCentred, 65, 1.0f, 22, 0, {}},  {ControlKind::LedCentred, 65, 1.0f, 43, 0, {}},
+        {ControlKind::LedLeft, 80, 1.0f, 5, 2, {0}},     // the third state goes to off
+        {ControlKind::ClickToggle, 80, 1.0f, 70, 1, {0}},
     };
     for (const auto& c : cases) {
         Make(c.kind, c.width, 16, 0, 2);
@@ -251,15 +251,15 @@ TEST_F(PanelControlTest, OnlyKnobsAndValueBoxesClaimThePress) {
     const struct {
         int kind;
         bool claimed;
-    } cases[] = {{PanelControl::Knob, true},        {PanelControl::Slider, false}, {PanelControl::DragBox, false},
-                 {PanelControl::LedCentred, false}, {-1, false}};
+    } cases[] = {{ControlKind::Knob, true},        {ControlKind::Slider, false}, {ControlKind::DragBox, false},
+                 {ControlKind::LedCentred, false}, {-1, false}};
     for (const auto& c : cases) {
         Make(c.kind, 65, 64, 0, 127);
         EXPECT_EQ(control.MouseDown(32, 40), c.claimed) << c.kind;
         listener.proposals.clear();
         control.MouseDrag(0, 0);
         control.MouseUp(0, 0);
-        if (c.kind != PanelControl::Knob && c.kind != PanelControl::Slider) {
+        if (c.kind != ControlKind::Knob && c.kind != ControlKind::Slider) {
             EXPECT_TRUE(listener.proposals.empty()) << c.kind;
         }
         EXPECT_FALSE(control.DragOn);
@@ -267,7 +267,7 @@ TEST_F(PanelControlTest, OnlyKnobsAndValueBoxesClaimThePress) {
 }
 
 TEST_F(PanelControlTest, EmptyRangeShowsFrameZeroAndProposesNothing) {
-    Make(PanelControl::Knob, 65, 64, 5, 5);
+    Make(ControlKind::Knob, 65, 64, 5, 5);
     control.setValue(9, false);
     EXPECT_EQ(control.xValue, 5);
     EXPECT_EQ(control.KnobIndex, 0);
@@ -279,7 +279,7 @@ TEST_F(PanelControlTest, EmptyRangeShowsFrameZeroAndProposesNothing) {
 }
 
 TEST_F(PanelControlTest, ValueChangedRepaintsOnlyANewValue) {
-    Make(PanelControl::Knob, 65, 64, 0, 120);
+    Make(ControlKind::Knob, 65, 64, 0, 120);
     control.setValue(60, false);
     control.ValueChanged(60, "other");
     EXPECT_EQ(control.xCaption, "60");

@@ -24,18 +24,18 @@ struct Sample {
 
 // A strip of a sound panel: knobs at several values, value boxes and LED switches.
 const Sample Samples[] = {
-    {0, "Osc 1 Freq", 10, 30, 65, 64, 0, 120, PanelControl::Knob, 0},
-    {1, "Fine", 80, 30, 65, 64, 0, 100, PanelControl::Knob, 50},
-    {2, "Shape/PW", 150, 30, 65, 64, 0, 103, PanelControl::Knob, 80},
-    {3, "Glide", 220, 30, 65, 64, 0, 127, PanelControl::Knob, 127},
-    {4, "Tempo", 290, 30, 65, 64, 30, 250, PanelControl::Knob, 140},
-    {5, "Wave", 370, 30, 90, 32, 0, 5, PanelControl::ValueBox, 3},
-    {6, "Mode", 470, 30, 120, 32, 0, 3, PanelControl::ValueBox, 1},
-    {7, "Keyboard", 370, 78, 90, 16, 0, 1, PanelControl::LedLeft, 1},
-    {8, "Sync", 470, 78, 90, 16, 0, 1, PanelControl::LedLeft, 0},
-    {9, "Ring", 370, 104, 65, 32, 0, 1, PanelControl::LedCentred, 1},
-    {10, "Mono", 440, 104, 65, 32, 0, 1, PanelControl::LedCentred, 0},
-    {11, "Hold", 510, 104, 68, 32, 0, 2, PanelControl::LedCentred, 2},
+    {0, "Osc 1 Freq", 10, 30, 65, 64, 0, 120, ControlKind::Knob, 0},
+    {1, "Fine", 80, 30, 65, 64, 0, 100, ControlKind::Knob, 50},
+    {2, "Shape/PW", 150, 30, 65, 64, 0, 103, ControlKind::Knob, 80},
+    {3, "Glide", 220, 30, 65, 64, 0, 127, ControlKind::Knob, 127},
+    {4, "Tempo", 290, 30, 65, 64, 30, 250, ControlKind::Knob, 140},
+    {5, "Wave", 370, 30, 90, 32, 0, 5, ControlKind::ValueBox, 3},
+    {6, "Mode", 470, 30, 120, 32, 0, 3, ControlKind::ValueBox, 1},
+    {7, "Keyboard", 370, 78, 90, 16, 0, 1, ControlKind::LedLeft, 1},
+    {8, "Sync", 470, 78, 90, 16, 0, 1, ControlKind::LedLeft, 0},
+    {9, "Ring", 370, 104, 65, 32, 0, 1, ControlKind::LedCentred, 1},
+    {10, "Mono", 440, 104, 65, 32, 0, 1, ControlKind::LedCentred, 0},
+    {11, "Hold", 510, 104, 68, 32, 0, 2, ControlKind::LedCentred, 2},
 };
 
 QImage RenderSheet(float zoom) {

@@ -3,6 +3,7 @@
 #include "core/Resources.h"
 #include "core/Zuziv_program.h"
 #include "support/PanelRanges.h"
+#include "model/Model.h"
 #include "support/SharedState.h"
 
 using InitialProgram = SharedStateTest;

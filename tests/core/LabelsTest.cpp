@@ -2,6 +2,7 @@
 
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
+#include "model/ParameterCatalogue.h"
 #include "support/SharedState.h"
 
 using Labels = SharedStateTest;
@@ -72,4 +73,83 @@ TEST_F(Labels, LoadingTwiceStoresTheSame) {
     Declarations::LoadLabels();
     EXPECT_EQ(SndLab, labels);
     EXPECT_EQ(sp_max, maxima);
+}
+
+using PublishedTables = SharedStateTest;
+
+namespace {
+struct Published {
+    int index;
+    const char* label;
+    int min, max;
+};
+
+void ExpectPublished(const std::vector<Published>& cases) {
+    for (const auto& c : cases) {
+        const auto i = static_cast<std::size_t>(c.index);
+        EXPECT_EQ(Declaration_Module::SndLab[i], c.label) << c.index;
+        EXPECT_EQ(Declaration_Module::sp_min[i], c.min) << c.index;
+        EXPECT_EQ(Declaration_Module::sp_max[i], c.max) << c.index;
+    }
+}
+}
+
+TEST_F(PublishedTables, Desktop) {
+    Declarations::LoadLabels();
+    const auto before = Declaration_Module::SndLab;
+    const auto groups = Declaration_Module::SndGroup;
+    Declarations::PublishCatalogue(ParameterCatalogue::Desktop());
+    ExpectPublished({{0, "Osc 1 Freq", 0, 120},
+                     {16, "Key Mode", 0, 5},
+                     {69, "Repeat Mode ", 0, 1},
+                     {92, "", 0, 127},
+                     {95, "Tempo", 30, 250},
+                     {98, "", 0, 1},
+                     {102, "Sequence 2 Dest", 0, 47},
+                     {108, "Knob 4", 0, 199},  // a real parameter, published like the others
+                     {109, "", 0, 0},
+                     {110, "", 0, 0}});
+    for (std::size_t i = 111; i < before.size(); ++i) EXPECT_EQ(Declaration_Module::SndLab[i], before[i]) << i;
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        EXPECT_EQ(Declaration_Module::SndGroup[g], g == 12 ? "PARAM KNOBS" : groups[g]) << g;
+}
+
+TEST_F(PublishedTables, Keyboard) {
+    Declarations::LoadLabels();
+    const auto before = Declaration_Module::SndLab;
+    const auto groups = Declaration_Module::SndGroup;
+    Declarations::PublishCatalogue(ParameterCatalogue::Keyboard());
+    ExpectPublished({{18, "FeedBk Vol", 0, 127},
+                     {40, "Pan Spread", 0, 127},
+                     {70, "Repeat Mode ", 0, 1},
+                     {96, "", 0, 127},
+                     {99, "", 0, 0},
+                     {100, "", 0, 0},
+                     {101, "Tempo", 30, 250},
+                     {104, "", 0, 1},
+                     {107, "Sequence 1 Dest", 0, 47},
+                     {108, "Sequence 2 Dest", 0, 48},
+                     {109, "Sequence 3 Dest", 0, 47},
+                     {110, "Sequence 4 Dest", 0, 48}});
+    for (std::size_t i = 111; i < before.size(); ++i) EXPECT_EQ(Declaration_Module::SndLab[i], before[i]) << i;
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        EXPECT_EQ(Declaration_Module::SndGroup[g], g == 12 ? "UNISON" : groups[g]) << g;
+}
+
+// Publishing again changes nothing.
+TEST_F(PublishedTables, PublishingTwiceLeavesTheSameTables) {
+    for (const ParameterCatalogue::Catalogue* catalogue : {&ParameterCatalogue::Desktop(), &ParameterCatalogue::Keyboard()}) {
+        ResetSharedState();
+        Declarations::LoadLabels();
+        Declarations::PublishCatalogue(*catalogue);
+        const auto labels = Declaration_Module::SndLab;
+        const auto minima = Declaration_Module::sp_min;
+        const auto maxima = Declaration_Module::sp_max;
+        const auto groups = Declaration_Module::SndGroup;
+        Declarations::PublishCatalogue(*catalogue);
+        EXPECT_EQ(Declaration_Module::SndLab, labels);
+        EXPECT_EQ(Declaration_Module::sp_min, minima);
+        EXPECT_EQ(Declaration_Module::sp_max, maxima);
+        EXPECT_EQ(Declaration_Module::SndGroup, groups);
+    }
 }

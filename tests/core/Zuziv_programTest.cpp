@@ -72,9 +72,11 @@ TEST_F(ZuzivProgram, CategoryNamesComeFromTheLibraryLabels) {
     program.SetCat(3);
     EXPECT_EQ(program.Cat(), 3);
     EXPECT_EQ(program.Byte(117), 3);
-    EXPECT_EQ(program.Category(), "Bass");
+    EXPECT_EQ(PROG_Lib_Module::CategoryName(program.Cat()), "Bass");
     program.SetCat(200);
-    EXPECT_EQ(program.Category(), "");
+    EXPECT_EQ(PROG_Lib_Module::CategoryName(program.Cat()), "");
+    EXPECT_EQ(PROG_Lib_Module::CategoryName(256), "");
+    EXPECT_EQ(PROG_Lib_Module::CategoryName(-1), "");
     EXPECT_TRUE(program.OK());
 }
 
@@ -128,13 +130,3 @@ TEST_F(ZuzivProgram, InitializeWithoutAKnownModelChangesNothing) {
     EXPECT_EQ(program.Name(), "Kept            ");
 }
 
-TEST_F(ZuzivProgram, DisplayGoesToTheRegisteredRoutineForAKnownModel) {
-    int shown = 0;
-    Zuziv_program::SetDisplayRoutine([&](const Zuziv_program&, bool) { ++shown; });
-    const Zuziv_program program = blankProgram();
-    program.Display(false);
-    EXPECT_EQ(shown, 0);
-    ModuleNew::ZUZIV_MODEL = ModuleNew::ModelKeyboard;
-    program.Display(false);
-    EXPECT_EQ(shown, 1);
-}

@@ -188,7 +188,7 @@ using MenuPopUp = SharedStateTest;
 
 TEST_F(MenuPopUp, ReturnsTheChosenTagOrMinusOne) {
     ScriptedMenuPresenter presenter;
-    SetMenuPresenter(&presenter);
+    Outlets::Menus.Set(&presenter);
     presenter.Choose("Sawtooth");
     presenter.Dismiss();
     presenter.Choose("Sequencer 1 Slew");
@@ -210,7 +210,7 @@ TEST_F(MenuPopUp, ReturnsTheChosenTagOrMinusOne) {
 
 TEST_F(MenuPopUp, AnEmptyMenuIsShownAndGivesMinusOne) {
     ScriptedMenuPresenter presenter;
-    SetMenuPresenter(&presenter);
+    Outlets::Menus.Set(&presenter);
     presenter.Choose("Triangle");
     EXPECT_EQ(ParameterMenus(0, 38, -1), -1);
     ASSERT_EQ(presenter.shown().size(), 1u);
@@ -219,7 +219,7 @@ TEST_F(MenuPopUp, AnEmptyMenuIsShownAndGivesMinusOne) {
 
 TEST_F(MenuPopUp, OpensAtThePointerMovedLeftByTheShift) {
     ScriptedMenuPresenter presenter;
-    SetMenuPresenter(&presenter);
+    Outlets::Menus.Set(&presenter);
     presenter.SetPointer({300, 200});
     ClockMenu(0);
     ClockMenu(30);
@@ -235,7 +235,7 @@ TEST_F(MenuPopUp, OpensAtThePointerMovedLeftByTheShift) {
 TEST_F(MenuPopUp, KeepsTheLastMenuBuilt) {
     EXPECT_TRUE(BaseMenu.empty());
     ScriptedMenuPresenter presenter;
-    SetMenuPresenter(&presenter);
+    Outlets::Menus.Set(&presenter);
     ParameterMenus(0, 38, 4);
     EXPECT_EQ(Tags(BaseMenu), Ints(0, 4));
     ClockMenu(0);

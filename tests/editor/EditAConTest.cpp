@@ -8,7 +8,7 @@
 #include "controls/QelLed.h"
 #include "controls/RecordingListener.h"
 #include "editor/EditACon.h"
-#include "editor/ParameterCatalogue.h"
+#include "model/ModelProfile.h"
 #include "support/SharedState.h"
 
 namespace {
@@ -39,8 +39,10 @@ protected:
     std::vector<int> sections;
 };
 
-TEST_P(EditAConTest, BuildsTheModelsCatalogueAndPublishesIt) {
-    const auto& catalogue = *ParameterCatalogue::ForModel(GetParam());
+// The panel builds its controls from the catalogue and publishes nothing:
+// start-up publishes the tables.
+TEST_P(EditAConTest, BuildsTheModelsCatalogue) {
+    const auto& catalogue = ModelProfile::For(GetParam())->catalogue;
     ASSERT_EQ(panel->ControlCount(), 111);
     EXPECT_EQ(Of(*panel), (Rect{0, 0, 1150, 670}));
     for (const auto& row : catalogue.rows) {
@@ -55,8 +57,7 @@ TEST_P(EditAConTest, BuildsTheModelsCatalogueAndPublishesIt) {
         EXPECT_EQ(c.NRPN, row.nrpn.value_or(0)) << row.index;
         EXPECT_EQ(c.Param, row.captionKind) << row.index;
     }
-    EXPECT_EQ(Declaration_Module::SndLab[0], "Osc 1 Freq");
-    EXPECT_EQ(Declaration_Module::SndGroup[12], catalogue.groupName);
+    EXPECT_EQ(Declaration_Module::SndLab[0], "");
     EXPECT_EQ(Of(*panel->ParSyncO), (Rect{522, 9, 100, 15}));
     EXPECT_EQ(Of(*panel->ParSyncE), (Rect{240, 362, 100, 15}));
     EXPECT_EQ(Of(panel->Env(2)), (Rect{348, 501, 218, 80}));

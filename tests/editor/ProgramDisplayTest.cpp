@@ -7,15 +7,15 @@
 
 #include "core/Program_Module.h"
 #include "editor/ProgramDisplay.h"
-#include "library/PROG_Lib_Module.h"
+#include "core/Categories.h"
 #include "support/SharedState.h"
 
 namespace {
-using ProgramDisplay::SequencerPanelView;
-using ProgramDisplay::SoundPanelView;
+using ModuleNew::Panel;
+using ModuleNew::PanelView;
 
 // Records what a panel is shown, and whether the re-entry guard was held.
-struct SoundRecorder : SoundPanelView {
+struct SoundRecorder : PanelView {
     std::vector<std::string> labels;
     std::map<int, int> controls;
     std::map<int, std::array<int, 4>> envelopes;
@@ -38,17 +38,27 @@ struct SoundRecorder : SoundPanelView {
     void Check() { unguarded = unguarded || !Declarations::GONOT; }
 };
 
-struct SequencerRecorder : SequencerPanelView {
+struct SequencerRecorder : PanelView {
     std::map<int, int> knobs;
     std::map<int, bool> keyMode;
     std::vector<int> steps;
-    void Par_SetValue(int knob, int value) override { knobs[knob] = value; }
+    void SeqKnob_SetValue(int knob, int value) override { knobs[knob] = value; }
     void SetKeyMode(int track, bool on) override { keyMode[track] = on; }
     void Seq_SetValue(int step, int value) override {
         EXPECT_EQ(step, static_cast<int>(steps.size()));
         steps.push_back(value);
     }
 };
+
+// The program displayed while these panels are open (null: that role is closed).
+void DisplayOn(const Zuziv_program& program, PanelView* sound, PanelView* popup, PanelView* sequencer) {
+    const std::pair<Panel, PanelView*> roles[] = {
+        {Panel::Sound, sound}, {Panel::SoundPopup, popup}, {Panel::Sequencer, sequencer}};
+    for (const auto& [role, panel] : roles)
+        if (panel) ModuleNew::Panels::Open(role, *panel);
+    ProgramDisplay::Display(program);
+    ModuleNew::Panels::CloseAll();
+}
 
 // Every byte its own value where it fits, so a shown value names its byte.
 Zuziv_program Numbered() {
@@ -82,7 +92,7 @@ TEST_P(ProgramDisplayTest, ShowsEveryByteOnItsTargetWithTheGuardHeld) {
     SoundRecorder sound;
     SequencerRecorder sequencer;
 
-    ProgramDisplay::Display(program, {&sound, nullptr, &sequencer});
+    DisplayOn(program, &sound, nullptr, &sequencer);
 
     EXPECT_EQ(sound.labels, (std::vector<std::string>{"Glass Pad       ", "05 Pad", "B:064"}));
     ASSERT_EQ(static_cast<int>(sound.controls.size()), m.lastControl + 1);
@@ -115,7 +125,7 @@ TEST_P(ProgramDisplayTest, PopupFillReachesTheHiddenSlotsAndSequencerFillMatches
 
     SequencerRecorder direct;
     SequencerRecorder fill;
-    ProgramDisplay::Display(program, {nullptr, nullptr, &direct});
+    DisplayOn(program, nullptr, nullptr, &direct);
     ProgramDisplay::Display_FlashSQ(program, fill);
     EXPECT_EQ(fill.knobs, direct.knobs);
     EXPECT_EQ(fill.steps, direct.steps);
@@ -141,7 +151,7 @@ TEST_F(ProgramDisplayRules, KeyModeOnlyForTheOscillatorPitchDestinations) {
     const std::array<std::uint8_t, 4> destinations{0, 1, 3, 4};
     for (std::size_t t = 0; t < 4; ++t) program.SetByte(101 + t, destinations[t]);
     SequencerRecorder sequencer;
-    ProgramDisplay::Display(program, {nullptr, nullptr, &sequencer});
+    DisplayOn(program, nullptr, nullptr, &sequencer);
     EXPECT_EQ(sequencer.keyMode, (std::map<int, bool>{{0, false}, {1, true}, {2, true}, {3, false}}));
 }
 
@@ -149,7 +159,7 @@ TEST_F(ProgramDisplayRules, OpenPopupShowsTheNewProgramWhole) {
     ModuleNew::ZUZIV_MODEL = ModuleNew::ModelKeyboard;
     SoundRecorder main;
     SoundRecorder popup;
-    ProgramDisplay::Display(Numbered(), {&main, &popup, nullptr});
+    DisplayOn(Numbered(), &main, &popup, nullptr);
     EXPECT_EQ(popup.controls, main.controls);
     EXPECT_EQ(popup.envelopes, main.envelopes);
     EXPECT_EQ(popup.labels, main.labels);
@@ -159,7 +169,8 @@ TEST_F(ProgramDisplayRules, GuardIsGivenBackWhenADisplayFails) {
     ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
     SoundRecorder broken;
     broken.throwAt = 40;
-    EXPECT_THROW(ProgramDisplay::Display(Numbered(), {&broken, nullptr, nullptr}), std::runtime_error);
+    EXPECT_THROW(DisplayOn(Numbered(), &broken, nullptr, nullptr), std::runtime_error);
+    ModuleNew::Panels::CloseAll();
     EXPECT_FALSE(Declarations::GONOT);
     EXPECT_THROW(ProgramDisplay::Display_FlashEA(Numbered(), broken), std::runtime_error);
     EXPECT_FALSE(Declarations::GONOT);
@@ -168,10 +179,10 @@ TEST_F(ProgramDisplayRules, GuardIsGivenBackWhenADisplayFails) {
 TEST_F(ProgramDisplayRules, NothingShownForAnUnknownModelOrAProgramWithoutItsBlock) {
     SoundRecorder sound;
     ModuleNew::ZUZIV_MODEL = 0;
-    ProgramDisplay::Display(Numbered(), {&sound, nullptr, nullptr});
+    DisplayOn(Numbered(), &sound, nullptr, nullptr);
     EXPECT_TRUE(sound.labels.empty());
     ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
-    ProgramDisplay::Display(Zuziv_program{}, {&sound, nullptr, nullptr});
+    DisplayOn(Zuziv_program{}, &sound, nullptr, nullptr);
     ProgramDisplay::Display_FlashEA(Zuziv_program{}, sound);
     EXPECT_TRUE(sound.labels.empty());
     EXPECT_TRUE(sound.controls.empty());

@@ -5,7 +5,7 @@
 #include "core/Declaration_Module.h"
 #include "core/Resources.h"
 #include "files/VEV_FileL_Module.h"
-#include "files/WholeFile.h"
+#include "core/WholeFile.h"
 #include "FileFakes.h"
 #include "support/PanelRanges.h"
 #include "support/SharedState.h"
@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         SharedStateTest::SetUp();
         ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
-        Files_Module::links.programs = &programs;
+        Outlets::FilePrograms.Set(&programs);
     }
     static void FillBanks(int seed) {
         for (int bank = 0; bank < 3; ++bank)

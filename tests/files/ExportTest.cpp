@@ -2,7 +2,7 @@
 
 #include "core/Declaration_Module.h"
 #include "files/CubCake.h"
-#include "files/WholeFile.h"
+#include "core/WholeFile.h"
 #include "FileFakes.h"
 #include "support/SharedState.h"
 
@@ -18,7 +18,7 @@ class Export : public SharedStateTest {
 protected:
     void SetUp() override {
         SharedStateTest::SetUp();
-        Files_Module::links.notices = &notices;
+        Outlets::Messages.Set(&notices);
         for (int bank = 0; bank < 3; ++bank)
             for (int slot = 0; slot < 128; ++slot)
                 EVL_PROG[bank][slot] = MakeProgram(slot, 0,

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "core/Asker.h"
 #include "core/Declarations.h"
 #include "files/FileLinks.h"
 
@@ -90,7 +91,7 @@ private:
     }
 };
 
-class FakeNotices : public Files_Module::Notices {
+class FakeNotices : public Asker {
 public:
     std::vector<std::string> notices;
     std::vector<std::string> questions;

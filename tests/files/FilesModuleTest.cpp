@@ -19,7 +19,13 @@ protected:
         SharedStateTest::SetUp();
         Declarations::BuildQHEAD(0x25);
         ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
-        links = {&dialogs, &notices, &programs, &library, &snapshots, &templates, &offline};
+        Outlets::FileDialogs.Set(&dialogs);
+        Outlets::Messages.Set(&notices);
+        Outlets::FilePrograms.Set(&programs);
+        Outlets::Library.Set(&library);
+        Outlets::Snapshots.Set(&snapshots);
+        Outlets::Templates.Set(&templates);
+        Outlets::OfflineBankFiles.Set(&offline);
     }
     std::string Choose(const std::string& name, const Bytes& contents) {
         folder.Write(name, contents);

@@ -16,10 +16,10 @@ protected:
     void SetUp() override {
         SharedStateTest::SetUp();
         Declarations::BuildQHEAD(0x25);
-        Files_Module::links.library = &library;
-        Files_Module::links.notices = &notices;
-        Files_Module::links.snapshots = &snapshots;
-        Files_Module::links.templates = &templates;
+        Outlets::Library.Set(&library);
+        Outlets::Messages.Set(&notices);
+        Outlets::Snapshots.Set(&snapshots);
+        Outlets::Templates.Set(&templates);
     }
     static Bytes LibraryFile(const std::vector<Zuziv_program>& programs) {
         Bytes body;

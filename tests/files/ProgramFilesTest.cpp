@@ -17,8 +17,8 @@ class ProgramFiles : public SharedStateTest {
 protected:
     void SetUp() override {
         SharedStateTest::SetUp();
-        Files_Module::links.programs = &programs;
-        Files_Module::links.notices = &notices;
+        Outlets::FilePrograms.Set(&programs);
+        Outlets::Messages.Set(&notices);
         Declarations::BuildQHEAD(0x25);
     }
     void FillBank(int bank, int seed) {

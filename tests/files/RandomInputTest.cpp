@@ -23,10 +23,10 @@ TEST_F(RandomFiles, ReadersKeepMemoryWholeOnRandomFiles) {
     FakeNotices notices;
     FakePrograms programs;
     notices.answer = 1;
-    Files_Module::links.library = &library;
-    Files_Module::links.snapshots = &snapshots;
-    Files_Module::links.notices = &notices;
-    Files_Module::links.programs = &programs;
+    Outlets::Library.Set(&library);
+    Outlets::Snapshots.Set(&snapshots);
+    Outlets::Messages.Set(&notices);
+    Outlets::FilePrograms.Set(&programs);
     PreLoad_App();
 
     const std::vector<Bytes> pieces = {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "controls/Key_Piano_Module.h"
+#include "keyboards/Key_Piano_Module.h"
+#include "midi/Channel.h"
 #include "core/Declaration_Module.h"
 #include "files/MainSettings.h"
 #include "files/Pref_Module.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "files/WholeFile.h"
+#include "core/WholeFile.h"
 #include "FileFakes.h"
 
 namespace fs = std::filesystem;

@@ -4,14 +4,29 @@
 
 #include "core/Declarations.h"
 
-void RecordingTargets::record(const std::string& target, const Bytes& message) {
-    calls.push_back({target, message, Declarations::GONOT});
+void RecordingHost::Wire() {
+    Outlets::Piano.Set(this);
+    Outlets::MidiSetup.Set(this);
+    Outlets::ReceiveDrain.Set(this);
+    Outlets::Status.Set(this);
+    Outlets::Messages.Set(this);
+}
+
+void RecordingTargets::Wire() {
+    Outlets::ProgramDumps.Set(&dumps_);
+    Outlets::GlobalDump.Set(&globals_);
+}
+
+void RecordingTargets::Sink::Take(const Bytes& message) {
+    const std::string target = global_ ? "Main" : message.size() > 2 && message[2] == 0x25 ? "DK" : "KB";
+    owner_.calls.push_back({target, message, Declarations::GONOT});
 }
 
 void MidiTest::SetUp() {
     SharedStateTest::SetUp();
-    MIDI_Module::SetHost(&host);
-    VEV_MIDI_Module::SetTargets(&targets);
+    host.Wire();
+    targets.Wire();
+    Outlets::ProgramChanges.Set(&programChanges);
     auto& queue = MIDI_Module::Output();
     queue.SetPort(&port);
     queue.SetClock([this] { return OutputQueue::Clock::time_point(now); });

@@ -1,13 +1,16 @@
 #pragma once
 // A port that records what leaves the output queue, on a fake clock, and a host
-// that records what the MIDI layer shows.
+// that records what the MIDI layer shows through its outlets.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "commands/DumpIntake.h"
+#include "core/Asker.h"
+#include "core/StatusView.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MidiHost.h"
+#include "midi/MidiOutlets.h"
 #include "midi/PortService.h"
 #include "midi/VEV_MIDI_Module.h"
 #include "support/SharedState.h"
@@ -59,15 +62,19 @@ private:
     const milliseconds& now_;
 };
 
-class RecordingHost : public MidiHost {
+// What the MIDI layer reaches through its outlets: the piano, the status
+// lines, the drain timer and the notices.
+class RecordingHost : public PianoLights, public SetupWindow, public DrainTimer, public StatusView, public Asker {
 public:
     bool PianoOpened() const override { return pianoOpened; }
     void PianoNoteOn(int note) override { piano.push_back("on " + std::to_string(note)); }
     void PianoNoteOff(int note) override { piano.push_back("off " + std::to_string(note)); }
-    void ShowEditorStatus(const std::string& text) override { editorStatus.push_back(text); }
+    void Show(const std::string& text) override { editorStatus.push_back(text); }
     void ShowSetupStatus(const std::string& text) override { setupStatus.push_back(text); }
-    void StartDrainTimer() override { ++drainTimerStarts; }
+    void Start() override { ++drainTimerStarts; }
     void Notice(const std::string& text) override { notices.push_back(text); }
+    // Wires every outlet this host stands for.
+    void Wire();
 
     bool pianoOpened = false;
     std::vector<std::string> piano;
@@ -77,21 +84,32 @@ public:
     int drainTimerStarts = 0;
 };
 
-// Where the dispatcher's messages land, with the guard as it was at the call.
-class RecordingTargets : public VEV_MIDI_Module::SysexTargets {
+// Where the dispatcher's messages land, with the guard as it was at the call:
+// "DK" and "KB" for program and edit-buffer dumps by their device byte, "Main"
+// for global dumps.
+class RecordingTargets {
 public:
     struct Call {
         std::string target;
         Bytes message;
         bool guard;
     };
-    void Sound_DumpDK(const Bytes& message) override { record("DK", message); }
-    void Sound_DumpKB(const Bytes& message) override { record("KB", message); }
-    void Main_Dump(const Bytes& message) override { record("Main", message); }
+    // Wires the dump outlets to this recorder.
+    void Wire();
     std::vector<Call> calls;
 
 private:
-    void record(const std::string& target, const Bytes& message);
+    class Sink : public DumpSink {
+    public:
+        Sink(RecordingTargets& owner, bool global) : owner_(owner), global_(global) {}
+        void Take(const Bytes& message) override;
+
+    private:
+        RecordingTargets& owner_;
+        bool global_;
+    };
+    Sink dumps_{*this, false};
+    Sink globals_{*this, true};
 };
 
 // The MIDI layer with a recording port on a fake clock; the timer the queue arms
@@ -107,6 +125,8 @@ protected:
     RecordingPort port{now};
     RecordingHost host;
     RecordingTargets targets;
+    // Bank select and program change reach the program store as in the editor.
+    ProgramChangeIntake programChanges;
     std::vector<milliseconds> timerDue;
 };
 

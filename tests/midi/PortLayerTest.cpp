@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "MidiTestSupport.h"
+#include "commands/ProgramSend.h"
 #include "core/Declarations.h"
 #include "core/Program_Module.h"
 #include "midi/LoopbackBus.h"
@@ -26,9 +27,10 @@ protected:
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder);
         Declarations::App_App_Path = folder.string() + "/";
-        MIDI_Module::SetHost(&host);
-        VEV_MIDI_Module::SetTargets(&targets);
-        MIDI_OSX_Module::SetService(&service);
+        host.Wire();
+        targets.Wire();
+        Outlets::ProgramChanges.Set(&programChanges);
+        Outlets::Ports.Set(&service);
         MIDI_Module::Output().SetTimer(
             [this](std::chrono::milliseconds delay) { poster.PostAfter(delay, [] { MIDI_Module::Output().Drain(); }); });
     }
@@ -45,6 +47,7 @@ protected:
     fs::path folder;
     RecordingHost host;
     RecordingTargets targets;
+    ProgramChangeIntake programChanges;
     QueuedPoster poster;
     LoopbackBus bus{poster};
     LoopbackPortService service{bus};

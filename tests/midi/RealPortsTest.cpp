@@ -129,8 +129,8 @@ TEST_F(RealPorts, WithoutAServerStartUpReportsItAndGoesOnWithNoPorts) {
     setenv("JACK_DEFAULT_SERVER", "zuziv-no-such-server", 1);
     {
         RtMidiPortService lonely(poster, RtMidi::UNIX_JACK, "zuziv-lonely");
-        MIDI_Module::SetHost(&host);
-        MIDI_OSX_Module::SetService(&lonely);
+        host.Wire();
+        Outlets::Ports.Set(&lonely);
         MIDI_Module::MIDI_IN_STRING = "Hub:In";
         MIDI_OSX_Module::Initialize_MIDI_OSX();
         EXPECT_EQ(host.notices, std::vector<std::string>{"Couldn't create a MIDI Client..."});
@@ -139,7 +139,7 @@ TEST_F(RealPorts, WithoutAServerStartUpReportsItAndGoesOnWithNoPorts) {
         MIDI_Module::Send_NRPN(1, 2);
         MIDI_Module::Send_sysex(true, SysexOfLength(20));
         MIDI_OSX_Module::KillMIDI_OSX();
-        MIDI_OSX_Module::SetService(nullptr);
+        Outlets::Ports.Clear();
     }
     if (previous) setenv("JACK_DEFAULT_SERVER", saved.c_str(), 1);
     else unsetenv("JACK_DEFAULT_SERVER");
@@ -152,11 +152,11 @@ TEST_F(RealPorts, TheEditorTalksToTheSimulatedInstrumentOverJack) {
     SimProcess sim(simName);
     ASSERT_TRUE(sim.Started());
 
-    MIDI_Module::SetHost(&host);
-    VEV_MIDI_Module::SetTargets(&targets);
+    host.Wire();
+    targets.Wire();
     MIDI_Module::Output().SetTimer(
         [this](std::chrono::milliseconds delay) { poster.PostAfter(delay, [] { MIDI_Module::Output().Drain(); }); });
-    MIDI_OSX_Module::SetService(&service);
+    Outlets::Ports.Set(&service);
     MIDI_OSX_Module::Initialize_MIDI_OSX();
     ASSERT_TRUE(host.notices.empty());
 

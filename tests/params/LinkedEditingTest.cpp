@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(BothModels, Linked, ::testing::ValuesIn(LinkCases),
 TEST_F(RoutingTest, LinkedEnvelopeShowsGraphsThenControlsOnEachPanelBeforeStoringAndSending) {
     UseModel(KB);
     ModuleNew::SYNCenv = true;
-    ModuleNew::Win_FlashEA = 1;
+    recorder.OpenPopups(true, false);
     SetBytes({{29, 20}, {37, 30}, {67, 40}});
     ModuleNew::SendParamChange(ModuleNew::KindValue, 29, -1, 24, 25);
     EXPECT_EQ(recorder.journal,
@@ -100,7 +100,7 @@ TEST_F(RoutingTest, LinkedEnvelopeShowsGraphsThenControlsOnEachPanelBeforeStorin
 TEST_F(RoutingTest, LinkedOscillatorShowsBothMembersOnEachPanel) {
     UseModel(DK);
     ModuleNew::SYNCosc = true;
-    ModuleNew::Win_FlashEA = 1;
+    recorder.OpenPopups(true, false);
     SetBytes({{3, 10}, {9, 20}});
     ModuleNew::SendParamChange(ModuleNew::KindValue, 9, 3, 8, 25);
     EXPECT_EQ(recorder.journal, (std::vector<std::string>{"EA main 3=15", "EA main 9=25", "EA pop 3=15",
@@ -155,8 +155,8 @@ TEST_F(RoutingTest, ReceivedChangesAreNeverLinked) {
     ModuleNew::SYNCosc = true;
     ModuleNew::SYNCenv = true;
     SetBytes({{28, 10}, {36, 20}, {65, 30}, {0, 40}, {6, 50}});
-    ModuleNew::GetParamChangeDK(28, 64);
-    ModuleNew::GetParamChangeDK(0, 45);
+    ModuleNew::GetParamChange(28, 64);
+    ModuleNew::GetParamChange(0, 45);
     EXPECT_EQ(recorder.journal,
               (std::vector<std::string>{"Env0 main stage 0=64", "EA main 28=64", "EA main 0=45"}));
     EXPECT_EQ(ChangedBytes(), (Pairs{{0, 45}, {6, 50}, {28, 64}, {36, 20}, {65, 30}}));

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "RoutingFixture.h"
-#include "core/ReceiveDrain.h"
+#include "commands/ReceiveDrain.h"
 #include "midi/ColClass.h"
 
 namespace routing_test {
@@ -34,8 +34,8 @@ class NrpnMap : public SharedStateTest, public ::testing::WithParamInterface<Map
 
 TEST_P(NrpnMap, GivesTheControlThatCarriesTheNumber) {
     const MapCase& c = GetParam();
-    if (c.model == DK) MapModule::ZuzPamDK();
-    if (c.model == KB) MapModule::ZuzPamKB();
+    if (c.model == DK) MapModule::Load(*ModelProfile::For(ModuleNew::ModelDesktop));
+    if (c.model == KB) MapModule::Load(*ModelProfile::For(ModuleNew::ModelKeyboard));
     EXPECT_EQ(MapModule::PAMP[static_cast<std::size_t>(c.nrpn)], c.index);
 }
 
@@ -85,10 +85,10 @@ std::vector<int> Range(int first, int last, std::initializer_list<int> without =
 }
 
 TEST_F(SharedStateTest, EveryPanelParameterIsReachedByExactlyOneNumber) {
-    MapModule::ZuzPamDK();
+    MapModule::Load(*ModelProfile::For(ModuleNew::ModelDesktop));
     EXPECT_EQ(Targets(), Range(0, 108));
     // The Keyboard's controls 99 and 100 share their numbers with 105 and 106.
-    MapModule::ZuzPamKB();
+    MapModule::Load(*ModelProfile::For(ModuleNew::ModelKeyboard));
     EXPECT_EQ(Targets(), Range(0, 110, {99, 100}));
 }
 
@@ -129,8 +129,7 @@ TEST_F(RoutingTest, RandomReceivedPairsStayInsideTheBlockAndOffTheWire) {
     std::uniform_int_distribution<int> part(0, 16383);
     for (int model : {DK, KB}) {
         UseModel(model);
-        ModuleNew::Win_FlashEA = 1;
-        ModuleNew::Win_FlashSQ = 1;
+        recorder.OpenPopups(true, true);
         ColClass queue;
         for (int k = 0; k < 5000; ++k) {
             // Mostly program parameters, so that every row is reached.

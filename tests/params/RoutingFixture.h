@@ -9,6 +9,8 @@
 
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
+#include "core/StatusView.h"
+#include "model/ModelProfile.h"
 #include "params/MapModule.h"
 #include "params/ModuleNew.h"
 #include "support/SharedState.h"
@@ -17,14 +19,13 @@ namespace routing_test {
 
 using ModuleNew::Panel;
 
-inline std::string Name(Panel panel) { return panel == Panel::Main ? "main" : "pop"; }
-
 // Writes every call, the wire included, into one journal so that tests can
-// check the order of displays and NRPNs together.
-class Recorder final : public ModuleNew::ParamView,
-                       public ModuleNew::ValueChooser,
+// check the order of displays and NRPNs together. It stands for all four
+// panels; the main ones are open, the pop-ups open with OpenPopups.
+class Recorder final : public ModuleNew::ValueChooser,
                        public ModuleNew::NrpnSink,
-                       public ModuleNew::GlobalParameterSink {
+                       public ModuleNew::GlobalParameterSink,
+                       public StatusView {
 public:
     std::vector<std::string> journal;
     std::vector<std::pair<int, int>> wire;
@@ -34,39 +35,21 @@ public:
     // What every menu answers; negative dismisses it.
     int menuAnswer = -1;
     ModuleNew::ControlPlace place;
+    mutable int placeAsked = -1;
 
-    void Par_SetValue(Panel panel, int control, int value) override {
-        Log("EA " + Name(panel) + " " + std::to_string(control) + "=" + std::to_string(value));
+    // Wires this recorder as every outlet of the routing and opens the main panels.
+    void Wire() {
+        Outlets::ValueMenus.Set(this);
+        Outlets::Wire.Set(this);
+        Outlets::GlobalParameters.Set(this);
+        Outlets::Status.Set(this);
+        ModuleNew::Panels::Open(Panel::Sound, sound_);
+        ModuleNew::Panels::Open(Panel::Sequencer, sequencer_);
     }
-    void Env_SetValue(Panel panel, int graph, int stage, int value) override {
-        Log("Env" + std::to_string(graph) + " " + Name(panel) + " stage " + std::to_string(stage) + "=" +
-            std::to_string(value));
-    }
-    void SeqKnob_SetValue(Panel panel, int knob, int value) override {
-        Log("Knob " + Name(panel) + " " + std::to_string(knob) + "=" + std::to_string(value));
-    }
-    void Seq_SetValue(Panel panel, int step, int value) override {
-        Log("Step " + Name(panel) + " " + std::to_string(step) + "=" + std::to_string(value));
-    }
-    bool KeyMode(Panel panel, int track) const override { return keyMode[Slot(panel)][Slot(track)]; }
-    void SetKeyMode(Panel panel, int track, bool on) override {
-        keyMode[Slot(panel)][Slot(track)] = on;
-        Log("KeyMode " + Name(panel) + " " + std::to_string(track) + (on ? " on" : " off"));
-    }
-    std::array<int, 16> TrackValues(Panel panel, int track) const override {
-        return tracks[Slot(panel)][Slot(track)];
-    }
-    void SetTrackValues(Panel panel, int track, const std::array<int, 16>& values) override {
-        tracks[Slot(panel)][Slot(track)] = values;
-        Log("Track " + Name(panel) + " " + std::to_string(track) + " redrawn");
-    }
-    void RefreshSeq(Panel panel, int track) override {
-        Log("Refresh " + Name(panel) + " " + std::to_string(track));
-    }
-    void ShowStatus(const std::string& text) override { status.push_back(text); }
-    ModuleNew::ControlPlace MainControlPlace(int control) const override {
-        placeAsked = control;
-        return place;
+    // The section pop-up and the sequencer pop-up now follow the routing.
+    void OpenPopups(bool sound, bool sequencer) {
+        if (sound) ModuleNew::Panels::Open(Panel::SoundPopup, soundPopup_);
+        if (sequencer) ModuleNew::Panels::Open(Panel::SequencerPopup, sequencerPopup_);
     }
 
     int DestinationMenu() override {
@@ -89,17 +72,60 @@ public:
         Log("Global " + std::to_string(number) + "=" + std::to_string(value) +
             (Declarations::GONOT ? " guarded" : " unguarded"));
     }
-
-    mutable int placeAsked = -1;
+    void Show(const std::string& text) override { status.push_back(text); }
 
 private:
-    static std::size_t Slot(Panel panel) { return panel == Panel::Main ? 0 : 1; }
-    static std::size_t Slot(int track) { return static_cast<std::size_t>(track); }
+    // One of the four panels: "main" for the main window's, "pop" for a pop-up's.
+    class View final : public ModuleNew::PanelView {
+    public:
+        View(Recorder& owner, bool popup) : owner_(owner), popup_(popup), name_(popup ? "pop" : "main") {}
+        void Par_SetValue(int control, int value) override {
+            owner_.Log("EA " + name_ + " " + std::to_string(control) + "=" + std::to_string(value));
+        }
+        void Env_SetValue(int graph, int stage, int value) override {
+            owner_.Log("Env" + std::to_string(graph) + " " + name_ + " stage " + std::to_string(stage) + "=" +
+                       std::to_string(value));
+        }
+        void SeqKnob_SetValue(int knob, int value) override {
+            owner_.Log("Knob " + name_ + " " + std::to_string(knob) + "=" + std::to_string(value));
+        }
+        void Seq_SetValue(int step, int value) override {
+            owner_.Log("Step " + name_ + " " + std::to_string(step) + "=" + std::to_string(value));
+        }
+        bool KeyMode(int track) const override { return owner_.keyMode[Slot()][Track(track)]; }
+        void SetKeyMode(int track, bool on) override {
+            owner_.keyMode[Slot()][Track(track)] = on;
+            owner_.Log("KeyMode " + name_ + " " + std::to_string(track) + (on ? " on" : " off"));
+        }
+        std::array<int, 16> TrackValues(int track) const override { return owner_.tracks[Slot()][Track(track)]; }
+        void SetTrackValues(int track, const std::array<int, 16>& values) override {
+            owner_.tracks[Slot()][Track(track)] = values;
+            owner_.Log("Track " + name_ + " " + std::to_string(track) + " redrawn");
+        }
+        void RefreshSeq(int track) override { owner_.Log("Refresh " + name_ + " " + std::to_string(track)); }
+        ModuleNew::ControlPlace Place(int control) const override {
+            owner_.placeAsked = control;
+            return owner_.place;
+        }
+
+    private:
+        std::size_t Slot() const { return popup_ ? 1 : 0; }
+        static std::size_t Track(int track) { return static_cast<std::size_t>(track); }
+        Recorder& owner_;
+        bool popup_;
+        std::string name_;
+    };
+
     void Log(std::string line) { journal.push_back(std::move(line)); }
     int Menu(std::string line) {
         Log(std::move(line));
         return menuAnswer;
     }
+
+    View sound_{*this, false};
+    View soundPopup_{*this, true};
+    View sequencer_{*this, false};
+    View sequencerPopup_{*this, true};
 };
 
 // The edit buffer starts as a known pattern, so that a test sees every byte
@@ -115,26 +141,17 @@ protected:
         std::vector<std::uint8_t> block(256);
         for (std::size_t i = 0; i < block.size(); ++i) block[i] = Pattern(i);
         Declaration_Module::EVL_EDIT.SetData(block);
-        ModuleNew::Connect({&recorder, &recorder, &recorder, &recorder});
+        recorder.Wire();
     }
 
-    // The selected model, its NRPN map and the maxima its catalogue publishes
-    // for the linked parameters.
+    // The selected model with the tables start-up builds from its profile: the
+    // NRPN map, and the labels and ranges that linked editing clamps to.
     void UseModel(int model) {
         ModuleNew::ZUZIV_MODEL = model;
-        if (model == ModuleNew::ModelDesktop) MapModule::ZuzPamDK();
-        if (model == ModuleNew::ModelKeyboard) MapModule::ZuzPamKB();
-        auto& maxima = Declaration_Module::sp_max;
-        for (int i : {0, 6}) maxima[static_cast<std::size_t>(i)] = 120;
-        for (int i : {1, 7}) maxima[static_cast<std::size_t>(i)] = 100;
-        for (int i : {2, 8}) maxima[static_cast<std::size_t>(i)] = 103;
-        for (int i : {3, 5, 9, 11}) maxima[static_cast<std::size_t>(i)] = 127;
-        const int envelope3 = model == ModuleNew::ModelKeyboard ? 63 : 62;
-        for (int s = 0; s < 7; ++s) {
-            for (int first : {25, 33, envelope3}) maxima[static_cast<std::size_t>(first + s)] = 127;
-        }
-        maxima[25] = 254;
-        maxima[static_cast<std::size_t>(envelope3)] = 254;
+        const ModelProfile& profile = *ModelProfile::For(model);
+        MapModule::Load(profile);
+        Declarations::LoadLabels();
+        Declarations::PublishCatalogue(profile.catalogue);
     }
 
     static int Byte(int index) { return Declaration_Module::EVL_EDIT.Byte(static_cast<std::size_t>(index)); }

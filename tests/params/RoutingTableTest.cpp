@@ -108,8 +108,7 @@ class RoutingTable : public RoutingTest, public ::testing::WithParamInterface<Ca
 TEST_P(RoutingTable, ShowsStoresAndSends) {
     const Case& c = GetParam();
     UseModel(c.model);
-    ModuleNew::Win_FlashEA = 1;
-    ModuleNew::Win_FlashSQ = 1;
+    recorder.OpenPopups(true, true);
     if (c.road == Road::Send) {
         ModuleNew::SendParamChange(ModuleNew::KindValue, c.number, 0, c.nrpn, c.value);
     } else {
@@ -124,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(BothModels, RoutingTable, ::testing::ValuesIn(Cases),
 
 TEST_F(RoutingTest, DesktopReceiveShowsTheHiddenControls109And110) {
     UseModel(DK);
-    ModuleNew::GetParamChangeDK(109, 20);
-    ModuleNew::GetParamChangeDK(110, 21);
+    ModuleNew::GetParamChange(109, 20);
+    ModuleNew::GetParamChange(110, 21);
     EXPECT_EQ(recorder.journal, (std::vector<std::string>{"EA main 109=20", "EA main 110=21"}));
     EXPECT_EQ(ChangedBytes(), (std::vector<std::pair<int, int>>{{109, 20}, {110, 21}}));
 }
@@ -150,7 +149,7 @@ TEST_F(RoutingTest, WithoutAModelNothingIsShownStoredOrSent) {
 
 TEST_F(RoutingTest, GuardKeepsTheWireQuietAndStillShowsAndStores) {
     UseModel(KB);
-    ModuleNew::Win_FlashEA = 1;
+    recorder.OpenPopups(true, false);
     Declarations::ScopedGonot guard;
     ModuleNew::SendParamChange(ModuleNew::KindValue, 41, 0, 29, 90);
     ModuleNew::SendParamChange(ModuleNew::KindValue, 140, 0, 140, 60);

@@ -106,17 +106,14 @@ TEST_P(SwitchRows, ExcludeEachOtherInWireOrder) {
     // Both switches on, under either model's numbering.
     SetBytes({{98, 1}, {100, 1}, {104, 1}, {106, 1}});
     const auto before = ChangedBytes();
-    ModuleNew::Win_FlashEA = 1;
-    ModuleNew::Win_FlashSQ = 1;
+    recorder.OpenPopups(true, true);
     {
         std::optional<Declarations::ScopedGonot> guard;
         if (c.guarded) guard.emplace();
         if (c.road == Road::Send) {
             ModuleNew::SendParamChange(ModuleNew::KindValue, c.index, 0, c.nrpn, c.value);
-        } else if (c.model == DK) {
-            ModuleNew::GetParamChangeDK(c.index, c.value);
         } else {
-            ModuleNew::GetParamChangeKB(c.index, c.value);
+            ModuleNew::GetParamChange(c.index, c.value);
         }
     }
     EXPECT_EQ(recorder.journal, c.journal);
@@ -165,13 +162,7 @@ protected:
         ModuleNew::SendParamChange(ModuleNew::KindValue, GetParam().index, 40, GetParam().nrpn,
                                    value);
     }
-    void Receive(int value) {
-        if (GetParam().model == DK) {
-            ModuleNew::GetParamChangeDK(GetParam().index, value);
-        } else {
-            ModuleNew::GetParamChangeKB(GetParam().index, value);
-        }
-    }
+    void Receive(int value) { ModuleNew::GetParamChange(GetParam().index, value); }
     std::vector<std::string> KeyModeLines(const std::string& panel, bool on) const {
         const std::string t = std::to_string(GetParam().track);
         return {"KeyMode " + panel + " " + t + (on ? " on" : " off"), "Track " + panel + " " + t + " redrawn",
@@ -190,7 +181,7 @@ protected:
 };
 
 TEST_P(KeyMode, OscillatorPitchDestinationTurnsItOnInBothPanelsWithTheMainSteps) {
-    ModuleNew::Win_FlashSQ = 1;
+    recorder.OpenPopups(false, true);
     Send(1);
     std::vector<std::string> expected{Knob("main", 1), Knob("pop", 1)};
     for (const auto& line : KeyModeLines("main", true)) expected.push_back(line);
@@ -222,15 +213,14 @@ TEST_P(KeyMode, GoesOffForAnyOtherDestination) {
 }
 
 TEST_P(KeyMode, OnlyTheMainTrackDecides) {
-    ModuleNew::Win_FlashSQ = 1;
+    recorder.OpenPopups(false, true);
     recorder.keyMode[0][static_cast<std::size_t>(GetParam().track)] = true;
     Send(2);
     EXPECT_FALSE(recorder.keyMode[1][static_cast<std::size_t>(GetParam().track)]);
 }
 
 TEST_P(KeyMode, ReceivedDestinationSwitchesOnlyTheMainPanel) {
-    ModuleNew::Win_FlashEA = 1;
-    ModuleNew::Win_FlashSQ = 1;
+    recorder.OpenPopups(true, true);
     Receive(2);
     std::vector<std::string> expected{Knob("main", 2)};
     for (const auto& line : KeyModeLines("main", true)) expected.push_back(line);

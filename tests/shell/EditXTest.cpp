@@ -11,7 +11,7 @@
 #include "core/Program_Module.h"
 #include "editor/EditACon.h"
 #include "editor/FlashEA.h"
-#include "library/PROG_Lib_Module.h"
+#include "core/Categories.h"
 
 namespace {
 using Declaration_Module::EVL_EDIT;
@@ -34,10 +34,10 @@ TEST_P(EditorTest, OpensOnTheProgramPageShowingTheEditBuffer) {
     EXPECT_EQ(window->ScaleWN, 1.0f);
     EXPECT_EQ(Of(window->EA()), (Rect{0, 20, 1150, 670}));
     EXPECT_EQ(Of(window->SQ()), (Rect{-4000, 20, 50, 50}));
-    EXPECT_FALSE(window->SQ().isVisibleTo(window.get()));
-    EXPECT_FALSE(window->TBar(9).isVisibleTo(window.get()));
-    EXPECT_FALSE(window->TBar(10).isVisibleTo(window.get()));
-    EXPECT_TRUE(window->TBar(5).isVisibleTo(window.get()));
+    EXPECT_FALSE(window->SQ().isVisibleTo(window));
+    EXPECT_FALSE(window->TBar(9).isVisibleTo(window));
+    EXPECT_FALSE(window->TBar(10).isVisibleTo(window));
+    EXPECT_TRUE(window->TBar(5).isVisibleTo(window));
     EXPECT_EQ(window->TBar(0).toolTip(), "Receive Current Program");
     EXPECT_EQ(window->TBar(5).toolTip(), "Use HOME key to toggle");
     EXPECT_EQ(window->StatLab().xCaption, "Trn");
@@ -92,7 +92,7 @@ TEST_P(EditorTest, ReceivedProgramShowsOnEveryControl) {
     received.SetCat(7);
     EVL_EDIT.CopyFrom(received);
 
-    EVL_EDIT.Display(false);
+    ProgramDisplay::Display(EVL_EDIT);
 
     EditACon& panel = window->EA();
     const int last = IsDesktop() ? 108 : 110;
@@ -118,19 +118,18 @@ TEST_P(EditorTest, ReceivedProgramShowsOnEveryControl) {
 }
 
 TEST_P(EditorTest, EachActivationRequestsTheEditBufferOnce100MsLater) {
-    // The instrument answers each request with one edit-buffer dump.
-    const Bytes answer = instrument->EditBufferDump();
+    // The instrument answers each request with one edit-buffer dump, which becomes the edit buffer.
     window->Event_Activate();
     QTest::qWait(40);
     window->Event_Activate();  // again while pending: still one request
     QTest::qWait(50);
-    EXPECT_TRUE(dumps.dumps.empty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dumps.dumps.size() == 1; }, 1000));
+    EXPECT_EQ(EditBufferDumpsSent(), 0u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EditBufferDumpsSent() == 1; }, 1000));
     QTest::qWait(150);
-    ASSERT_EQ(dumps.dumps.size(), 1u);
-    EXPECT_EQ(dumps.dumps[0], answer);
+    EXPECT_EQ(EditBufferDumpsSent(), 1u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EVL_EDIT.Data() == instrument->EditBuffer(); }, 1000));
     window->Event_Activate();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dumps.dumps.size() == 2; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EditBufferDumpsSent() == 2; }, 1000));
 }
 
 TEST_P(EditorTest, SectionPopupShowsTheSectionFollowsTheRoutingAndHidesOnActivation) {
@@ -143,7 +142,7 @@ TEST_P(EditorTest, SectionPopupShowsTheSectionFollowsTheRoutingAndHidesOnActivat
     EXPECT_EQ(popup->windowTitle(), "LOW PASS FILTER");
     EXPECT_EQ(popup->size(), QSize(564, 156));
     EXPECT_EQ(popup->EA().pos(), QPoint(-13, -164));
-    EXPECT_EQ(ModuleNew::Win_FlashEA, 1);
+    EXPECT_TRUE(ModuleNew::Panels::IsOpen(ModuleNew::Panel::SoundPopup));
     EXPECT_EQ(popup->EA().Control(FrequencyKnob)->xValue, 77);
     EXPECT_EQ(popup->EA().Env(0).ValueX[1], EVL_EDIT.Byte(28));
 
@@ -158,7 +157,7 @@ TEST_P(EditorTest, SectionPopupShowsTheSectionFollowsTheRoutingAndHidesOnActivat
 
     window->Event_Activate();
     EXPECT_FALSE(popup->isVisible());
-    EXPECT_EQ(ModuleNew::Win_FlashEA, 0);
+    EXPECT_FALSE(ModuleNew::Panels::IsOpen(ModuleNew::Panel::SoundPopup));
     ModuleNew::ReceiveNRPN(FrequencyNrpn, 62);
     EXPECT_EQ(popup->EA().Control(FrequencyKnob)->xValue, 61);
     EXPECT_EQ(window->EA().Control(FrequencyKnob)->xValue, 62);
@@ -179,7 +178,7 @@ TEST_P(EditorTest, ProgramDisplayedWhilePopupIsOpenFillsThePopupToo) {
     EVL_EDIT.SetByte(FrequencyKnob, 150);
     EVL_EDIT.SetByte(28, 99);
     EVL_EDIT.SetName("Newer");
-    EVL_EDIT.Display(false);
+    ProgramDisplay::Display(EVL_EDIT);
     EXPECT_EQ(popup->EA().Control(FrequencyKnob)->xValue, 150);
     EXPECT_EQ(popup->EA().Env(0).ValueX[1], 99);
     EXPECT_EQ(popup->EA().CurSndT->text(), "Newer           ");
@@ -220,7 +219,7 @@ TEST_P(EditorTest, PagesSwitchAndScaleWithTheWindow) {
     EXPECT_TRUE(window->TBar(9).isVisible());
     EXPECT_TRUE(window->TBar(10).isVisible());
 
-    QTest::keyClick(window.get(), Qt::Key_Home);
+    QTest::keyClick(window, Qt::Key_Home);
     EXPECT_EQ(window->Panel_Mode, 0);
     EXPECT_EQ(Of(window->EA()), (Rect{0, 20, 1034, 602}));
     EXPECT_EQ(window->SQ().x() + window->SQ().width(), 0);

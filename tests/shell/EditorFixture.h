@@ -1,104 +1,73 @@
 #pragma once
-// A main window on the state the start-up leaves, for one model, with the MIDI
-// layer on the in-process loopback bus and the simulated instrument connected
-// as the editor's input and output ports.
+// The editor built through its composition point, for one model, in-process:
+// loopback MIDI ports with the simulated instrument as the stored ports, a
+// model question answered by the test, scripted dialogs and menus, and a data
+// folder of its own.
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+#include <fstream>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "app/Application.h"
 #include "controls/QelLabel.h"
+#include "core/Asker.h"
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
-#include "core/ReceiveDrain.h"
+#include "editor/ProgramDisplay.h"
+#include "editor/ScriptedMenuPresenter.h"
+#include "files/FileLinks.h"
 #include "midi/LoopbackBus.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MidiHost.h"
 #include "midi/QtPoster.h"
-#include "midi/VEV_MIDI_Module.h"
-#include "params/MapModule.h"
 #include "params/ModuleNew.h"
 #include "shell/EditX.h"
-#include "shell/MidiWire.h"
 #include "support/SharedState.h"
 #include "zuziv_sim/SimPorts.h"
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The main window's status line, and the 10 ms drain of received parameters.
-class WindowHost : public MidiHost {
+class AnsweredModel : public App::ModelAsker {
 public:
-    explicit WindowHost(QObject& context) : context_(context) {}
-    void ShowEditorStatus(const std::string& text) override {
-        if (window) window->StatLab().Caption(text);
-    }
-    void StartDrainTimer() override {
-        QTimer::singleShot(10, &context_, [] { ReceiveDrain::PArMIDITimer_Action(); });
-    }
-    EditX* window = nullptr;
-
-private:
-    QObject& context_;
+    int SelectModel() override { return model; }
+    int model = 0;
 };
 
-// Dumps that reach the editor; the dump intake is not wired here.
-class RecordingDumps : public VEV_MIDI_Module::SysexTargets {
+class RecordedMessages : public Asker {
 public:
-    void Sound_DumpDK(const Bytes& message) override { dumps.push_back(message); }
-    void Sound_DumpKB(const Bytes& message) override { dumps.push_back(message); }
-    std::vector<Bytes> dumps;
+    void Notice(const std::string& text) override { notices.push_back(text); }
+    int Ask(const std::string& text) override {
+        questions.push_back(text);
+        return 0;
+    }
+    std::vector<std::string> notices;
+    std::vector<std::string> questions;
 };
-
-inline void PrepareModel(int model) {
-    ResetSharedState();
-    ModuleNew::ZUZIV_MODEL = model;
-    Declarations::BuildQHEAD(model);
-    Declarations::LoadLabels();
-    Declaration_Module::EVL_EDIT.INITIALIZE();
-    if (model == ModuleNew::ModelDesktop) MapModule::ZuzPamDK();
-    else MapModule::ZuzPamKB();
-}
-
-inline int RowNamed(const std::vector<std::string>& names, const std::string& name) {
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (names[i] == name) return static_cast<int>(i);
-    return -1;
-}
 
 class EditorTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        PrepareModel(GetParam());
-        Declarations::App_App_Path = folder.path().toStdString() + "/";
+        ResetSharedState();
+        const std::string dataFolder = folder.path().toStdString() + "/";
+        // The simulated instrument's ports are the stored ones, found again by name at start-up.
+        std::ofstream(dataFolder + "qelzuzmid.ini") << "0\n0\n0\nZuziv:MIDI Out\n\nZuziv:MIDI In\n";
+        model.model = GetParam();
         instrument = std::make_unique<ZuzivSim::Instrument>(GetParam());
         simPorts = std::make_unique<ZuzivSim::LoopbackPorts>(*instrument, bus, "Zuziv");
-        MIDI_Module::SetHost(&host);
-        VEV_MIDI_Module::SetTargets(&dumps);
-        MIDI_OSX_Module::SetService(&service);
-        DrainOutputWithQtTimers(&context);
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
-        MIDI_Module::MIDI_OUT_NUMBER = RowNamed(MIDI_Module::MIDIPORT_OUT_NAME, "Zuziv:MIDI In");
-        MIDI_Module::MIDI_IN_NUMBER = RowNamed(MIDI_Module::MIDIPORT_IN_NAME, "Zuziv:MIDI Out");
-        ASSERT_GE(MIDI_Module::MIDI_OUT_NUMBER, 0);
-        ASSERT_GE(MIDI_Module::MIDI_IN_NUMBER, 0);
-        MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
-        MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
-        bus.Listen(service.VirtualSource(), [this](const Bytes& packet) { echoed.push_back(packet); });
+        bus.Listen(simPorts->Source(), [this](const Bytes& packet) { fromInstrument.push_back(packet); });
 
-        window = std::make_unique<EditX>(&wire);
+        application = std::make_unique<Application>(
+            PlatformServices{service, messages, model, dialogs, menus, dataFolder});
+        application->Start();
+        window = application->MainWindow();
+        ASSERT_NE(window, nullptr);
         window->SetExitQuestion([] { return true; });
-        host.window = window.get();
+        bus.Listen(service.VirtualSource(), [this](const Bytes& packet) { echoed.push_back(packet); });
     }
     void TearDown() override {
-        host.window = nullptr;
-        window.reset();
-        MIDI_OSX_Module::KillMIDI_OSX();
-        MIDI_Module::SetHost(nullptr);
-        VEV_MIDI_Module::SetTargets(nullptr);
-        MIDI_OSX_Module::SetService(nullptr);
+        window = nullptr;
+        application.reset();
         simPorts.reset();
         ResetSharedState();
     }
@@ -117,6 +86,14 @@ protected:
         return pairs;
     }
 
+    // The edit-buffer dumps the instrument has sent so far.
+    std::size_t EditBufferDumpsSent() const {
+        std::size_t dumps = 0;
+        for (const Bytes& packet : fromInstrument)
+            if (packet.size() == 298 && packet[3] == 0x03) ++dumps;
+        return dumps;
+    }
+
     // What the instrument sends, as if its own panel had been used.
     void InstrumentSendsNrpn(int number, int value) {
         bus.Emit(simPorts->Source(), {0xB0, 99, static_cast<std::uint8_t>(number >> 7), 0xB0, 98,
@@ -127,14 +104,17 @@ protected:
 
     QObject context;
     QTemporaryDir folder;
-    WindowHost host{context};
-    RecordingDumps dumps;
     QtPoster poster{&context};
     LoopbackBus bus{poster};
     LoopbackPortService service{bus};
+    AnsweredModel model;
+    RecordedMessages messages;
+    Files_Module::FileDialogProvider dialogs;  // every dialog cancelled
+    ScriptedMenuPresenter menus;
     std::unique_ptr<ZuzivSim::Instrument> instrument;
     std::unique_ptr<ZuzivSim::LoopbackPorts> simPorts;
     std::vector<Bytes> echoed;
-    MidiWire wire;
-    std::unique_ptr<EditX> window;
+    std::vector<Bytes> fromInstrument;
+    std::unique_ptr<Application> application;
+    EditX* window = nullptr;
 };

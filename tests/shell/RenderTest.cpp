@@ -9,7 +9,7 @@
 #include "core/Zuziv_program.h"
 #include "editor/EditACon.h"
 #include "editor/FlashEA.h"
-#include "library/PROG_Lib_Module.h"
+#include "core/Categories.h"
 
 namespace {
 class EditXRender : public EditorTest {};
@@ -18,7 +18,7 @@ TEST_P(EditXRender, WritesTheWindowAtTwoZooms) {
     PROG_Lib_Module::CatLabel[3] = "03 Bass";
     Declaration_Module::EVL_EDIT.SetName("Deep Night Bass ");
     Declaration_Module::EVL_EDIT.SetCat(3);
-    Declaration_Module::EVL_EDIT.Display(false);
+    ProgramDisplay::Display(Declaration_Module::EVL_EDIT);
     QDir().mkpath(ZUZIV_RENDER_DIR);
     const char* model = GetParam() == ModuleNew::ModelDesktop ? "desktop" : "keyboard";
     for (const int percent : {100, 150}) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Sysex.h"
 #include "core/VEV_Zip.h"
 
 namespace ZuzivSim {
@@ -37,35 +38,22 @@ const Bytes& Instrument::Program(int bank, int number) const {
 }
 
 Bytes Instrument::ProgramDump(int bank, int number) const {
-    Bytes dump = {0xF0, 0x01, static_cast<std::uint8_t>(model_), 0x02, static_cast<std::uint8_t>(bank),
-                  static_cast<std::uint8_t>(number)};
-    const Bytes packed = VEV_Zip::PackData(Program(bank, number));
-    dump.insert(dump.end(), packed.begin(), packed.end());
-    dump.push_back(0xF7);
-    return dump;
+    return Sysex::BuildProgramDump(model_, bank, number, Program(bank, number));
 }
 
-Bytes Instrument::EditBufferDump() const {
-    Bytes dump = {0xF0, 0x01, static_cast<std::uint8_t>(model_), 0x03};
-    const Bytes packed = VEV_Zip::PackData(edit_);
-    dump.insert(dump.end(), packed.begin(), packed.end());
-    dump.push_back(0xF7);
-    return dump;
-}
+Bytes Instrument::EditBufferDump() const { return Sysex::BuildEditBufferDump(model_, edit_); }
 
 Bytes Instrument::GlobalDump() const {
-    Bytes dump = {0xF0, 0x01, static_cast<std::uint8_t>(model_), 0x0F};
+    Bytes values;
     for (const int value : globals_) {  // low nibble first
-        dump.push_back(static_cast<std::uint8_t>(value & 0x0F));
-        dump.push_back(static_cast<std::uint8_t>((value >> 4) & 0x0F));
+        values.push_back(static_cast<std::uint8_t>(value & 0x0F));
+        values.push_back(static_cast<std::uint8_t>((value >> 4) & 0x0F));
     }
-    dump.push_back(0xF7);
-    return dump;
+    return Sysex::BuildGlobalDump(model_, values);
 }
 
 Bytes Instrument::IdentityReply() const {
-    return {0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, static_cast<std::uint8_t>(model_), 0x00, 0x00, 0x00,
-            MainVersion, VoiceMinor, VoiceMajor, 0x00, 0xF7};
+    return Sysex::BuildIdentityReply({model_, MainVersion, VoiceMinor, VoiceMajor});
 }
 
 void Instrument::Receive(std::span<const std::uint8_t> packet) {
@@ -74,30 +62,31 @@ void Instrument::Receive(std::span<const std::uint8_t> packet) {
 }
 
 void Instrument::sysex(const Bytes& message) {
-    if (message.size() == 6 && message[1] == 0x7E && message[3] == 0x06 && message[4] == 0x01) {
+    if (Sysex::IsDeviceInquiry(message)) {
         send(IdentityReply());
         return;
     }
-    if (message.size() < 5 || message[1] != 0x01 || message[2] != model_) return;
-    switch (message[3]) {
-    case 0x02:  // program dump: store in its slot
-        if (message.size() == 300 && inStore(message[4], message[5])) {
-            Bytes block = VEV_Zip::UnPackData(std::span(message).subspan(6, VEV_Zip::PackedSize));
-            if (!block.empty()) banks_[message[4]][message[5]] = std::move(block);
+    const Sysex::Parsed<Sysex::Kind> kind = Sysex::KindOf(message);
+    if (!kind || kind->model != model_) return;
+    switch (kind->command) {
+    case Sysex::ProgramDumpCommand:  // store in its slot
+        if (auto dump = Sysex::ParseProgramDump(message); dump && inStore(dump->bank, dump->program))
+            banks_[static_cast<std::size_t>(dump->bank)][static_cast<std::size_t>(dump->program)] =
+                std::move(dump.value->block);
+        break;
+    case Sysex::EditBufferDumpCommand:
+        if (auto dump = Sysex::ParseEditBufferDump(message)) edit_ = std::move(dump.value->block);
+        break;
+    default:
+        if (const auto request = Sysex::ParseRequest(message)) {
+            if (request->command == Sysex::ProgramRequestCommand && inStore(request->bank, request->program))
+                send(ProgramDump(request->bank, request->program));
+            else if (request->command == Sysex::EditBufferRequestCommand)
+                send(EditBufferDump());
+            else if (request->command == Sysex::GlobalRequestCommand)
+                send(GlobalDump());
         }
         break;
-    case 0x03:  // edit-buffer dump
-        if (message.size() == 298) {
-            Bytes block = VEV_Zip::UnPackData(std::span(message).subspan(4, VEV_Zip::PackedSize));
-            if (!block.empty()) edit_ = std::move(block);
-        }
-        break;
-    case 0x05:
-        if (message.size() == 7 && inStore(message[4], message[5])) send(ProgramDump(message[4], message[5]));
-        break;
-    case 0x06: send(EditBufferDump()); break;
-    case 0x0E: send(GlobalDump()); break;
-    default: break;
     }
 }
 

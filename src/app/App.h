@@ -1,0 +1,42 @@
+#pragma once
+// The application's own start and end: Event_Open brings the shared state into
+// its start values in a fixed order (settings, preferences, the model question
+// on a first start, the banks, the edit buffer, the tables, the NRPN map, the
+// categories, the System Exclusive header, MIDI); Event_Close writes the MIDI
+// settings, the banks and the main settings, once however the quit comes.
+#include <string>
+
+class App {
+public:
+    // The "Select Zuziv Model" question: answers 37 (Desktop) or 39 (Keyboard).
+    // It only answers; start-up stores the choice and writes the settings.
+    class ModelAsker {
+    public:
+        virtual ~ModelAsker() = default;
+        virtual int SelectModel() = 0;
+    };
+
+    explicit App(ModelAsker& asker) : asker_(asker) {}
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // dataFolder is where every settings and data file lives, ending with its
+    // separator. MIDI opens on the port service wired to Outlets::Ports.
+    void Event_Open(const std::string& dataFolder);
+    // A write that fails is reported through Outlets::Messages.
+    void Event_Close();
+    // An exception that escaped an event handler: that handler's event ends there
+    // and the application runs on. Always true (handled).
+    bool Event_UnhandledException(const char* what);
+
+    // The default category names, entries 0-31 (27 stays as it is).
+    static void InitCat();
+
+private:
+    void StartMeUp(const std::string& dataFolder);
+    void GetSystemFolders(const std::string& dataFolder);
+
+    ModelAsker& asker_;
+    bool opened_ = false;
+    bool closed_ = false;
+};

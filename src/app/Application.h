@@ -1,0 +1,76 @@
+#pragma once
+// The one composition point: builds the editor's own services and wires every
+// outlet, one at a time. main() hands it the real platform services (RtMidi
+// ports, message boxes, file dialogs, Qt menus, the data folder); tests hand it
+// loopback ports and scripted askers and build the same editor in-process.
+#include <QObject>
+#include <memory>
+#include <string>
+
+#include "app/App.h"
+#include "app/ReceiveDrainTimer.h"
+#include "app/WindowRegistry.h"
+#include "commands/DumpIntake.h"
+#include "commands/ProgramSend.h"
+#include "editor/ValueMenus.h"
+
+class Asker;
+class EditX;
+class MenuPresenter;
+namespace MidiPorts {
+class PortService;
+}
+namespace Files_Module {
+class FileDialogProvider;
+}
+
+// What the platform gives the editor.
+struct PlatformServices {
+    MidiPorts::PortService& ports;
+    Asker& messages;
+    App::ModelAsker& modelQuestion;
+    Files_Module::FileDialogProvider& dialogs;
+    MenuPresenter& menus;
+    // Where the settings and banks live, ending with its separator.
+    std::string dataFolder;
+};
+
+class Application {
+public:
+    // Wires every outlet; nothing runs yet.
+    explicit Application(const PlatformServices& platform);
+    // Shuts down if that has not happened, closes the windows and unwires every outlet.
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The start-up, then the main window (built hidden).
+    void Start();
+    // The shut-down, once however it is asked for.
+    void Close();
+    // An exception that escaped an event handler ends that event only.
+    bool Event_UnhandledException(const char* what) { return app_.Event_UnhandledException(what); }
+
+    // Null before Start.
+    EditX* MainWindow() const { return mainWindow_.get(); }
+    WindowRegistry& Windows() { return windows_; }
+
+private:
+    class Wire;
+    class StatusLine;
+
+    void wire();
+
+    const PlatformServices platform_;
+    QObject context_;  // the event-thread home of the timers
+    App app_;
+    WindowRegistry windows_;
+    ValueMenus valueMenus_;
+    ProgramDumpIntake programDumps_;
+    ProgramChangeIntake programChanges_;
+    FileProgramCommands filePrograms_;
+    std::unique_ptr<Wire> wire_;
+    std::unique_ptr<StatusLine> statusLine_;
+    std::unique_ptr<ReceiveDrainTimer> drainTimer_;
+    std::unique_ptr<EditX> mainWindow_;
+};

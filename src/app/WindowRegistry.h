@@ -1,0 +1,30 @@
+#pragma once
+// The window registry: the tool-window commands' one way to their windows.
+// Each window's folder offers a factory for its Window value, registered at
+// the composition point; Show creates the window hidden on first use, then
+// shows it in front. A window without a factory cannot be shown, and what
+// would open it stays disabled.
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "commands/Windows.h"
+
+class WindowRegistry : public Program_Module::WindowOpener {
+public:
+    using Window = Program_Module::Window;
+    using Factory = std::function<std::unique_ptr<QWidget>()>;
+
+    ~WindowRegistry() override;
+
+    void Register(Window window, Factory factory);
+    void Show(Window window) override;
+    bool CanShow(Window window) const override;
+    // The window once it was made, else null.
+    QWidget* Find(Window window) const;
+
+private:
+    std::map<Window, Factory> factories_;
+    std::map<Window, std::unique_ptr<QWidget>> windows_;
+};

@@ -1,0 +1,100 @@
+#pragma once
+// What the program commands reach of windows built above them: the tool
+// windows, the program lists' rows, the bank receive window and the offline
+// banks. The windows' folders implement these and the composition point wires
+// them; every default does nothing, so a window that does not exist yet is
+// simply not reached.
+#include <string>
+
+#include "core/Outlet.h"
+#include "core/Zuziv_program.h"
+
+namespace Program_Module {
+
+// Windows the editor's commands bring up (created hidden on first use, then shown).
+enum class Window {
+    ProgramBanks,        // "Program Banks"
+    BankManager,         // "Zuziv Bank Manager"
+    Genetics,            // "Program Genetics"
+    Morpher,             // "Morpher"
+    Snapshots,           // "Snapshots"
+    OfflineBanks,        // "Phantom Program Banks"
+    WriteProgram,        // "Write Program to Zuziv"
+    Globals,             // "Global Settings" of the model in force
+    Piano,               // "V-Piano"
+    MidiSetup,           // "MIDI Setup"
+    OsUpdate,            // the operating-system update
+    Preferences,         // the preferences window
+    About,               // the About window
+    SequencerFunctions,  // "Sequencer Functions"
+    SequencerEdit,       // "Sequencer Edit"
+    SequencerTemplates,  // "Sequencer Templates"
+    PatchView,           // the bank text view
+    Trace,               // the developer trace
+};
+
+class WindowOpener {
+public:
+    virtual ~WindowOpener() = default;
+    // Shows the window in front, creating it when needed; an open one keeps its contents.
+    virtual void Show(Window) {}
+    // False while no window of that kind is built: what would open it is disabled.
+    virtual bool CanShow(Window) const { return false; }
+    // The "Rename " dialog for a bank slot; its OK writes the slot to the instrument.
+    virtual void Set_Rename(const Zuziv_program& /*program*/, int /*bank*/, int /*slot*/) {}
+};
+
+// The "Program Banks" window's three bank lists (reached while
+// Declaration_Module::win_PRX is above 0). Columns 1 and 2 only.
+class BankLists {
+public:
+    virtual ~BankLists() = default;
+    // Selects a row of bank list 0-2; -1 clears the selection. A selection
+    // made here is handled by the window like the user's.
+    virtual void SelectBankRow(int /*bank*/, int /*row*/) {}
+    virtual void WriteBankRow(int /*bank*/, int /*row*/, const std::string& /*name*/, const std::string& /*category*/) {}
+};
+
+// The bank manager's bank list (reached while Declaration_Module::Win_Lib is above 0).
+class ManagerList {
+public:
+    virtual ~ManagerList() = default;
+    virtual void WriteManagerRow(int /*row*/, const std::string& /*name*/, const std::string& /*category*/) {}
+};
+
+// The "Phantom Program Banks" window's program list (the offline bank on show).
+class OfflineList {
+public:
+    virtual ~OfflineList() = default;
+    virtual void WriteOfflineRow(int /*row*/, const std::string& /*name*/, const std::string& /*category*/) {}
+};
+
+// The bank receive window while a receive runs.
+class BankReceiveWindow {
+public:
+    virtual ~BankReceiveWindow() = default;
+    // Progress 1-128 within the bank being received.
+    virtual void SetProgress(int /*value*/) {}
+    virtual void SetStatus(const std::string& /*text*/) {}
+    // Re-arms the time-out and, after the window's interval, sends that request.
+    virtual void Fire_Req(int /*request*/, int /*bank*/, int /*program*/) {}
+    virtual void Close() {}
+};
+
+// The offline (phantom) banks, by bank row 0-99 and slot 0-127.
+class OfflineBankSource {
+public:
+    virtual ~OfflineBankSource() = default;
+    // The program in that slot, or null when there is none.
+    virtual const Zuziv_program* Program(int /*bank*/, int /*slot*/) const { return nullptr; }
+};
+}
+
+namespace Outlets {
+extern Outlet<Program_Module::WindowOpener> Windows;
+extern Outlet<Program_Module::BankLists> BankLists;
+extern Outlet<Program_Module::ManagerList> ManagerList;
+extern Outlet<Program_Module::OfflineList> OfflineList;
+extern Outlet<Program_Module::BankReceiveWindow> ReceiveWindow;
+extern Outlet<Program_Module::OfflineBankSource> OfflineBanks;
+}

@@ -1,0 +1,12 @@
+#include "core/Categories.h"
+
+namespace PROG_Lib_Module {
+std::array<std::string, 256> CatLabel;
+
+std::string CategoryName(int category) {
+    if (category < 0 || category >= static_cast<int>(CatLabel.size())) return {};
+    return CatLabel[static_cast<std::size_t>(category)];
+}
+
+void Reset() { CatLabel.fill({}); }
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The routing's value menus, as the caption module's pop-up menus at the
+// pointer. The key picker is not built yet: the note box opens nothing.
+#include "params/ParamOutlets.h"
+
+class ValueMenus : public ModuleNew::ValueChooser {
+public:
+    int DestinationMenu() override;
+    int AssignMenu() override;
+    int ClockMenu() override;
+    int ParameterMenus(int valueDescription, int maximum) override;
+};

@@ -1,0 +1,11 @@
+#include "midi/MidiOutlets.h"
+
+namespace Outlets {
+Outlet<MidiPorts::PortService, MidiPorts::NoPorts> Ports{"MIDI ports"};
+Outlet<PianoLights> Piano{"virtual piano"};
+Outlet<SetupWindow> MidiSetup{"MIDI Setup window"};
+Outlet<DrainTimer> ReceiveDrain{"received-parameter drain timer"};
+Outlet<ProgramChangeSink> ProgramChanges{"received program changes"};
+Outlet<DumpSink> ProgramDumps{"program dump intake"};
+Outlet<DumpSink> GlobalDump{"global dump intake"};
+}

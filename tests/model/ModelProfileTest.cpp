@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "core/Resources.h"
+#include "model/Model.h"
+#include "model/ModelProfile.h"
+
+TEST(ModelProfile, OneProfilePerModelCode) {
+    const struct {
+        int code;
+        const char* name;
+        const ParameterCatalogue::Catalogue* catalogue;
+        const ModuleNew::ModelRouting* routing;
+        const char* lastSection;
+        bool versionLowDigitFirst;
+    } cases[] = {
+        {ModuleNew::ModelDesktop, "Zuziv Desktop", &ParameterCatalogue::Desktop(), &ModuleNew::DesktopRouting,
+         "ASSIGN", true},
+        {ModuleNew::ModelKeyboard, "Zuziv Keyboard", &ParameterCatalogue::Keyboard(), &ModuleNew::KeyboardRouting,
+         "UNISON", false},
+    };
+    for (const auto& c : cases) {
+        const ModelProfile* profile = ModelProfile::For(c.code);
+        ASSERT_NE(profile, nullptr) << c.code;
+        EXPECT_EQ(profile->code, c.code);
+        EXPECT_EQ(profile->name, c.name);
+        EXPECT_EQ(&profile->catalogue, c.catalogue);
+        EXPECT_EQ(&profile->routing, c.routing);
+        EXPECT_EQ(profile->routing.model, c.code);
+        EXPECT_EQ(profile->lastSectionTitle, c.lastSection);
+        EXPECT_EQ(profile->versionLowDigitFirst, c.versionLowDigitFirst);
+        // Its own resources are compiled in: the initial program and the factory banks.
+        EXPECT_GT(Resources::Get(profile->initialProgram).size(), 297u) << profile->initialProgram;
+        EXPECT_EQ(Resources::Get(profile->factoryBanks).size(), 98330u) << profile->factoryBanks;
+    }
+    EXPECT_NE(Resources::Get(ModelProfile::For(0x25)->initialProgram).data(),
+              Resources::Get(ModelProfile::For(0x27)->initialProgram).data());
+}
+
+TEST(ModelProfile, NoProfileForOtherCodes) {
+    for (int code : {0, 0x24, 0x26, 0x28, -1, 0x125}) EXPECT_EQ(ModelProfile::For(code), nullptr) << code;
+}
+
+TEST(ModelProfile, CurrentFollowsTheModelInForce) {
+    ModuleNew::ResetModel();
+    EXPECT_EQ(ModelProfile::Current(), nullptr);
+    ModuleNew::ZUZIV_MODEL = ModuleNew::ModelKeyboard;
+    EXPECT_EQ(ModelProfile::Current(), ModelProfile::For(ModuleNew::ModelKeyboard));
+    ModuleNew::ResetModel();
+}
