@@ -50,8 +50,8 @@ constexpr std::array KeyboardRows = {
 };
 }
 
-const ModelTable Desktop{ModuleNew::ModelDesktop, 406, DesktopRows};
-const ModelTable Keyboard{ModuleNew::ModelKeyboard, 410, KeyboardRows};
+const ModelTable Desktop{ModuleNew::ModelDesktop, DesktopRows};
+const ModelTable Keyboard{ModuleNew::ModelKeyboard, KeyboardRows};
 
 const ModelTable* ForModel(int model) {
     if (model == Desktop.model) return &Desktop;

@@ -11,8 +11,6 @@
 namespace GlobalTable {
 // A column entry the model does not have.
 inline constexpr int NoNrpn = -1;
-// Received NRPN numbers from here up to the model's globalLast are global settings.
-inline constexpr int GlobalFirst = 384;
 
 // Global dump F0 01 <model> 0F <17 values as two nibbles, low first> F7.
 inline constexpr std::uint8_t DumpCommand = 0x0F;
@@ -39,8 +37,6 @@ struct Row {
 
 struct ModelTable {
     int model;
-    // Highest received NRPN number handed to the global settings.
-    int globalLast;
     // In ascending global index.
     std::span<const Row> rows;
 };
