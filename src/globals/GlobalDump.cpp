@@ -1,0 +1,62 @@
+#include "globals/GlobalDump.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "globals/GlobalTable.h"
+#include "params/ModuleNew.h"
+
+namespace GlobalDump {
+namespace {
+constexpr std::uint8_t SysexStart = 0xF0;
+constexpr std::uint8_t SysexEnd = 0xF7;
+constexpr std::uint8_t Manufacturer = 0x01;
+constexpr std::size_t BodyEnd = GlobalTable::DumpHeaderSize + 2 * GlobalTable::DumpValues;  // 38
+
+std::string Hex(std::uint8_t byte) {
+    char text[3];
+    std::snprintf(text, sizeof text, "%02X", byte);
+    return text;
+}
+}
+
+Result Decode(const Bytes& message) {
+    Result result;
+    if (message.size() < GlobalTable::DumpHeaderSize) {
+        result.reason = "shorter than a header (" + std::to_string(message.size()) + " bytes)";
+        return result;
+    }
+    const std::uint8_t device = message[2];
+    if (message[0] != SysexStart || message[1] != Manufacturer ||
+        (device != ModuleNew::ModelDesktop && device != ModuleNew::ModelKeyboard) ||
+        message[3] != GlobalTable::DumpCommand) {
+        result.reason = "not a global dump";
+        return result;
+    }
+    result.header = true;
+
+    // The values stop at the first byte that is not a data byte (the end byte in
+    // a whole dump), at the end of the message, and after 17 pairs.
+    const std::size_t limit = std::min(message.size(), BodyEnd);
+    std::size_t end = GlobalTable::DumpHeaderSize;
+    while (end < limit && message[end] <= 0x7F) ++end;
+    for (std::size_t at = GlobalTable::DumpHeaderSize; at + 1 < end; at += 2)
+        result.values.push_back(message[at] + 16 * message[at + 1]);
+
+    const bool endByteLast = message.back() == SysexEnd;
+    if (end < limit && !(endByteLast && end == message.size() - 1)) {
+        result.reason = "byte " + Hex(message[end]) + " at offset " + std::to_string(end) + " is no data byte";
+    } else if (!endByteLast) {
+        result.reason = "no end byte F7";
+    } else if ((end - GlobalTable::DumpHeaderSize) % 2 != 0) {
+        result.reason = "odd number of value bytes";
+    } else if (result.values.size() < static_cast<std::size_t>(GlobalTable::DumpValues)) {
+        result.reason = std::to_string(result.values.size()) + " of " +
+                        std::to_string(GlobalTable::DumpValues) + " values";
+    } else if (message.size() != GlobalTable::DumpSize) {
+        result.reason = std::to_string(message.size()) + " bytes, " + std::to_string(GlobalTable::DumpSize) +
+                        " expected";
+    }
+    return result;
+}
+}
