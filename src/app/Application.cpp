@@ -49,6 +49,8 @@ void Application::wire() {
     Outlets::ReceiveDrain.Set(drainTimer_.get());
     Outlets::ProgramDumps.Set(&programDumps_);
     Outlets::ProgramChanges.Set(&programChanges_);
+    Outlets::GlobalDump.Set(&globalDump_);
+    Outlets::GlobalParameters.Set(&globalParameters_);
     Outlets::FilePrograms.Set(&filePrograms_);
     Outlets::Wire.Set(wire_.get());
     Outlets::ValueMenus.Set(&valueMenus_);

@@ -13,6 +13,7 @@
 #include "commands/DumpIntake.h"
 #include "commands/ProgramSend.h"
 #include "editor/ValueMenus.h"
+#include "globals/PGlobals_Module.h"
 
 class Asker;
 class EditX;
@@ -69,6 +70,8 @@ private:
     ProgramDumpIntake programDumps_;
     ProgramChangeIntake programChanges_;
     FileProgramCommands filePrograms_;
+    GlobalDumpIntake globalDump_;
+    GlobalParameterIntake globalParameters_;
     std::unique_ptr<Wire> wire_;
     std::unique_ptr<StatusLine> statusLine_;
     std::unique_ptr<ReceiveDrainTimer> drainTimer_;

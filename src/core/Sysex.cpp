@@ -113,14 +113,6 @@ Bytes BuildGlobalDump(int model, ByteView data) {
     return dump;
 }
 
-Parsed<GlobalDump> ParseGlobalDump(ByteView message) {
-    const Parsed<Kind> kind = KindOf(message);
-    if (!kind) return Parsed<GlobalDump>::Fail(kind.reason);
-    if (kind->command != GlobalDumpCommand)
-        return Parsed<GlobalDump>::Fail("command " + Hex(kind->command) + " is not a global dump");
-    return Parsed<GlobalDump>::Ok({kind->model, Bytes(message.begin() + HeaderSize, message.end() - 1)});
-}
-
 Bytes DeviceInquiry() { return {Start, Universal, 0x7F, GeneralInformation, IdentityRequest, End}; }
 
 bool IsDeviceInquiry(ByteView message) {

@@ -92,12 +92,8 @@ Bytes BuildEditBufferRequest(int model);
 Bytes BuildGlobalRequest(int model);
 Parsed<Request> ParseRequest(ByteView message);
 
-struct GlobalDump {
-    int model;
-    Bytes data;  // the bytes between the command byte and the final F7
-};
+// The global dump's values are decoded by globals/GlobalDump.h.
 Bytes BuildGlobalDump(int model, ByteView data);
-Parsed<GlobalDump> ParseGlobalDump(ByteView message);
 
 Bytes DeviceInquiry();
 bool IsDeviceInquiry(ByteView message);

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/Sysex.h"
 #include "globals/GlobalTable.h"
-#include "params/ModuleNew.h"
+#include "model/ModelProfile.h"
 
 namespace GlobalDump {
 namespace {
-constexpr std::uint8_t SysexStart = 0xF0;
-constexpr std::uint8_t SysexEnd = 0xF7;
-constexpr std::uint8_t Manufacturer = 0x01;
 constexpr std::size_t BodyEnd = GlobalTable::DumpHeaderSize + 2 * GlobalTable::DumpValues;  // 38
 
 std::string Hex(std::uint8_t byte) {
@@ -26,10 +24,8 @@ Result Decode(const Bytes& message) {
         result.reason = "shorter than a header (" + std::to_string(message.size()) + " bytes)";
         return result;
     }
-    const std::uint8_t device = message[2];
-    if (message[0] != SysexStart || message[1] != Manufacturer ||
-        (device != ModuleNew::ModelDesktop && device != ModuleNew::ModelKeyboard) ||
-        message[3] != GlobalTable::DumpCommand) {
+    if (message[0] != Sysex::Start || message[1] != Sysex::Maker || !ModelProfile::For(message[2]) ||
+        message[3] != Sysex::GlobalDumpCommand) {
         result.reason = "not a global dump";
         return result;
     }
@@ -43,7 +39,7 @@ Result Decode(const Bytes& message) {
     for (std::size_t at = GlobalTable::DumpHeaderSize; at + 1 < end; at += 2)
         result.values.push_back(message[at] + 16 * message[at + 1]);
 
-    const bool endByteLast = message.back() == SysexEnd;
+    const bool endByteLast = message.back() == Sysex::End;
     if (end < limit && !(endByteLast && end == message.size() - 1)) {
         result.reason = "byte " + Hex(message[end]) + " at offset " + std::to_string(end) + " is no data byte";
     } else if (!endByteLast) {

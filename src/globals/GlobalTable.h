@@ -13,12 +13,9 @@ namespace GlobalTable {
 inline constexpr int NoNrpn = -1;
 
 // Global dump F0 01 <model> 0F <17 values as two nibbles, low first> F7.
-inline constexpr std::uint8_t DumpCommand = 0x0F;
 inline constexpr std::size_t DumpHeaderSize = 4;
 inline constexpr int DumpValues = 17;
 inline constexpr std::size_t DumpSize = DumpHeaderSize + 2 * DumpValues + 1;  // 39
-// Global-settings request F0 01 <model> 0E F7.
-inline constexpr std::uint8_t RequestCommand = 0x0E;
 
 // The global index of the MIDI channel; its value is 0 for all channels, 1-16 a channel.
 inline constexpr int ChannelIndex = 2;

@@ -2,19 +2,22 @@
 
 #include <algorithm>
 
-#include "controls/Key_Piano_Module.h"
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
+#include "core/StatusView.h"
 #include "globals/GlobalTable.h"
+#include "midi/Channel.h"
 #include "midi/MIDI_Module.h"
 #include "params/ModuleNew.h"
+
+namespace Outlets {
+Outlet<PGlobals_Module::GlobalsView> GlobalsWindow{"global settings window"};
+}
 
 namespace PGlobals_Module {
 std::array<int, 51> MAIN_PAR{};
 
 namespace {
-GlobalsView defaultView;
-GlobalsView* view = &defaultView;
 
 constexpr int ChannelCount = 16;
 constexpr int ControllerStatus = 0xB0;
@@ -33,14 +36,14 @@ bool WindowOpen() { return Declaration_Module::Win_Main >= 1; }
 void Refresh(const GlobalTable::Row& row, int value) {
     if (row.index == GlobalTable::ChannelIndex) {
         Key_Piano_Module::MIDI_CH = EditorChannel(value, Key_Piano_Module::MIDI_CH);
-        view->ShowItem(row.index, value);
-        if (MIDI_Module::Win_MIDI_IO == 1) view->ShowSetupChannel(value);
+        Outlets::GlobalsWindow->ShowItem(row.index, value);
+        if (MIDI_Module::Win_MIDI_IO == 1) Outlets::GlobalsWindow->ShowSetupChannel(value);
         return;
     }
     switch (row.control) {
-    case GlobalTable::Control::Slider: view->ShowSlider(row.index, value, GlobalTable::SliderText(row, value)); break;
-    case GlobalTable::Control::PopUp: view->ShowItem(row.index, value); break;
-    case GlobalTable::Control::CheckBox: view->ShowTick(row.index, value == 1); break;
+    case GlobalTable::Control::Slider: Outlets::GlobalsWindow->ShowSlider(row.index, value, GlobalTable::SliderText(row, value)); break;
+    case GlobalTable::Control::PopUp: Outlets::GlobalsWindow->ShowItem(row.index, value); break;
+    case GlobalTable::Control::CheckBox: Outlets::GlobalsWindow->ShowTick(row.index, value == 1); break;
     }
 }
 
@@ -55,8 +58,6 @@ void Send(const GlobalTable::ModelTable& table, int index, int value) {
     if (row && row->sent != GlobalTable::NoNrpn) MIDI_Module::Send_NRPN(row->sent, value);
 }
 }
-
-void SetView(GlobalsView* newView) { view = newView ? newView : &defaultView; }
 
 int EditorChannel(int value, int current) {
     if (value == 0) return 0;
@@ -126,8 +127,15 @@ void SetMidiChan(int channel) {
 void Display_MainDK() { Display(GlobalTable::Desktop); }
 void Display_MainKB() { Display(GlobalTable::Keyboard); }
 
-void Reset() {
-    MAIN_PAR.fill(0);
-    view = &defaultView;
+void Reset() { MAIN_PAR.fill(0); }
 }
+
+void GlobalDumpIntake::Take(const std::vector<std::uint8_t>& message) {
+    const GlobalDump::Result result = PGlobals_Module::Main_Dump(message);
+    if (!result.reason.empty()) Outlets::Status->Show("Bad dump: " + result.reason);
+}
+
+void GlobalParameterIntake::MAIN_ParameterMap(int number, int value) {
+    if (ModuleNew::ZUZIV_MODEL == ModuleNew::ModelDesktop) PGlobals_Module::MAIN_ParameterMapDK(number, value);
+    else if (ModuleNew::ZUZIV_MODEL == ModuleNew::ModelKeyboard) PGlobals_Module::MAIN_ParameterMapKB(number, value);
 }

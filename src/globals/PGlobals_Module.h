@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Outlet.h"
 #include "globals/GlobalDump.h"
+#include "midi/MidiOutlets.h"
+#include "params/ParamOutlets.h"
 
 namespace PGlobals_Module {
 using Bytes = std::vector<std::uint8_t>;
@@ -32,9 +35,6 @@ public:
     // The MIDI Setup window's channel pop-up; called only while that window is open.
     virtual void ShowSetupChannel(int /*item*/) {}
 };
-// nullptr for the do-nothing default.
-void SetView(GlobalsView* view);
-
 // A received global dump, the whole message F0..F7: its values go into MAIN_PAR
 // from index 0 on, then the window of the chosen model shows them. Runs with
 // the re-entry guard set. A message that is no global dump changes nothing; a
@@ -69,4 +69,21 @@ void Display_MainKB();
 int EditorChannel(int value, int current);
 
 void Reset();
+}
+
+// The global dump from the dispatcher: decoded and stored; a damaged one is
+// reported on the status line ("Bad dump: ...").
+class GlobalDumpIntake : public DumpSink {
+public:
+    void Take(const std::vector<std::uint8_t>& message) override;
+};
+
+// Received global NRPNs from the routing, for the model in force.
+class GlobalParameterIntake : public ModuleNew::GlobalParameterSink {
+public:
+    void MAIN_ParameterMap(int number, int value) override;
+};
+
+namespace Outlets {
+extern Outlet<PGlobals_Module::GlobalsView> GlobalsWindow;
 }

@@ -55,10 +55,6 @@ TEST(Sysex, DumpsCarryThePackedBlockAndParseBack) {
     EXPECT_EQ(parsedEdit->model, 0x25);
     EXPECT_EQ(parsedEdit->block, block);
 
-    const auto global = Sysex::ParseGlobalDump(Sysex::BuildGlobalDump(0x27, Bytes{1, 2, 3}));
-    ASSERT_TRUE(global);
-    EXPECT_EQ(global->data, (Bytes{1, 2, 3}));
-
     const auto request = Sysex::ParseRequest(Sysex::BuildProgramRequest(0x25, 2, 9));
     ASSERT_TRUE(request);
     EXPECT_EQ(request->command, Sysex::ProgramRequestCommand);

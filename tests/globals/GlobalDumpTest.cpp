@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "GlobalsFixture.h"
-#include "controls/Key_Piano_Module.h"
+#include "midi/Channel.h"
 #include "globals/GlobalDump.h"
 
 namespace {
@@ -92,7 +92,7 @@ TEST_F(Dump, TheChosenModelPicksTheWindowNotTheDumpsDeviceByte) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);
         PGlobals_Module::Reset();
-        PGlobals_Module::SetView(&view);
+        Outlets::GlobalsWindow.Set(&view);
         view.shown.clear();
         Model(c.model);
         OpenWindow();

@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         MidiTest::SetUp();
         PGlobals_Module::Reset();
-        PGlobals_Module::SetView(&view);
+        Outlets::GlobalsWindow.Set(&view);
     }
     void TearDown() override {
         PGlobals_Module::Reset();

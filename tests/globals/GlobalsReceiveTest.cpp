@@ -4,7 +4,7 @@
 #include <map>
 
 #include "GlobalsFixture.h"
-#include "controls/Key_Piano_Module.h"
+#include "midi/Channel.h"
 
 namespace {
 using PGlobals_Module::MAIN_PAR;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GlobalsFixture.h"
-#include "controls/Key_Piano_Module.h"
+#include "midi/Channel.h"
 
 namespace {
 using PGlobals_Module::MAIN_PAR;

@@ -14,6 +14,7 @@
 #include "files/MainSettings.h"
 #include "files/Pref_Module.h"
 #include "files/VEV_FileL_Module.h"
+#include "globals/PGlobals_Module.h"
 #include "keyboards/Key_Piano_Module.h"
 #include "midi/Channel.h"
 #include "midi/MIDI_Module.h"
@@ -41,6 +42,7 @@ inline void ResetSharedState() {
     ZZZZZ::ResetIni();
     Pref_Module::Reset();
     MIDI_OSX_Module::Reset();
+    PGlobals_Module::Reset();
 }
 
 class SharedStateTest : public ::testing::Test {
