@@ -1,7 +1,10 @@
 #include "app/Application.h"
 
+#include <chrono>
+
 #include "controls/QelLabel.h"
 #include "core/Asker.h"
+#include "core/Random.h"
 #include "core/StatusView.h"
 #include "editor/MenuModel.h"
 #include "files/FileLinks.h"
@@ -51,10 +54,12 @@ void Application::wire() {
     Outlets::ProgramChanges.Set(&programChanges_);
     Outlets::GlobalDump.Set(&globalDump_);
     Outlets::GlobalParameters.Set(&globalParameters_);
+    Outlets::Templates.Set(&templates_);
     Outlets::FilePrograms.Set(&filePrograms_);
     Outlets::Wire.Set(wire_.get());
     Outlets::ValueMenus.Set(&valueMenus_);
     Outlets::Windows.Set(&windows_);
+    Random::Seed(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 
 Application::~Application() {

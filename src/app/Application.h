@@ -14,6 +14,7 @@
 #include "commands/ProgramSend.h"
 #include "editor/ValueMenus.h"
 #include "globals/PGlobals_Module.h"
+#include "sequencer/SeqTemplate.h"
 
 class Asker;
 class EditX;
@@ -72,6 +73,7 @@ private:
     FileProgramCommands filePrograms_;
     GlobalDumpIntake globalDump_;
     GlobalParameterIntake globalParameters_;
+    Seq_Module::TemplateList templates_;
     std::unique_ptr<Wire> wire_;
     std::unique_ptr<StatusLine> statusLine_;
     std::unique_ptr<ReceiveDrainTimer> drainTimer_;

@@ -19,7 +19,7 @@ using Wiring = EditorTest;
 // means taking it off this list; a new outlet nobody wires fails here.
 const std::vector<std::string> NotBuiltYet = {
     "virtual piano",        "MIDI Setup window",   "global settings window",
-    "program library",      "snapshots",           "sequence templates",   "offline bank files",
+    "program library",      "snapshots",           "offline bank files",
     "program banks lists",  "bank manager list",   "offline bank list",    "bank receive window",
     "offline banks",
 };

@@ -28,7 +28,9 @@ const std::vector<std::string> LogicFloors = {
     "files",      // file formats, settings, exports
     "commands",   // what the editor does with programs; tool-window commands
     "shell",      // the main window's page layout
-    "globals",    // the instrument's global settings
+    "globals",     // the instrument's global settings
+    "sequencer",   // step functions, chords, templates
+    "generators",  // genetics and the morph
 };
 // Window floors, lowest first, all above every logic and port floor.
 const std::vector<std::string> WindowFloors = {"controls", "editor", "files", "shell"};

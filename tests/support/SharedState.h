@@ -8,12 +8,14 @@
 #include "core/Declarations.h"
 #include "core/Outlet.h"
 #include "core/Program_Module.h"
+#include "core/Random.h"
 #include "core/VEV_Format.h"
 #include "editor/CaptionMenus.h"
 #include "files/Files_Module.h"
 #include "files/MainSettings.h"
 #include "files/Pref_Module.h"
 #include "files/VEV_FileL_Module.h"
+#include "generators/MorpherModule.h"
 #include "globals/PGlobals_Module.h"
 #include "keyboards/Key_Piano_Module.h"
 #include "midi/Channel.h"
@@ -22,6 +24,8 @@
 #include "model/Model.h"
 #include "params/MapModule.h"
 #include "params/ModuleNew.h"
+#include "sequencer/SeqTemplate.h"
+#include "sequencer/Seq_Module.h"
 
 inline void ResetSharedState() {
     Outlets::ClearAll();
@@ -43,6 +47,10 @@ inline void ResetSharedState() {
     Pref_Module::Reset();
     MIDI_OSX_Module::Reset();
     PGlobals_Module::Reset();
+    Random::Reset();
+    MorpherModule::Reset();
+    Seq_Module::Reset();
+    Seq_Module::ResetTemplates();
 }
 
 class SharedStateTest : public ::testing::Test {

@@ -1,0 +1,92 @@
+#include "generators/MorpherModule.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "core/Declaration_Module.h"
+
+namespace MorpherModule {
+Zuziv_program MRH;
+std::array<Zuziv_program, 128> Morphers;
+std::array<int, 11> UseCurZuz{};
+int Morph_Cnt = 0;
+int Morph_CHn = 0;
+
+namespace {
+struct Span {
+    int first;
+    int last;  // included
+};
+struct Option {
+    int flag;
+    std::vector<Span> bytes;
+};
+
+// In the order they are applied; the byte sets are the same on both models.
+const std::array<Option, 5>& Options() {
+    static const std::array<Option, 5> options = {{
+        {PreserveSequencer, {{99, 104}, {120, 183}}},
+        {PreserveFreqTune, {{0, 1}, {6, 7}}},
+        {PreserveOscillators, {{0, 14}, {17, 17}}},
+        {PreserveModulation, {{70, 81}}},
+        {PreserveControls, {{82, 94}}},
+    }};
+    return options;
+}
+}
+
+void SetFilt(KeepFlags& keep) {
+    std::array<int, 401> work{};
+    for (const Option& option : Options()) {
+        if (UseCurZuz[static_cast<std::size_t>(option.flag)] != 1) continue;
+        for (const Span& span : option.bytes)
+            for (int i = span.first; i <= span.last; ++i) work[static_cast<std::size_t>(i)] = 1;
+    }
+    for (std::size_t i = 0; i < 200; ++i) {
+        keep[i] = work[i];
+        keep[i + 200] = work[i];
+    }
+}
+
+std::vector<Zuziv_program> Morph(const Zuziv_program& base, const Zuziv_program& target, const KeepFlags& keep) {
+    std::vector<Zuziv_program> steps;
+    if (!base.OK()) return steps;
+    const std::vector<std::uint8_t>& b = base.Data();
+    const std::vector<std::uint8_t>& t = target.OK() ? target.Data() : b;
+    steps.reserve(StepCount);
+    for (int s = 0; s < StepCount; ++s) {
+        std::vector<std::uint8_t> row = b;
+        const double f = static_cast<double>(s) / 100.0;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (keep[i] != 0) continue;
+            // Product and sum rounded separately; the build forbids fusing them.
+            const double moved = static_cast<double>(static_cast<int>(t[i]) - static_cast<int>(b[i])) * f;
+            const double x = static_cast<double>(b[i]) + moved;
+            int r = static_cast<int>(x);  // the fraction dropped; x is never negative
+            if (r > Declaration_Module::sp_max[i]) r = Declaration_Module::sp_max[i];
+            if (r < Declaration_Module::sp_min[i]) r = Declaration_Module::sp_min[i];
+            row[i] = static_cast<std::uint8_t>(std::clamp(r, 0, 255));
+        }
+        Zuziv_program step;
+        step.SetData(row);
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+bool MorphFun(KeepFlags& keep, const Zuziv_program& target) {
+    for (int i : AlwaysKept) keep[static_cast<std::size_t>(i)] = 1;
+    std::vector<Zuziv_program> steps = Morph(MRH, target, keep);
+    if (steps.size() != StepCount) return false;
+    std::move(steps.begin(), steps.end(), Morphers.begin());
+    return true;
+}
+
+void Reset() {
+    MRH = {};
+    Morphers.fill({});
+    UseCurZuz.fill(0);
+    Morph_Cnt = 0;
+    Morph_CHn = 0;
+}
+}
