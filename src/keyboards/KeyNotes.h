@@ -54,8 +54,9 @@ void Set_Silence();
 
 // Key events of the windows. keyId names the physical key, the same in its press
 // and its release (the typed text may differ between the two); autoRepeat marks
-// the presses and releases the system makes while a key stays down. A repeat
-// never plays a note again, and a repeated release releases nothing.
+// the presses and releases the system makes while a key stays down. A repeated
+// press plays no note (o, p, u, i and space act on every press), and a repeated
+// release releases nothing.
 void KeyPressed(int keyId, std::string_view text, bool autoRepeat);
 void KeyReleased(int keyId, bool autoRepeat);
 // The keyboard focus left the editor: every held note is released.
