@@ -23,8 +23,8 @@ const std::vector<std::string> LogicFloors = {
     "controls",   // the painted controls' state and arithmetic
     "midi",       // ports, output queue, input parser, protocol
     "params",     // the road of every parameter change, the open panels
-    "keyboards",  // notes the editor plays
     "editor",     // captions, value menus, program display
+    "keyboards",  // notes the editor plays, the piano keyboards' geometry
     "files",      // file formats, settings, exports
     "commands",   // what the editor does with programs; tool-window commands
     "shell",      // the main window's page layout

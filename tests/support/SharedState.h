@@ -17,6 +17,7 @@
 #include "files/VEV_FileL_Module.h"
 #include "generators/MorpherModule.h"
 #include "globals/PGlobals_Module.h"
+#include "keyboards/KeyNotes.h"
 #include "keyboards/Key_Piano_Module.h"
 #include "midi/Channel.h"
 #include "midi/MIDI_Module.h"
@@ -51,6 +52,7 @@ inline void ResetSharedState() {
     MorpherModule::Reset();
     Seq_Module::Reset();
     Seq_Module::ResetTemplates();
+    Key_Piano_Module::ResetKeyNotes();
 }
 
 class SharedStateTest : public ::testing::Test {
