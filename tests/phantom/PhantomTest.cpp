@@ -119,49 +119,56 @@ TEST_F(Phantom, TheFirstSelectionAsksNothingAndReadsTheBank) {
     EXPECT_FALSE(PhantomBankChg[0]);
 }
 
-TEST_F(Phantom, SaveQuestionByTheAnswer) {
+TEST_F(Phantom, SaveQuestionWhenLeavingAChangedBank) {
     const std::string other = folder.File("other.m_b");
     const std::string unwritable = folder.File("no folder/zero.m_b");
+    const std::string askZero = "Save changes in the bank zero            ";
     struct Case {
         const char* what;
+        bool firstSinceOpen;  // the window was opened again: the next selection asks nothing
+        int target;
         int answer;
         // Where row 0 points when the question comes (empty: where it was).
         std::string rowPath;
-        std::string question;
+        std::vector<std::string> questions;
         std::vector<std::string> notices;
-        bool switched;
+        int shown;
         bool stillChanged;
-        bool written;  // the row's file holds the changed bank
+        bool written;  // other.m_b holds the changed bank
     };
     const Case cases[] = {
-        {"cancel", 0, "", "Save changes in the bank zero            ", {}, false, true, false},
-        {"no", 2, "", "Save changes in the bank zero            ", {}, true, true, false},
-        {"yes, written to the file the row names", 1, other, "Save changes in the bank other           ",
-         {"Changes saved"}, true, false, true},
-        {"yes, failed", 1, unwritable, "Save changes in the bank zero            ",
-         {" Bad file path - changes NOT saved!"}, true, true, false},
+        {"first selection", true, 1, 1, "", {}, {}, 1, true, false},
+        {"same bank", false, 0, 1, "", {}, {}, 0, true, false},
+        {"cancel", false, 1, 0, "", {askZero}, {}, 0, true, false},
+        {"no", false, 1, 2, "", {askZero}, {}, 1, true, false},
+        {"yes, written to the file the row names", false, 1, 1, other, {"Save changes in the bank other           "},
+         {"Changes saved"}, 1, false, true},
+        {"yes, failed", false, 1, 1, unwritable, {askZero}, {" Bad file path - changes NOT saved!"}, 1, true, false},
     };
     for (const Case& c : cases) {
         Phantom_Module::Reset();
         SetWindow(&window);
+        std::filesystem::remove(other);
         ShowChangedBankZero();
         const Bytes zeroBefore = folder.Read("zero.m_b");
         if (!c.rowPath.empty()) LogPhantomPath(c.rowPath, 0);
+        if (c.firstSinceOpen) mPhantomBank = -1;
         window.journal.clear();
         notices.answer = c.answer;
 
-        ChangePhanBank(1);
-        EXPECT_EQ(notices.questions, std::vector<std::string>{c.question}) << c.what;
+        ChangePhanBank(c.target);
+        EXPECT_EQ(notices.questions, c.questions) << c.what;
         EXPECT_EQ(notices.notices, c.notices) << c.what;
-        EXPECT_EQ(PhantomBank, c.switched ? 1 : 0) << c.what;
-        EXPECT_EQ(mPhantomBank, c.switched ? 1 : 0) << c.what;
-        EXPECT_EQ(NameOf(1, 0), c.switched ? "One 0" : "(empty)") << c.what;
+        EXPECT_EQ(PhantomBank, c.shown) << c.what;
+        EXPECT_EQ(mPhantomBank, c.shown) << c.what;
+        EXPECT_EQ(NameOf(1, 0), c.shown == 1 ? "One 0" : "(empty)") << c.what;
         EXPECT_EQ(PhantomBankChg[0], c.stillChanged) << c.what;
         EXPECT_EQ(NameOf(0, 5), "Edited") << c.what << ": the bank keeps its changes in memory";
         EXPECT_EQ(folder.Read("zero.m_b"), zeroBefore) << c.what << ": the file selected first is not written";
-        if (!c.switched) {
-            EXPECT_EQ(window.journal, std::vector<std::string>{"select 0"}) << c.what;
+        if (c.target != c.shown) {
+            EXPECT_EQ(window.journal, std::vector<std::string>{"select 0"}) << c.what << ": the selection goes back";
         }
+        EXPECT_EQ(std::filesystem::exists(other), c.written) << c.what;
         if (c.written) {
             const auto blocks = VEV_FileL_Module::Split_Bank_File(folder.Read("other.m_b"));
             ASSERT_TRUE(blocks) << c.what;
@@ -172,14 +179,10 @@ TEST_F(Phantom, SaveQuestionByTheAnswer) {
     }
 }
 
-TEST_F(Phantom, SelectingTheBankShownOrAnUnchangedOneAsksNothing) {
+TEST_F(Phantom, AnUnchangedBankIsLeftWithoutAQuestion) {
     LogPhantomPath(WriteBank("zero.m_b", "Zero", 0), 0);
     LogPhantomPath(WriteBank("one.m_b", "One", 1000), 1);
     ChangePhanBank(0);
-    PhantomBankChg[0] = true;
-    ChangePhanBank(0);
-    EXPECT_TRUE(notices.questions.empty());
-    PhantomBankChg[0] = false;
     ChangePhanBank(1);
     EXPECT_TRUE(notices.questions.empty());
     EXPECT_EQ(NameOf(1, 9), "One 9");
