@@ -58,12 +58,12 @@ TEST_F(RandomOfflineInput, BankFilesLoadWholeProgramsOrNothing) {
 }
 
 TEST_F(RandomOfflineInput, PathListsReadBackTheirPaths) {
-    const std::string pieces[] = {"/banks/a.m_b", "C:\\x\\b.syx", "\n", "\r", "\r\n", " ", "", "\xE9t\xE9.m_b"};
+    const std::string fragments[] = {"/banks/a.m_b", "C:\\x\\b.syx", "\n", "\r", "\r\n", " ", "", "\xE9t\xE9.m_b"};
     std::mt19937 random(20260308);
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
         std::string text;
-        for (std::size_t n = random() % 250; n > 0; --n) text += pieces[random() % std::size(pieces)];
+        for (std::size_t n = random() % 250; n > 0; --n) text += fragments[random() % std::size(fragments)];
         const auto paths = Phantom_Module::ReadPathList(text);
         ASSERT_LE(paths.size(), 100u);
         std::array<Phantom_Module::BankRow, Phantom_Module::BankRows> rows{};
