@@ -55,6 +55,9 @@ void Application::wire() {
     Outlets::GlobalDump.Set(&globalDump_);
     Outlets::GlobalParameters.Set(&globalParameters_);
     Outlets::Templates.Set(&templates_);
+    Outlets::Library.Set(&library_);
+    Outlets::OfflineBanks.Set(&offlineBanks_);
+    Outlets::OfflineBankFiles.Set(&offlineBankFiles_);
     Outlets::FilePrograms.Set(&filePrograms_);
     Outlets::Wire.Set(wire_.get());
     Outlets::ValueMenus.Set(&valueMenus_);

@@ -14,6 +14,8 @@
 #include "commands/ProgramSend.h"
 #include "editor/ValueMenus.h"
 #include "globals/PGlobals_Module.h"
+#include "library/ProgramLibrary.h"
+#include "phantom/Phantom_Module.h"
 #include "sequencer/SeqTemplate.h"
 
 class Asker;
@@ -74,6 +76,9 @@ private:
     GlobalDumpIntake globalDump_;
     GlobalParameterIntake globalParameters_;
     Seq_Module::TemplateList templates_;
+    PROG_Lib_Module::LibraryFiles library_;
+    Phantom_Module::OfflineSource offlineBanks_;
+    Phantom_Module::OfflineFiles offlineBankFiles_;
     std::unique_ptr<Wire> wire_;
     std::unique_ptr<StatusLine> statusLine_;
     std::unique_ptr<ReceiveDrainTimer> drainTimer_;

@@ -8,6 +8,7 @@
 #include "core/Sysex.h"
 #include "core/VEV_Format.h"
 #include "core/WholeFile.h"
+#include "files/BankFile.h"
 #include "files/FileLinks.h"
 #include "files/VEV_FileL_Module.h"
 #include "model/Model.h"
@@ -83,6 +84,7 @@ Bytes Save_Program_Bank(int bank) {
         Outlets::Messages->Notice("Program Bank not complete!");
         return {};
     }
+    // The transmit queue keeps the bank's dumps after the save.
     VEV_Format::Format_Program_Bank(bank, true);
     Bytes file;
     file.reserve(BankFileSize);
@@ -92,11 +94,10 @@ Bytes Save_Program_Bank(int bank) {
 
 bool Load_Program_Bank(ByteView data, int bank) {
     if (bank < 0 || bank >= Declaration_Module::BankCount) return false;
-    int count = SortSysexFile(data);
-    if (count == 256) count = 128;  // two banks one after the other: the first is taken
-    if (count != 128) return false;
-    for (int slot = 0; slot < 128; ++slot) {
-        const Bytes block = UnpackProgramDump(SysexCol[static_cast<std::size_t>(slot)]);
+    const auto blocks = Split_Bank_File(data);
+    if (!blocks) return false;
+    for (int slot = 0; slot < BankSlots; ++slot) {
+        const Bytes& block = (*blocks)[static_cast<std::size_t>(slot)];
         if (block.size() != Zuziv_program::BlockSize) continue;
         Declaration_Module::Slot(bank, slot).SetData(block);
         RefreshBankRows(bank, slot);

@@ -19,9 +19,8 @@ using Wiring = EditorTest;
 // means taking it off this list; a new outlet nobody wires fails here.
 const std::vector<std::string> NotBuiltYet = {
     "virtual piano",        "note pop-up",         "MIDI Setup window",   "global settings window",
-    "program library",      "snapshots",           "offline bank files",
+    "snapshots",            "bank manager window", "offline banks window",
     "program banks lists",  "bank manager list",   "offline bank list",    "bank receive window",
-    "offline banks",
 };
 
 TEST_P(Wiring, EveryOutletIsWiredButThoseWaitingForTheirWindows) {

@@ -31,6 +31,8 @@ const std::vector<std::string> LogicFloors = {
     "globals",     // the instrument's global settings
     "sequencer",   // step functions, chords, templates
     "generators",  // genetics and the morph
+    "library",     // the program library
+    "phantom",     // the offline banks
 };
 // Window floors, lowest first, all above every logic and port floor.
 const std::vector<std::string> WindowFloors = {"controls", "editor", "files", "shell"};

@@ -19,11 +19,13 @@
 #include "globals/PGlobals_Module.h"
 #include "keyboards/KeyNotes.h"
 #include "keyboards/Key_Piano_Module.h"
+#include "library/ProgramLibrary.h"
 #include "midi/Channel.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "model/Model.h"
 #include "params/MapModule.h"
+#include "phantom/Phantom_Module.h"
 #include "params/ModuleNew.h"
 #include "sequencer/SeqTemplate.h"
 #include "sequencer/Seq_Module.h"
@@ -53,6 +55,8 @@ inline void ResetSharedState() {
     Seq_Module::Reset();
     Seq_Module::ResetTemplates();
     Key_Piano_Module::ResetKeyNotes();
+    PROG_Lib_Module::ResetLibrary();
+    Phantom_Module::Reset();
 }
 
 class SharedStateTest : public ::testing::Test {

@@ -1,0 +1,48 @@
+#include "files/BankFile.h"
+
+#include <algorithm>
+
+#include "core/ZZZZZ.h"
+
+namespace VEV_FileL_Module {
+namespace {
+// The messages of the data, each from an F0 to the first F7 after it; bytes
+// outside messages are skipped. Counting stops past the most a bank file holds.
+std::vector<ByteView> Messages(ByteView data, std::size_t most) {
+    std::vector<ByteView> messages;
+    auto position = data.begin();
+    while (messages.size() <= most) {
+        const auto start = std::find(position, data.end(), 0xF0);
+        if (start == data.end()) break;
+        const auto end = std::find(start + 1, data.end(), 0xF7);
+        if (end == data.end()) break;
+        messages.emplace_back(data.subspan(static_cast<std::size_t>(start - data.begin()),
+                                           static_cast<std::size_t>(end - start) + 1));
+        position = end + 1;
+    }
+    return messages;
+}
+}
+
+Bytes Format_Bank_File(std::span<const Zuziv_program> programs, int bank) {
+    if (programs.size() != static_cast<std::size_t>(BankSlots)) return {};
+    if (!std::all_of(programs.begin(), programs.end(), [](const Zuziv_program& p) { return p.OK(); })) return {};
+    Bytes file;
+    file.reserve(BankFileSize);
+    for (int slot = 0; slot < BankSlots; ++slot) {
+        const Bytes dump = ZZZZZ::Format_Zuziv_Program(programs[static_cast<std::size_t>(slot)], bank, slot);
+        file.insert(file.end(), dump.begin(), dump.end());
+    }
+    return file;
+}
+
+std::optional<std::vector<Bytes>> Split_Bank_File(ByteView data) {
+    constexpr std::size_t OneBank = BankSlots;
+    constexpr std::size_t TwoBanks = 2 * OneBank;
+    const std::vector<ByteView> messages = Messages(data, TwoBanks);
+    if (messages.size() != OneBank && messages.size() != TwoBanks) return std::nullopt;
+    std::vector<Bytes> blocks(OneBank);
+    for (std::size_t slot = 0; slot < OneBank; ++slot) blocks[slot] = UnpackProgramDump(messages[slot]);
+    return blocks;
+}
+}

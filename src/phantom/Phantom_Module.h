@@ -1,0 +1,139 @@
+#pragma once
+// The offline (phantom) banks: up to 100 banks of 128 programs that live as
+// bank files, their paths kept in the path list "ruzevadi.ini" (one path a
+// line, line k for bank row k). The bank selected in the bank list is read
+// from its file into the store; unsaved changes are asked about when another
+// bank is selected.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands/Windows.h"
+#include "core/Zuziv_program.h"
+#include "files/FileLinks.h"
+
+namespace Phantom_Module {
+inline constexpr int BankRows = 100;
+inline constexpr int Slots = 128;
+// A bank file is 38,400 bytes; anything past this is no bank and is not read.
+inline constexpr std::uintmax_t LargestBankFile = 1024 * 1024;
+inline constexpr const char* PathListFileName = "ruzevadi.ini";
+
+// The offline banks by (bank row, slot); an empty slot holds no block.
+extern std::array<std::array<Zuziv_program, Slots>, BankRows> PHANP;
+// Changed in memory since the bank was loaded, emptied or written.
+extern std::array<bool, BankRows> PhantomBankChg;
+// The bank row shown, and the one last taken in (-1: the next selection asks nothing).
+extern int PhantomBank;
+extern int mPhantomBank;
+// The shown bank's path as it was when the bank was selected.
+extern std::string PhantomPath;
+// The slot chosen in the program list.
+extern int PhantomProg;
+
+// A bank row's cells: the file name as the list shows it and the full path;
+// both empty for a row without a file.
+struct BankRow {
+    std::string file;
+    std::string path;
+};
+extern std::array<BankRow, BankRows> PathRows;
+
+// The "Phantom Program Banks" window; every default does nothing.
+class PhantomWindow {
+public:
+    virtual ~PhantomWindow() = default;
+    // File and Path cells of one bank row.
+    virtual void WriteBankRow(int /*row*/, const std::string& /*file*/, const std::string& /*path*/) {}
+    // Puts the bank list's selection on a row (after a cancelled question).
+    virtual void SelectBankRow(int /*row*/) {}
+    // Bracket the rewriting of many program rows.
+    virtual void BeginFill() {}
+    virtual void EndFill() {}
+    // Queues these program dumps for instrument bank 0-2 and shows the
+    // Transmit window, which sends them when the user starts it.
+    virtual void TransmitBank(int /*bank*/, const std::vector<std::vector<std::uint8_t>>& /*dumps*/) {}
+};
+
+// --- bank selection and files ---
+// Selects a bank row: asks about unsaved changes of the bank shown before
+// (Yes writes it to the file its row names), then reads and shows the new one.
+void ChangePhanBank(int bank);
+// Reads the shown bank's file into the store and the program list, or empties the bank.
+void Display_Phantom(int bank);
+// Fills the bank from a bank file's contents: every 300-byte dump fills its
+// slot, the row names the file and the bank counts as unchanged. False, and
+// nothing changed, when the contents hold no bank.
+bool Load_Phantom_Bank(std::span<const std::uint8_t> contents, int bank, const std::string& path);
+// The bank file of the bank, its empty slots first given the initial program;
+// empty with "Nothing to save." when the bank holds no program. The changed
+// flag stays: it clears only once the file is written.
+std::vector<std::uint8_t> Save_Phantom_Bank(int bank);
+// Empties the bank, its program rows and its row's cells; the file stays on disk.
+void ClearPhantomBank(int bank);
+void LogPhantomPath(const std::string& path, int bank);
+
+// --- the path list ---
+// The paths of the list's text, line k for bank row k, at most 100.
+std::vector<std::string> ReadPathList(std::string_view text);
+// The non-empty paths in row order, one a line, each ended with LF.
+std::string WritePathList(const std::array<BankRow, BankRows>& rows);
+// "R" reads the list file into the bank rows (nothing when it is missing), "W"
+// writes the rows into it. False when a write failed or the mode is unknown.
+bool ReadWritePHAN(const std::string& mode);
+
+// --- commands on the shown bank (PhantomBank) ---
+// A copy of the edit buffer into the current slot.
+void AddCurrentProgram();
+// Gives a slot's program a category 0-255.
+void SetSlotCategory(int slot, int category);
+// Gives a slot's program a name (16 bytes, blank padded or cut).
+void RenameSlot(int slot, std::string_view name);
+// The initial program into the current slot.
+void InitializeSlot();
+// The initial program into every empty slot.
+void InstertInitialPrograms();
+// The selected slots that hold a program, in slot order, replace the clipboard;
+// nothing when the current slot is empty.
+void CopySlots(const std::vector<int>& selectedSlots);
+// The clipboard from the current slot on, up to slot 127.
+void PasteClipboard();
+// The genetics window's top offspring from the current slot on, up to slot 127;
+// "Nothing to paste!" while there are none.
+void CopyFromTopOffspring();
+// Copies instrument bank 0-2 from memory into the bank and saves it as a new
+// file; when nothing is written the bank is put back as it was.
+void LoadFromBankToPhantom(int instrumentBank, int bank);
+// Saves the shown bank under a file chosen in the save dialog.
+void SaveAs();
+// Queues the bank's programs as program dumps for instrument bank 0-2.
+void DumpPhantomBank(int instrumentBank, int bank);
+// Marks a bank changed (the rename dialog's command).
+void MarkChanged(int bank);
+
+// The program in a slot, or null for an empty slot or outside the store.
+const Zuziv_program* Program(int bank, int slot);
+Zuziv_program* MutableProgram(int bank, int slot);
+
+// The offline banks as the program lists see them.
+class OfflineSource : public Program_Module::OfflineBankSource {
+public:
+    const Zuziv_program* Program(int bank, int slot) const override;
+};
+
+// The offline banks as the file dialogs see them (file kind 7).
+class OfflineFiles : public Files_Module::OfflineBanks {
+public:
+    void Load_Phantom_Bank(const std::vector<std::uint8_t>& data, int bank, const std::string& path) override;
+    std::vector<std::uint8_t> Save_Phantom_Bank(int bank) override;
+};
+
+void Reset();
+}
+
+namespace Outlets {
+extern Outlet<Phantom_Module::PhantomWindow> PhantomWindow;
+}

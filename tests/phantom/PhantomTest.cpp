@@ -1,0 +1,525 @@
+// The offline banks: selecting a bank with its save question, reading bank
+// files by path, the path list, and the commands on the shown bank.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "core/Declaration_Module.h"
+#include "core/ZZZZZ.h"
+#include "files/BankFile.h"
+#include "files/FileFakes.h"
+#include "files/Files_Module.h"
+#include "phantom/Phantom_Module.h"
+#include "support/SharedState.h"
+
+using namespace Phantom_Module;
+
+namespace {
+// What the store asked of the window, one line per call; program rows are
+// kept by slot instead.
+class RecordingWindow : public PhantomWindow, public Program_Module::OfflineList {
+public:
+    void WriteOfflineRow(int slot, const std::string& name, const std::string& category) override {
+        rows.at(static_cast<std::size_t>(slot)) = name + "|" + category;
+    }
+    void WriteBankRow(int row, const std::string& file, const std::string& path) override {
+        journal.push_back("bank row " + std::to_string(row) + " " + file + "|" + path);
+    }
+    void SelectBankRow(int row) override { journal.push_back("select " + std::to_string(row)); }
+    void TransmitBank(int bank, const std::vector<std::vector<std::uint8_t>>& dumps) override {
+        transmitBank = bank;
+        transmitted = dumps;
+    }
+
+    std::array<std::string, 128> rows;
+    std::vector<std::string> journal;
+    int transmitBank = -1;
+    std::vector<Bytes> transmitted;
+};
+
+class Phantom : public SharedStateTest {
+protected:
+    void SetUp() override {
+        SharedStateTest::SetUp();
+        Phantom_Module::Reset();
+        // The shared reset empties the data folder that the temporary folder set.
+        Declarations::App_App_Path = folder.Path().string() + "/";
+        ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
+        Declarations::BuildQHEAD(ModuleNew::ModelDesktop);
+        Outlets::PhantomWindow.Set(&window);
+        Outlets::OfflineList.Set(&window);
+        Outlets::Messages.Set(&notices);
+        Outlets::FileDialogs.Set(&dialogs);
+        Outlets::OfflineBankFiles.Set(&files);
+        Declaration_Module::COPY_PRG.clear();
+        Declaration_Module::TopKids.clear();
+        Declaration_Module::Win_GENE = 0;
+        PROG_Lib_Module::CatLabel[0] = "- Not Assigned -";
+    }
+    void TearDown() override {
+        Phantom_Module::Reset();
+        SharedStateTest::TearDown();
+    }
+
+    // A bank of 128 named programs, slot s called "<prefix> <s>".
+    static std::vector<Zuziv_program> BankOf(const std::string& prefix, int seed) {
+        std::vector<Zuziv_program> programs;
+        for (int slot = 0; slot < Slots; ++slot)
+            programs.push_back(MakeProgram(seed + slot, slot % 24, prefix + " " + std::to_string(slot)));
+        return programs;
+    }
+    // Writes a bank file into the folder and answers its path.
+    std::string WriteBank(const std::string& name, const std::string& prefix, int seed) {
+        folder.Write(name, VEV_FileL_Module::Format_Bank_File(BankOf(prefix, seed), 0));
+        return folder.File(name);
+    }
+    static std::string NameOf(int bank, int slot) {
+        const Zuziv_program* program = Program(bank, slot);
+        if (!program) return "(empty)";
+        std::string name = program->Name();
+        return name.erase(name.find_last_not_of(' ') + 1);
+    }
+    static bool IsInitial(const Zuziv_program* program) {
+        Zuziv_program initial;
+        initial.INITIALIZE();
+        return program && initial.OK() && *program == initial;
+    }
+    // Rows 0 and 1 name two bank files; row 0 is shown and then changed.
+    void ShowChangedBankZero() {
+        LogPhantomPath(WriteBank("zero.m_b", "Zero", 0), 0);
+        LogPhantomPath(WriteBank("one.m_b", "One", 1000), 1);
+        ChangePhanBank(0);
+        PhantomProg = 5;
+        Declaration_Module::EVL_EDIT = MakeProgram(77, 3, "Edited");
+        AddCurrentProgram();
+        ASSERT_TRUE(PhantomBankChg[0]);
+        window.journal.clear();
+        notices = {};
+    }
+
+    TempFolder folder;
+    RecordingWindow window;
+    FakeNotices notices;
+    FakeDialogs dialogs;
+    OfflineFiles files;
+};
+}
+
+TEST_F(Phantom, TheFirstSelectionAsksNothingAndReadsTheBank) {
+    LogPhantomPath(WriteBank("zero.m_b", "Zero", 0), 0);
+    PhantomBankChg[3] = true;
+    mPhantomBank = -1;
+    ChangePhanBank(0);
+    EXPECT_TRUE(notices.questions.empty());
+    EXPECT_EQ(NameOf(0, 0), "Zero 0");
+    EXPECT_EQ(NameOf(0, 127), "Zero 127");
+    EXPECT_EQ(window.rows[127], "Zero 127        |") << "the list shows the bank";
+    EXPECT_EQ(mPhantomBank, 0);
+    EXPECT_FALSE(PhantomBankChg[0]);
+}
+
+TEST_F(Phantom, SaveQuestionWhenLeavingAChangedBank) {
+    const std::string other = folder.File("other.m_b");
+    const std::string unwritable = folder.File("no folder/zero.m_b");
+    const std::string askZero = "Save changes in the bank zero            ";
+    struct Case {
+        const char* what;
+        bool firstSinceOpen;  // the window was opened again: the next selection asks nothing
+        int target;
+        int answer;
+        // Where row 0 points when the question comes (empty: where it was).
+        std::string rowPath;
+        std::vector<std::string> questions;
+        std::vector<std::string> notices;
+        int shown;
+        bool stillChanged;
+        bool written;  // other.m_b holds the changed bank
+    };
+    const Case cases[] = {
+        {"first selection", true, 1, 1, "", {}, {}, 1, true, false},
+        {"same bank", false, 0, 1, "", {}, {}, 0, true, false},
+        {"cancel", false, 1, 0, "", {askZero}, {}, 0, true, false},
+        {"no", false, 1, 2, "", {askZero}, {}, 1, true, false},
+        {"yes, written to the file the row names", false, 1, 1, other, {"Save changes in the bank other           "},
+         {"Changes saved"}, 1, false, true},
+        {"yes, failed", false, 1, 1, unwritable, {askZero}, {" Bad file path - changes NOT saved!"}, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        Phantom_Module::Reset();
+        Outlets::PhantomWindow.Set(&window);
+        Outlets::OfflineList.Set(&window);
+        std::filesystem::remove(other);
+        ShowChangedBankZero();
+        const Bytes zeroBefore = folder.Read("zero.m_b");
+        if (!c.rowPath.empty()) LogPhantomPath(c.rowPath, 0);
+        if (c.firstSinceOpen) mPhantomBank = -1;
+        window.journal.clear();
+        notices.answer = c.answer;
+
+        ChangePhanBank(c.target);
+        EXPECT_EQ(notices.questions, c.questions) << c.what;
+        EXPECT_EQ(notices.notices, c.notices) << c.what;
+        EXPECT_EQ(PhantomBank, c.shown) << c.what;
+        EXPECT_EQ(mPhantomBank, c.shown) << c.what;
+        EXPECT_EQ(NameOf(1, 0), c.shown == 1 ? "One 0" : "(empty)") << c.what;
+        EXPECT_EQ(PhantomBankChg[0], c.stillChanged) << c.what;
+        EXPECT_EQ(NameOf(0, 5), "Edited") << c.what << ": the bank keeps its changes in memory";
+        EXPECT_EQ(folder.Read("zero.m_b"), zeroBefore) << c.what << ": the file selected first is not written";
+        if (c.target != c.shown) {
+            EXPECT_EQ(window.journal, std::vector<std::string>{"select 0"}) << c.what << ": the selection goes back";
+        }
+        EXPECT_EQ(std::filesystem::exists(other), c.written) << c.what;
+        if (c.written) {
+            const auto blocks = VEV_FileL_Module::Split_Bank_File(folder.Read("other.m_b"));
+            ASSERT_TRUE(blocks) << c.what;
+            Zuziv_program saved;
+            saved.SetData((*blocks)[5]);
+            EXPECT_EQ(saved.Name(), "Edited          ") << c.what;
+        }
+    }
+}
+
+TEST_F(Phantom, AnUnchangedBankIsLeftWithoutAQuestion) {
+    LogPhantomPath(WriteBank("zero.m_b", "Zero", 0), 0);
+    LogPhantomPath(WriteBank("one.m_b", "One", 1000), 1);
+    ChangePhanBank(0);
+    ChangePhanBank(1);
+    EXPECT_TRUE(notices.questions.empty());
+    EXPECT_EQ(NameOf(1, 9), "One 9");
+}
+
+TEST_F(Phantom, DeclinedChangesAreGoneWhenTheBankIsSelectedAgain) {
+    ShowChangedBankZero();
+    notices.answer = 2;
+    ChangePhanBank(1);
+    ChangePhanBank(0);
+    EXPECT_EQ(NameOf(0, 5), "Zero 5");
+    EXPECT_FALSE(PhantomBankChg[0]);
+}
+
+TEST_F(Phantom, PathsThatLeadToNoBankFile) {
+    const std::string missing = folder.File("missing.m_b");
+    const std::string empty = folder.File("empty.m_b");
+    folder.Write("empty.m_b", {});
+    const std::string directory = folder.File("a folder");
+    std::filesystem::create_directories(directory);
+    const std::string pipe = folder.File("pipe.m_b");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string large = folder.File("large.m_b");
+    // A real bank with more than 1 MiB of text after it.
+    folder.Write("large.m_b", VEV_FileL_Module::Format_Bank_File(BankOf("Large", 0), 0) + Bytes(1024 * 1024, 'x'));
+    const std::string notABank = folder.File("short.m_b");
+    {
+        const Bytes full = VEV_FileL_Module::Format_Bank_File(BankOf("Short", 0), 0);
+        folder.Write("short.m_b", Bytes(full.begin(), full.end() - 300));
+    }
+
+    const struct {
+        const char* what;
+        std::string path;
+        bool located;
+    } cases[] = {{"missing", missing, false}, {"empty", empty, false},   {"folder", directory, false},
+                 {"pipe", pipe, false},       {"too large", large, true}, {"127 dumps", notABank, true}};
+    for (const auto& c : cases) {
+        Phantom_Module::Reset();
+        Outlets::PhantomWindow.Set(&window);
+        Outlets::OfflineList.Set(&window);
+        notices = {};
+        window.journal.clear();
+        LogPhantomPath(c.path, 2);
+        PHANP[2][7] = MakeProgram(1, 0, "Kept");
+        window.journal.clear();
+        ChangePhanBank(2);
+        if (!c.located) {
+            EXPECT_EQ(notices.notices, std::vector<std::string>{"Cannot locate file: " + Declarations::NL + c.path}) << c.what;
+            EXPECT_EQ(NameOf(2, 7), "(empty)") << c.what;
+            EXPECT_EQ(PathRows[2].path, "") << c.what << ": the row loses its file";
+            EXPECT_EQ(window.journal, std::vector<std::string>{"bank row 2 |"}) << c.what;
+        } else {
+            EXPECT_TRUE(notices.notices.empty()) << c.what;
+            EXPECT_EQ(NameOf(2, 7), "Kept") << c.what << ": nothing is read";
+            EXPECT_EQ(PathRows[2].path, c.path) << c.what;
+            EXPECT_EQ(window.rows[7], "Kept            |- Not Assigned -") << c.what << ": the list shows this bank";
+        }
+    }
+}
+
+TEST_F(Phantom, ARowWithoutAFileEmptiesTheBank) {
+    PHANP[4][0] = MakeProgram(1);
+    PhantomBankChg[4] = true;
+    ChangePhanBank(4);
+    EXPECT_EQ(Program(4, 0), nullptr);
+    EXPECT_FALSE(PhantomBankChg[4]);
+    EXPECT_TRUE(notices.notices.empty());
+}
+
+TEST_F(Phantom, LoadingFillsOnlyTheSlotsOfProgramDumps) {
+    PhantomBank = 0;
+    PHANP[0][3] = MakeProgram(1, 0, "Before");
+    PhantomBankChg[0] = true;
+    std::vector<Bytes> messages;
+    for (int slot = 0; slot < 128; ++slot)
+        messages.push_back(slot == 3 ? ZZZZZ::Format_Zuziv_Program_Edit(MakeProgram(2))
+                                     : ZZZZZ::Format_Zuziv_Program(MakeProgram(slot, 1, "Dump"), 0, slot));
+    Bytes file;
+    for (const auto& message : messages) file = file + message;
+    folder.Write("mixed.syx", file);
+
+    dialogs.answers.push_back(folder.File("mixed.syx"));
+    Files_Module::F_LOAD(Files_Module::KindOfflineBank, "", 0);
+    EXPECT_EQ(NameOf(0, 3), "Before");
+    EXPECT_EQ(NameOf(0, 4), "Dump");
+    EXPECT_EQ(PathRows[0].path, folder.File("mixed.syx"));
+    EXPECT_EQ(PathRows[0].file, "mixed           ");
+    EXPECT_FALSE(PhantomBankChg[0]);
+
+    // A file that is no bank changes nothing.
+    PhantomBankChg[0] = true;
+    EXPECT_FALSE(Load_Phantom_Bank(Bytes(file.begin(), file.begin() + 300 * 100), 0, "elsewhere"));
+    EXPECT_TRUE(PhantomBankChg[0]);
+    EXPECT_EQ(PathRows[0].path, folder.File("mixed.syx"));
+}
+
+TEST_F(Phantom, SavingFillsEmptySlotsWithTheInitialProgramAndKeepsTheFlag) {
+    PhantomBank = 6;
+    PHANP[6][10] = MakeProgram(3, 2, "Only One");
+    PhantomBankChg[6] = true;
+    const Bytes file = Save_Phantom_Bank(6);
+    ASSERT_EQ(file.size(), 38400u);
+    EXPECT_TRUE(IsInitial(Program(6, 0)));
+    EXPECT_TRUE(IsInitial(Program(6, 127)));
+    EXPECT_EQ(NameOf(6, 10), "Only One");
+    EXPECT_TRUE(PhantomBankChg[6]) << "nothing is written yet";
+    EXPECT_EQ(window.rows[0].substr(0, 16), Program(6, 0)->Name());
+
+    EXPECT_TRUE(Save_Phantom_Bank(7).empty());
+    EXPECT_EQ(notices.notices, std::vector<std::string>{"Nothing to save."});
+}
+
+TEST_F(Phantom, SaveAsNamesTheNewFileOnlyWhenItIsWritten) {
+    PhantomBank = 1;
+    PHANP[1][0] = MakeProgram(1, 0, "Saved");
+    PhantomBankChg[1] = true;
+
+    SaveAs();  // the dialog is cancelled
+    EXPECT_TRUE(PhantomBankChg[1]);
+    EXPECT_EQ(PathRows[1].path, "");
+
+    dialogs.answers.push_back(folder.File("no folder/x.m_b"));
+    SaveAs();
+    EXPECT_TRUE(PhantomBankChg[1]) << "a failed write keeps the changes marked";
+    EXPECT_EQ(PathRows[1].path, "");
+
+    dialogs.answers.push_back(folder.File("new.m_b"));
+    SaveAs();
+    EXPECT_FALSE(PhantomBankChg[1]);
+    EXPECT_EQ(PathRows[1].path, folder.File("new.m_b"));
+    EXPECT_EQ(folder.Read("new.m_b").size(), 38400u);
+    EXPECT_EQ(dialogs.shown.back().typeName, "Zuziv Program Bank");
+}
+
+TEST_F(Phantom, LoadFromAnInstrumentBankWithTheSaveCancelledPutsTheBankBack) {
+    for (int slot = 0; slot < 128; ++slot) Declaration_Module::Slot(2, slot) = MakeProgram(slot, 0, "Bank C");
+    const std::string path = WriteBank("kept.m_b", "Kept", 0);
+    LogPhantomPath(path, 3);
+    ChangePhanBank(3);
+    PHANP[3][1] = Zuziv_program{};
+    PhantomBankChg[3] = true;
+    const auto before = PHANP[3];
+
+    LoadFromBankToPhantom(2, 3);
+    EXPECT_TRUE(PHANP[3] == before);
+    EXPECT_TRUE(PhantomBankChg[3]);
+    EXPECT_EQ(PathRows[3].path, path);
+    EXPECT_EQ(window.rows[0], "Kept 0          |- Not Assigned -");
+    EXPECT_EQ(window.rows[1], "|");
+
+    dialogs.answers.push_back(folder.File("from c.m_b"));
+    LoadFromBankToPhantom(2, 3);
+    EXPECT_EQ(NameOf(3, 1), "Bank C");
+    EXPECT_FALSE(PhantomBankChg[3]);
+    EXPECT_EQ(PathRows[3].path, folder.File("from c.m_b"));
+    EXPECT_EQ(folder.Read("from c.m_b"), VEV_FileL_Module::Format_Bank_File(Declaration_Module::EVL_PROG[2], 0));
+}
+
+TEST_F(Phantom, PathListRoundTrip) {
+    LogPhantomPath("/banks/one.m_b", 1);
+    LogPhantomPath("/banks/five.syx", 5);
+    LogPhantomPath("/banks/nine", 9);
+    ASSERT_TRUE(ReadWritePHAN("W"));
+    EXPECT_EQ(folder.Text(PathListFileName), "/banks/one.m_b\n/banks/five.syx\n/banks/nine\n");
+
+    Phantom_Module::Reset();
+    Outlets::PhantomWindow.Set(&window);
+        Outlets::OfflineList.Set(&window);
+    ASSERT_TRUE(ReadWritePHAN("R"));
+    EXPECT_EQ(PathRows[0].path, "/banks/one.m_b");
+    EXPECT_EQ(PathRows[1].path, "/banks/five.syx");
+    EXPECT_EQ(PathRows[1].file, "five            ");
+    EXPECT_EQ(PathRows[2].path, "/banks/nine");
+    EXPECT_EQ(PathRows[3].path, "");
+    EXPECT_FALSE(ReadWritePHAN("X"));
+}
+
+TEST_F(Phantom, PathListLines) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> paths;
+    } cases[] = {
+        {"LF", "/a\n/b\n", {"/a", "/b"}},
+        {"CRLF", "/a\r\n/b\r\n", {"/a", "/b"}},
+        {"CR", "/a\r/b", {"/a", "/b"}},
+        {"empty line", "/a\n\n/c\n", {"/a", "", "/c"}},
+        {"empty file", "", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadPathList(c.text), c.paths) << c.what;
+
+    std::string many;
+    for (int line = 0; line < 150; ++line) many += "/p" + std::to_string(line) + "\n";
+    const auto paths = ReadPathList(many);
+    ASSERT_EQ(paths.size(), 100u);
+    EXPECT_EQ(paths.back(), "/p99");
+}
+
+TEST_F(Phantom, AnEmptyLineGivesABlankRowThatIsNotWrittenBack) {
+    folder.Write(PathListFileName, ToBytes("/x/first.m_b\r\n\r\n/x/third.m_b\r\n"));
+    ReadWritePHAN("R");
+    EXPECT_EQ(PathRows[0].path, "/x/first.m_b");
+    EXPECT_EQ(PathRows[1].file, std::string(16, ' '));
+    EXPECT_EQ(PathRows[1].path, "");
+    ReadWritePHAN("W");
+    EXPECT_EQ(folder.Text(PathListFileName), "/x/first.m_b\n/x/third.m_b\n");
+}
+
+TEST_F(Phantom, ProgramCommandsMarkTheBankChanged) {
+    struct Case {
+        const char* what;
+        std::function<void()> command;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"add current program", [] { AddCurrentProgram(); }, true},
+        {"category", [] { SetSlotCategory(4, 9); }, true},
+        {"category of an empty slot", [] { SetSlotCategory(5, 9); }, false},
+        {"rename", [] { RenameSlot(4, "New Name"); }, true},
+        {"rename an empty slot", [] { RenameSlot(5, "New Name"); }, false},
+        {"initialize", [] { InitializeSlot(); }, true},
+        {"insert initial programs", [] { InstertInitialPrograms(); }, true},
+        {"paste", [] { Declaration_Module::COPY_PRG = {MakeProgram(3)}; PasteClipboard(); }, true},
+        {"paste nothing", [] { PasteClipboard(); }, false},
+        {"top offspring", [] { Declaration_Module::Win_GENE = 1; Declaration_Module::TopKids = {MakeProgram(8)}; CopyFromTopOffspring(); }, true},
+        {"copy", [] { CopySlots({4}); }, false},
+        {"dump", [] { DumpPhantomBank(0, 8); }, false},
+    };
+    for (const Case& c : cases) {
+        Phantom_Module::Reset();
+        Declaration_Module::COPY_PRG.clear();
+        PhantomBank = 8;
+        PhantomProg = 4;
+        PHANP[8][4] = MakeProgram(4, 0, "Four");
+        c.command();
+        EXPECT_EQ(PhantomBankChg[8], c.changed) << c.what;
+    }
+    RenameSlot(4, "A name longer than sixteen");
+    EXPECT_EQ(PHANP[8][4].Name(), "A name longer th");
+}
+
+TEST_F(Phantom, PastingAndTopOffspringStopAtTheLastSlot) {
+    PhantomBank = 0;
+    PhantomProg = 125;
+    for (int i = 0; i < 5; ++i) Declaration_Module::COPY_PRG.push_back(MakeProgram(i, 0, "Clip " + std::to_string(i)));
+    PasteClipboard();
+    EXPECT_EQ(NameOf(0, 125), "Clip 0");
+    EXPECT_EQ(NameOf(0, 127), "Clip 2");
+    EXPECT_EQ(PhantomProg, 125);
+    EXPECT_EQ(Declaration_Module::COPY_PRG.size(), 5u);
+    EXPECT_EQ(window.rows[126], "Clip 1          |- Not Assigned -");
+
+    PhantomProg = 120;
+    Declaration_Module::Win_GENE = 1;
+    for (int i = 0; i < 10; ++i) Declaration_Module::TopKids.push_back(MakeProgram(i, 0, "Kid " + std::to_string(i)));
+    CopyFromTopOffspring();
+    EXPECT_EQ(NameOf(0, 120), "Kid 0");
+    EXPECT_EQ(NameOf(0, 127), "Kid 7");
+    PHANP[0][120].SetName("Renamed");
+    EXPECT_EQ(Declaration_Module::TopKids[0].Name(), "Kid 0           ");
+}
+
+TEST_F(Phantom, TopOffspringBeforeAnyAreThereIsNothingToPaste) {
+    CopyFromTopOffspring();
+    Declaration_Module::Win_GENE = 1;
+    CopyFromTopOffspring();
+    EXPECT_EQ(notices.notices, (std::vector<std::string>{"Nothing to paste!", "Nothing to paste!"}));
+    EXPECT_FALSE(PhantomBankChg[0]);
+}
+
+TEST_F(Phantom, CopySkipsEmptySlots) {
+    PhantomBank = 0;
+    PhantomProg = 7;
+    for (const int slot : {3, 7, 10}) PHANP[0][static_cast<std::size_t>(slot)] = MakeProgram(slot, 0, "S" + std::to_string(slot));
+    CopySlots({10, 3, 5, 7});
+    ASSERT_EQ(Declaration_Module::COPY_PRG.size(), 3u);
+    EXPECT_EQ(Declaration_Module::COPY_PRG[0], PHANP[0][3]);
+    EXPECT_EQ(Declaration_Module::COPY_PRG[2], PHANP[0][10]);
+
+    PhantomProg = 20;
+    PasteClipboard();
+    EXPECT_EQ(NameOf(0, 20), "S3");
+    EXPECT_EQ(NameOf(0, 22), "S10");
+
+    // An empty current slot leaves the clipboard as it is.
+    PhantomProg = 5;
+    CopySlots({3});
+    EXPECT_EQ(Declaration_Module::COPY_PRG.size(), 3u);
+
+    OfflineSource source;
+    EXPECT_EQ(source.Program(0, 5), nullptr);
+    EXPECT_EQ(source.Program(0, 3), &PHANP[0][3]);
+    EXPECT_EQ(source.Program(100, 3), nullptr);
+}
+
+TEST_F(Phantom, InsertingInitialProgramsFillsOnlyEmptySlots) {
+    PhantomBank = 2;
+    PHANP[2][0] = MakeProgram(1, 0, "Mine");
+    InstertInitialPrograms();
+    EXPECT_EQ(NameOf(2, 0), "Mine");
+    EXPECT_TRUE(IsInitial(Program(2, 1)));
+    EXPECT_TRUE(IsInitial(Program(2, 127)));
+    EXPECT_TRUE(PhantomBankChg[2]);
+
+    PhantomBankChg[2] = false;
+    InstertInitialPrograms();
+    EXPECT_FALSE(PhantomBankChg[2]) << "a full bank is left as it was";
+}
+
+TEST_F(Phantom, DumpQueuesOneProgramDumpPerFilledSlot) {
+    for (int slot = 0; slot < 100; ++slot) PHANP[9][static_cast<std::size_t>(slot * 128 / 100)] = MakeProgram(slot);
+    DumpPhantomBank(1, 9);
+    EXPECT_EQ(window.transmitBank, 1);
+    ASSERT_EQ(window.transmitted.size(), 100u);
+    for (const auto& dump : window.transmitted) {
+        ASSERT_EQ(dump.size(), 300u);
+        EXPECT_EQ(dump[4], 1);
+        const int slot = dump[5];
+        EXPECT_EQ(dump, ZZZZZ::Format_Zuziv_Program(PHANP[9][static_cast<std::size_t>(slot)], 1, slot));
+    }
+    window.transmitBank = -1;
+    DumpPhantomBank(3, 9);
+    EXPECT_EQ(window.transmitBank, -1);
+}
+
+TEST_F(Phantom, RemovingABankKeepsItsFileOnDisk) {
+    const std::string path = WriteBank("gone.m_b", "Gone", 0);
+    LogPhantomPath(path, 0);
+    ChangePhanBank(0);
+    PhantomBankChg[0] = true;
+    ClearPhantomBank(0);
+    EXPECT_EQ(Program(0, 0), nullptr);
+    EXPECT_FALSE(PhantomBankChg[0]);
+    EXPECT_EQ(PathRows[0].path, "");
+    EXPECT_EQ(window.rows[0], "|");
+    EXPECT_EQ(folder.Read("gone.m_b").size(), 38400u);
+}
