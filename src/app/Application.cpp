@@ -8,6 +8,7 @@
 #include "core/StatusView.h"
 #include "editor/MenuModel.h"
 #include "files/FileLinks.h"
+#include "globals/GlobalSettings.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiOutlets.h"
 #include "midi/QtPoster.h"
@@ -62,6 +63,8 @@ void Application::wire() {
     Outlets::Wire.Set(wire_.get());
     Outlets::ValueMenus.Set(&valueMenus_);
     Outlets::Windows.Set(&windows_);
+    Outlets::GlobalsWindow.Set(&GlobalSettings::Link());
+    windows_.Register(Program_Module::Window::Globals, [] { return GlobalSettings::ForModel(ModuleNew::ZUZIV_MODEL); });
     Random::Seed(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 
