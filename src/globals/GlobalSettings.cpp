@@ -1,5 +1,6 @@
 #include "globals/GlobalSettings.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHideEvent>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -250,10 +252,18 @@ void GlobalSettings::Event_Activate() {
 }
 
 // Opening and closing as the program does it; the system's own hiding and
-// showing (a minimised window) opens and closes nothing.
+// showing (a minimised window) opens and closes nothing. The first showing
+// puts the window over the one in front; later ones keep where the user left it.
 void GlobalSettings::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) Event_Open();
+    if (event->spontaneous()) return;
+    if (!placed_) {
+        placed_ = true;
+        const QWidget* front = QApplication::activeWindow();
+        const QRect over = front ? front->frameGeometry() : screen()->availableGeometry();
+        move(over.center() - rect().center());
+    }
+    Event_Open();
 }
 
 void GlobalSettings::hideEvent(QHideEvent* event) {

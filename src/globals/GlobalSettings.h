@@ -79,6 +79,7 @@ private:
     std::map<int, QCheckBox*> qSk_;
     QPushButton* ok_ = nullptr;
     QPushButton* get_ = nullptr;
+    bool placed_ = false;
     std::function<bool(const std::string&)> ask_;
 };
 

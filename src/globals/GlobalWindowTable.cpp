@@ -31,7 +31,7 @@ constexpr Box None{0, 0, 0, 0};
 // A caption and a pop-up on one line.
 constexpr Control PopUp(int index, const char* caption, Items items, int captionLeft, int captionWidth, int left,
                         int width, int top) {
-    return {index, caption, items, 0, {captionLeft, top + 2, captionWidth, 20}, {left, top, width, 24}, None};
+    return {index, caption, items, 0, {captionLeft, top + 1, captionWidth, 20}, {left, top, width, 22}, None};
 }
 constexpr Control Tick(int index, const char* caption, int left, int width, int top) {
     return {index, caption, {}, 0, None, {left, top + 2, width, 20}, None};
@@ -54,15 +54,15 @@ constexpr Control Slider(int index, const char* caption, int maximum, int captio
 constexpr std::array DesktopControls = {
     Slider(0, "Master Transpose", 24, 12, 120, 136, 352, 50, 14),
     Slider(1, "Master Fine Tune", 100, 12, 120, 136, 352, 50, 44),
-    PopUp(2, "MIDI Channel", Channels, 12, 110, 124, 150, 84),
-    PopUp(3, "MIDI Clock Select", Clock, 12, 110, 124, 150, 116),
+    PopUp(2, "MIDI Channel", Channels, 12, 116, 132, 142, 84),
+    PopUp(3, "MIDI Clock Select", Clock, 12, 116, 132, 142, 116),
     Tick(7, "MIDI Sysex Send/Receive Off/On", 12, 262, 152),
     Tick(6, "MIDI Controller Send/Receive Off/On", 12, 262, 180),
-    PopUp(4, "Parameter Send:", ParameterSend, 292, 118, 412, 136, 84),
-    PopUp(5, "Parameter Receive:", ParameterReceive, 292, 118, 412, 136, 116),
-    PopUp(8, "Audio Out:", AudioOut, 292, 118, 412, 136, 148),
-    PopUp(9, "MIDI Out Select: ", MidiOut, 292, 118, 412, 136, 180),
-    PopUp(14, "Pedal Mode", PedalMode, 292, 118, 412, 136, 212),
+    PopUp(4, "Parameter Send:", ParameterSend, 292, 124, 420, 128, 84),
+    PopUp(5, "Parameter Receive:", ParameterReceive, 292, 124, 420, 128, 116),
+    PopUp(8, "Audio Out:", AudioOut, 292, 124, 420, 128, 148),
+    PopUp(9, "MIDI Out Select: ", MidiOut, 292, 124, 420, 128, 180),
+    PopUp(14, "Pedal Mode", PedalMode, 292, 124, 420, 128, 212),
     Slider(20, "Balance Tweak", 28, 12, 120, 136, 100, 40, 214),
     Tick(21, "MIDI Program Change Off/On", 12, 262, 240),
 };
@@ -70,7 +70,7 @@ constexpr std::array DesktopControls = {
 // Tuning across the top; below, a left column of MIDI settings down to the
 // audio out, and a right column of the panel and pedal settings ending with
 // the balance slider.
-constexpr int Left = 12, LeftWidth = 116, LeftPopUp = 130, LeftPopUpWidth = 150, LeftTick = 268;
+constexpr int Left = 12, LeftWidth = 122, LeftPopUp = 136, LeftPopUpWidth = 146, LeftTick = 268;
 constexpr int Right = 300, RightWidth = 110, RightPopUp = 412, RightPopUpWidth = 158;
 constexpr int Row(int k) { return 84 + 28 * k; }
 constexpr std::array KeyboardControls = {
