@@ -91,8 +91,11 @@ void ShowBank(int bank) {
 
 void Change_BankSelection(int row, const ManagerView& view) {
     if (row < 0 || view.bank.rows <= 0 || Declarations::GONOT) return;
-    const int bank = Program_Module::Cur_SBn;
+    // The row's slot of the bank the list shows, also when the instrument
+    // changed the current bank since the list was filled.
+    const int bank = FindOutBank();
     if (!Declaration_Module::InStore(bank, row)) return;
+    Program_Module::Cur_SBn = bank;
     Program_Module::Cur_SPr = row;
     PROG_Lib_Module::Cur_InBank = row;
     if (!view.useBankData) {
@@ -119,7 +122,7 @@ void Change_LibSelection(int row, const ManagerView& view) {
 
 void CopyFromBank(const ManagerView& view) {
     COPY_PRG.clear();
-    for (const int slot : view.bank.selected) ModPop::ProgramListMenu(ModPop::CopySlot, Program_Module::Cur_SBn, slot);
+    for (const int slot : view.bank.selected) ModPop::ProgramListMenu(ModPop::CopySlot, FindOutBank(), slot);
     Outlets::ManagerWindow->EnablePaste();
 }
 

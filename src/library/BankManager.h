@@ -92,6 +92,9 @@ int FindOutBank();
 // A bank button: that bank becomes current and is shown.
 void ShowBank(int bank);
 
+// Every operation on the bank list's rows acts on the bank the list shows
+// (FindOutBank), which the instrument can have made other than the current one.
+//
 // A new selection in the bank list (row = slot): the slot becomes current;
 // "Use Bank Data" off selects it on the instrument, on sends the program in
 // memory to the instrument's edit buffer. Nothing under the re-entry guard.

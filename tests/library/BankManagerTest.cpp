@@ -5,6 +5,7 @@
 #include "ManagerFixture.h"
 #include "commands/ModPop.h"
 #include "library/BankManager.h"
+#include "library/ManagerDrops.h"
 #include "library/ManagerMenu.h"
 
 using namespace BankManager;
@@ -39,7 +40,7 @@ TEST_F(Manager, TheBankListShowsTheCurrentBankAndNamesItsLetter) {
 }
 
 TEST_F(Manager, ABankRowWithoutBankDataSelectsTheProgramOnTheInstrument) {
-    Program_Module::Cur_SBn = 2;
+    ShowBank(2);
     Change_BankSelection(17, View({17}, {}));
     EXPECT_EQ(Sent(), (std::vector<Bytes>{{0xB0, 0x20, 0x02},
                                           {0xC0, 17},
@@ -49,8 +50,31 @@ TEST_F(Manager, ABankRowWithoutBankDataSelectsTheProgramOnTheInstrument) {
     EXPECT_EQ(PROG_Lib_Module::Cur_InBank, 17);
 }
 
+TEST_F(Manager, TheBankListActsOnTheBankItShowsAfterTheInstrumentChangedTheCurrentOne) {
+    Bank_DisplayAll();  // bank A
+    Program_Module::Cur_SBn = 2;
+    PROG_Lib_Module::Cur_InBank = 10;
+
+    Declaration_Module::drag_prg = {Pattern(7, "Kid")};
+    PrGrid_DropObject(TagTheKid, View({}, {}));
+    EXPECT_EQ(SentDumps().program, (std::vector<std::pair<int, int>>{{0, 10}}));
+    EXPECT_EQ(Trimmed(Slot(0, 10)), "Kid");
+    EXPECT_EQ(Trimmed(Slot(2, 10)), "Slot 2:10");
+    EXPECT_EQ(windows.journal, std::vector<std::string>{"manager row 10 Kid             |" +
+                                                        PROG_Lib_Module::CategoryName(Slot(0, 10).Cat())})
+        << "the row shown follows, once";
+
+    CopyFromBank(View({5}, {}));
+    EXPECT_EQ(Declaration_Module::COPY_PRG, std::vector<Zuziv_program>{Slot(0, 5)});
+
+    Change_BankSelection(5, View({5}, {}));
+    EXPECT_EQ(Sent().front(), (Bytes{0xB0, 0x20, 0x00})) << "bank select for A";
+    EXPECT_EQ(Program_Module::Cur_SBn, 0);
+    EXPECT_EQ(Program_Module::Cur_SPr, 5);
+}
+
 TEST_F(Manager, ABankRowWithBankDataAuditionsTheProgramInEitherSendMode) {
-    Program_Module::Cur_SBn = 1;
+    ShowBank(1);
     ManagerView view = View({40}, {});
     view.useBankData = true;
     for (const bool byParameter : {false, true}) {

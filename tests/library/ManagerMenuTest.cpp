@@ -154,7 +154,7 @@ TEST_F(Menus, ReceiveAndTransmitNameTheBankShown) {
 TEST_F(Menus, InitializeWritesTheSlotLastSelectedInTheCurrentBank) {
     Zuziv_program initial;
     initial.INITIALIZE();
-    Program_Module::Cur_SBn = 1;
+    ShowBank(1);
     Change_BankSelection(16, View({16}, {}));
     ShowBank(2);
     Sent();
