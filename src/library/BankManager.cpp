@@ -123,7 +123,6 @@ void Change_LibSelection(int row, const ManagerView& view) {
 void CopyFromBank(const ManagerView& view) {
     COPY_PRG.clear();
     for (const int slot : view.bank.selected) ModPop::ProgramListMenu(ModPop::CopySlot, FindOutBank(), slot);
-    Outlets::ManagerWindow->EnablePaste();
 }
 
 void PasteToBank(const ManagerView& view) {

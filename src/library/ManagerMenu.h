@@ -72,7 +72,11 @@ struct MenuEntry {
 // The six menus, left to right: File, Bank, Librarian, MIDI, Options, Help.
 const std::vector<MenuEntry>& MenuBank();
 
-// Runs a command on the lists as they stand.
+// Runs a command on the lists as they stand. Every item is enabled at all
+// times; a command without what it needs (rows, a selection, a clipboard) does
+// nothing. "Edit Program From Bank" also does nothing while the category-name
+// editor has the focus; "Edit Program From Lib" sends the library list's own
+// selected row; "Quit" only puts the bank manager away.
 void RunCommand(Command command, const ManagerView& view);
 // The push buttons by index: 0 "Add Current Program", 1-4 the bank's "Load",
 // "Save", "Receive", "Transmit", 5-7 the library's "Load", "Save", "New".

@@ -179,7 +179,6 @@ TEST_F(Manager, APasteNeedsAClipboardAndASelectedRow) {
     // A bank copy without a selection empties the clipboard, and the paste then does nothing.
     CopyFromBank(View({}, {}));
     EXPECT_TRUE(Declaration_Module::COPY_PRG.empty());
-    EXPECT_EQ(manager.journal.back(), "enable paste");
     PasteToBank(View({3}, {}));
     EXPECT_TRUE(asker.questions.empty());
 }
