@@ -19,6 +19,7 @@
 #include "globals/PGlobals_Module.h"
 #include "keyboards/KeyNotes.h"
 #include "keyboards/Key_Piano_Module.h"
+#include "library/BankManager.h"
 #include "library/ProgramLibrary.h"
 #include "midi/Channel.h"
 #include "midi/MIDI_Module.h"
@@ -56,6 +57,7 @@ inline void ResetSharedState() {
     Seq_Module::ResetTemplates();
     Key_Piano_Module::ResetKeyNotes();
     PROG_Lib_Module::ResetLibrary();
+    BankManager::Reset();
     Phantom_Module::Reset();
 }
 
