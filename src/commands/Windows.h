@@ -62,7 +62,8 @@ class BankLists {
 public:
     virtual ~BankLists() = default;
     // Selects a row of bank list 0-2; -1 clears the selection. A selection
-    // made here is handled by the window like the user's.
+    // made here names the current program: the list's change handler
+    // (ProgramBanks::PrgGrd_Change) sends nothing for it.
     virtual void SelectBankRow(int /*bank*/, int /*row*/) {}
     virtual void WriteBankRow(int /*bank*/, int /*row*/, const std::string& /*name*/, const std::string& /*category*/) {}
 };

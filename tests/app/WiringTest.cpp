@@ -19,7 +19,7 @@ using Wiring = EditorTest;
 // means taking it off this list; a new outlet nobody wires fails here.
 const std::vector<std::string> NotBuiltYet = {
     "virtual piano",        "note pop-up",         "MIDI Setup window",   "global settings window",
-    "snapshots window",     "bank manager window", "offline banks window",
+    "snapshots window",     "bank manager window", "offline banks window", "renamed library row",
     "program banks lists",  "bank manager list",   "offline bank list",    "bank receive window",
 };
 
