@@ -36,7 +36,7 @@ void RenameEdit::ChooseCategory(int chosen) {
 }
 
 void RenameEdit::OK(std::string_view typed) const {
-    // Name first, then the category, as every list but the library stores them.
+    // The name, then the category; a library program keeps its category.
     const auto rename = [&](Zuziv_program& program) {
         TypedName::SetName(program, typed);
         program.SetCat(categX);
