@@ -59,6 +59,7 @@ void Application::wire() {
     Outlets::Library.Set(&library_);
     Outlets::OfflineBanks.Set(&offlineBanks_);
     Outlets::OfflineBankFiles.Set(&offlineBankFiles_);
+    Outlets::Snapshots.Set(&snapshots_);
     Outlets::FilePrograms.Set(&filePrograms_);
     Outlets::Wire.Set(wire_.get());
     Outlets::ValueMenus.Set(&valueMenus_);

@@ -3,6 +3,7 @@
 // every outlet back to its do-nothing default.
 #include <gtest/gtest.h>
 
+#include "banks/QSnapShots.h"
 #include "core/Categories.h"
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
@@ -59,6 +60,7 @@ inline void ResetSharedState() {
     PROG_Lib_Module::ResetLibrary();
     BankManager::Reset();
     Phantom_Module::Reset();
+    QSnapShots::Reset();
 }
 
 class SharedStateTest : public ::testing::Test {
