@@ -173,7 +173,7 @@ void RenameL(const ManagerView& view) {
     if (!HasSelection(view.library)) return;
     const int entry = view.library.listIndex;
     if (const Zuziv_program* program = PROG_Lib_Module::Entry(Cur_Cat, entry))
-        Outlets::ManagerWindow->RenameLibraryProgram(*program, Cur_Cat, entry);
+        Outlets::Windows->Set_Rename(*program, Cur_Cat, entry, Program_Module::RenameSource::Library);
 }
 
 void CopyFromTopToLib() {

@@ -51,8 +51,6 @@ public:
     virtual void ShowBankRows(const std::vector<BankRow>& /*rows*/) {}
     // A menu-bar item's caption, by item name (the four bank items).
     virtual void SetMenuCaption(const std::string& /*item*/, const std::string& /*caption*/) {}
-    // The "Rename " dialog on a library program (source "LL", no category).
-    virtual void RenameLibraryProgram(const Zuziv_program& /*program*/, int /*category*/, int /*entry*/) {}
     // The in-place editor over the category's name label.
     virtual void EditCategoryName(int /*category*/) {}
     // The small status window while library programs are written into a bank.

@@ -27,7 +27,7 @@ using namespace std::chrono_literals;
 
 bool jackServerRuns() {
     QueuedPoster poster;
-    RtMidiPortService probe(poster, RtMidi::UNIX_JACK, "zuziv-globals-probe");
+    RtMidiPortService probe(poster, RtMidi::UNIX_JACK, "zuziv-probe-" + std::to_string(::getpid()));
     return probe.CreateClient();
 }
 
@@ -96,7 +96,7 @@ TEST_P(GlobalsOverJack, TheInstrumentAnswersTheWindowAndTakesItsChanges) {
     std::string simOut, simIn;
     {
         QueuedPoster probePoster;
-        RtMidiPortService probe(probePoster, RtMidi::UNIX_JACK, "zuziv-globals-names");
+        RtMidiPortService probe(probePoster, RtMidi::UNIX_JACK, "zuziv-names-" + std::to_string(::getpid()));
         ASSERT_TRUE(probe.CreateClient());
         for (auto waited = 0ms; waited < 10s && (simOut.empty() || simIn.empty()); waited += 100ms) {
             simOut = startingWith(probe.Sources(), simName + " out:");

@@ -226,9 +226,8 @@ TEST_F(Manager, RenameOpensTheDialogOnTheCurrentOrSelectedProgram) {
 
     RenameB(View({64}, {}));
     RenameL(View({}, {1}));
-    EXPECT_EQ(windows.journal, std::vector<std::string>{"rename 1:20 Slot 1:20       "})
-        << "the current program, not the row selected";
-    EXPECT_EQ(manager.journal.back(), "rename 3:1 Lib 301         ");
+    EXPECT_EQ(windows.journal, (std::vector<std::string>{"rename 1:20 BN Slot 1:20       ", "rename 3:1 LL Lib 301         "}))
+        << "the current bank program, not the row selected; the selected library entry";
 }
 
 TEST_F(Manager, TopOffspringAreAddedOnlyOnceTheGeneticsWindowHasSome) {

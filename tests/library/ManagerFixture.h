@@ -21,9 +21,6 @@ public:
         journal.push_back("bank rows " + std::to_string(shown.size()));
     }
     void SetMenuCaption(const std::string& item, const std::string& caption) override { captions[item] = caption; }
-    void RenameLibraryProgram(const Zuziv_program& program, int category, int entry) override {
-        journal.push_back("rename " + std::to_string(category) + ":" + std::to_string(entry) + " " + program.Name());
-    }
     void EditCategoryName(int category) override { journal.push_back("edit category " + std::to_string(category)); }
     void ShowTransferStatus(const std::string& text) override { journal.push_back("status " + text); }
     void CloseTransferStatus() override { journal.push_back("status closed"); }
