@@ -20,6 +20,7 @@ enum class Window {
     Snapshots,           // "Snapshots"
     OfflineBanks,        // "Phantom Program Banks"
     WriteProgram,        // "Write Program to Zuziv"
+    Rename,              // "Rename " on the edit buffer
     Globals,             // "Global Settings" of the model in force
     Piano,               // "V-Piano"
     MidiSetup,           // "MIDI Setup"
@@ -42,6 +43,9 @@ public:
     virtual bool CanShow(Window) const { return false; }
     // The "Rename " dialog for a bank slot; its OK writes the slot to the instrument.
     virtual void Set_Rename(const Zuziv_program& /*program*/, int /*bank*/, int /*slot*/) {}
+    // The "Rename " dialog on the edit buffer's name and category; its OK
+    // renames the edit buffer and sends it. Offered while CanShow(Window::Rename).
+    virtual void RenameEditBuffer() {}
 };
 
 // The "Program Banks" window's three bank lists (reached while
