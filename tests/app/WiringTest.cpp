@@ -21,6 +21,7 @@ const std::vector<std::string> NotBuiltYet = {
     "virtual piano",        "note pop-up",         "MIDI Setup window",   "global settings window",
     "snapshots",            "bank manager window", "offline banks window",
     "program banks lists",  "bank manager list",   "offline bank list",    "bank receive window",
+    "sequencer commands",   "program dialogs",
 };
 
 TEST_P(Wiring, EveryOutletIsWiredButThoseWaitingForTheirWindows) {
