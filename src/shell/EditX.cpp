@@ -75,6 +75,13 @@ QAction::MenuRole RoleOf(const MenuEdit::Item& item) {
     }
 }
 
+// Only the item that carries the check mark shows a box for one.
+void ShowCheck(QAction& action, const MenuEdit::Item& item) {
+    const bool checked = MenuEdit::Checked(item);
+    action.setCheckable(checked);
+    action.setChecked(checked);
+}
+
 // "Cmd" is the platform's menu-command modifier: Ctrl in Qt's portable text.
 QKeySequence ShortcutOf(const MenuEdit::Item& item) {
     std::string text = item.shortcut;
@@ -160,12 +167,12 @@ void EditX::AddMenuHandlers() {
             action->setData(item.index);
             action->setShortcut(ShortcutOf(item));
             action->setMenuRole(RoleOf(item));
-            action->setCheckable(MenuEdit::Checkable(item));
+            ShowCheck(*action, item);
             // The handler _<name>_Action.
             connect(action, &QAction::triggered, this, [&item, action] {
                 item.action(item.index);
                 // The model in force keeps its check mark, whatever was chosen.
-                if (MenuEdit::Checkable(item)) action->setChecked(MenuEdit::Checked(item));
+                ShowCheck(*action, item);
             });
         }
     }
@@ -204,8 +211,7 @@ void EditX::UpdateCommands() {
     for (const BoundItem& bound : menuItems_) {
         const MenuEdit::Item& item = *bound.item;
         bound.action->setEnabled(MenuEdit::Enabled(item));
-        // The model in force keeps its check mark, whatever was chosen.
-        if (MenuEdit::Checkable(item)) bound.action->setChecked(MenuEdit::Checked(item));
+        ShowCheck(*bound.action, item);
     }
 }
 

@@ -129,8 +129,6 @@ const Item* Find(const std::string& name, int index) {
 
 bool Enabled(const Item& item) { return item.kind != Kind::Separator && (!item.enabled || item.enabled()); }
 
-bool Checkable(const Item& item) { return item.action == desktop || item.action == keyboard; }
-
 bool Checked(const Item& item) {
     return (item.action == desktop && ModuleNew::ZUZIV_MODEL == ModuleNew::ModelDesktop) ||
            (item.action == keyboard && ModuleNew::ZUZIV_MODEL == ModuleNew::ModelKeyboard);

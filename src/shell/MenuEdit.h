@@ -43,7 +43,6 @@ const Item* Find(const std::string& name, int index = 0);
 bool Enabled(const Item& item);
 // The model item of the model in force carries the check mark.
 bool Checked(const Item& item);
-bool Checkable(const Item& item);
 
 struct Size {
     int width;

@@ -1,6 +1,5 @@
 #include "shell/MesQ.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -62,7 +61,7 @@ int MesQ::Ask(const std::string& text) {
 }
 
 void MesQAsker::Notice(const std::string& text) {
-    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), QString::fromStdString(text));
+    QMessageBox box(QMessageBox::Information, "Zuziv SoundEditor", QString::fromStdString(text));
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -63,10 +63,11 @@ void Draw(QPainter& painter) {
 
     painter.setPen(Rgb(Navy));
     painter.setFont(TextFont(34, true));
-    painter.drawText(QPointF(28, 124), "SoundEditor");
+    painter.drawText(QPointF(28, 118), "SoundEditor");
+    // On the line of the version text, which the window writes at (361, 132).
     painter.setPen(Rgb(0x3A3A52));
     painter.setFont(TextFont(14));
-    painter.drawText(QPointF(30, 148), "Editor and librarian");
+    painter.drawText(QPointF(30, 145), "Editor and librarian");
 
     painter.fillRect(QRectF(28, 166, Size.width() - 56, 2), Rgb(Orange));
     const double turns[] = {0.15, 0.55, 0.8, 0.35, 0.65, 0.25, 0.9, 0.5};
