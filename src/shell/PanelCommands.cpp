@@ -10,6 +10,7 @@
 namespace ModuleNew {
 namespace {
 using C = PanelCommand;
+constexpr int LinkOscillatorsCode = 600;
 
 const CommandRow* rowOf(int code) {
     for (const CommandRow& row : CommandTable())
@@ -25,7 +26,7 @@ bool windowOfCodeShown(int code) {
 }
 
 void link(int code, int value) {
-    (code == 600 ? SYNCosc : SYNCenv) = value != 0;
+    (code == LinkOscillatorsCode ? SYNCosc : SYNCenv) = value != 0;
     Outlets::MainWindow->ShowLink(code, value);
 }
 }
@@ -50,7 +51,7 @@ const std::vector<CommandRow>& CommandTable() {
         {500, 502, C::StepEditor, 0},
         {StepEditorTrack4, StepEditorTrack4, C::StepEditor, 3},
         {400, 403, C::ResetTrack, 0},
-        {600, 600, C::LinkOscillators},
+        {LinkOscillatorsCode, LinkOscillatorsCode, C::LinkOscillators},
         {601, 601, C::LinkEnvelopes},
         {700, 700, C::Templates},
     };

@@ -31,10 +31,6 @@ protected:
         Outlets::Messages.Set(&messages);
         Outlets::FileDialogs.Set(&dialogs);
     }
-    void TearDown() override {
-        Menus::Destroy();
-        CommandsTest::TearDown();
-    }
 
     // What the last command did: journal entries, then messages sent, dialogs and notices.
     Entries Done() {

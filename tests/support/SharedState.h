@@ -29,6 +29,7 @@
 #include "params/ModuleNew.h"
 #include "sequencer/SeqTemplate.h"
 #include "sequencer/Seq_Module.h"
+#include "shell/Menus.h"
 
 inline void ResetSharedState() {
     Outlets::ClearAll();
@@ -57,6 +58,7 @@ inline void ResetSharedState() {
     Key_Piano_Module::ResetKeyNotes();
     PROG_Lib_Module::ResetLibrary();
     Phantom_Module::Reset();
+    Menus::Destroy();
 }
 
 class SharedStateTest : public ::testing::Test {
