@@ -21,6 +21,7 @@ enum class Window {
     Snapshots,           // "Snapshots"
     OfflineBanks,        // "Phantom Program Banks"
     WriteProgram,        // "Write Program to Zuziv"
+    Rename,              // "Rename " on the edit buffer
     Globals,             // "Global Settings" of the model in force
     Piano,               // "V-Piano"
     MidiSetup,           // "MIDI Setup"

@@ -21,6 +21,7 @@ const std::vector<std::string> NotBuiltYet = {
     "virtual piano",        "note pop-up",         "MIDI Setup window",     "snapshots window",
     "bank manager window",  "bank manager commands", "offline banks window", "renamed library row",
     "program banks lists",  "bank manager list",   "offline bank list",    "bank receive window",
+    "sequencer commands",   "program dialogs",
 };
 
 TEST_P(Wiring, EveryOutletIsWiredButThoseWaitingForTheirWindows) {

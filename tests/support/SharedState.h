@@ -31,6 +31,7 @@
 #include "params/ModuleNew.h"
 #include "sequencer/SeqTemplate.h"
 #include "sequencer/Seq_Module.h"
+#include "shell/Menus.h"
 
 inline void ResetSharedState() {
     Outlets::ClearAll();
@@ -61,6 +62,7 @@ inline void ResetSharedState() {
     BankManager::Reset();
     Phantom_Module::Reset();
     QSnapShots::Reset();
+    Menus::Destroy();
 }
 
 class SharedStateTest : public ::testing::Test {
