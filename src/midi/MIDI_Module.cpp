@@ -1,6 +1,7 @@
 #include "midi/MIDI_Module.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "core/StatusView.h"
 #include "core/Sysex.h"
@@ -96,5 +97,6 @@ void Reset() {
     queue().SetPort(nullptr);
     queue().SetClock([] { return OutputQueue::Clock::now(); });
     queue().SetTimer({});
+    queue().SetSleep([](std::chrono::milliseconds span) { std::this_thread::sleep_for(span); });
 }
 }
