@@ -28,6 +28,7 @@ ColClass PRMC;
 MidiStream::SysexAssembler sMIDIMes;
 int Receive_TYPE = -1;
 int Win_MIDI_IO = 0;
+Bytes SYSEXSTR;
 
 namespace {
 OutputQueue& queue() {
@@ -93,6 +94,7 @@ void Reset() {
     sMIDIMes.Clear();
     Receive_TYPE = -1;
     Win_MIDI_IO = 0;
+    SYSEXSTR.clear();
     queue().Clear();
     queue().SetPort(nullptr);
     queue().SetClock([] { return OutputQueue::Clock::now(); });

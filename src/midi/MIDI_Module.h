@@ -54,6 +54,8 @@ extern MidiStream::SysexAssembler sMIDIMes;
 extern int Receive_TYPE;
 // 1 while the MIDI Setup window exists, shown or hidden.
 extern int Win_MIDI_IO;
+// The operating-system update last chosen, as the file held it.
+extern Bytes SYSEXSTR;
 
 // The one output queue; the port layer connects it, the application gives it a timer.
 OutputQueue& Output();
