@@ -35,7 +35,7 @@ const std::vector<std::string> LogicFloors = {
     "phantom",     // the offline banks
 };
 // Window floors, lowest first, all above every logic and port floor.
-const std::vector<std::string> WindowFloors = {"controls", "editor", "files", "shell"};
+const std::vector<std::string> WindowFloors = {"controls", "editor", "files", "shell", "midi"};
 
 enum class Layer { Logic, Ports, Windows, App };
 
