@@ -42,6 +42,12 @@ using std::chrono::milliseconds;
 
 double Ms(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
 
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // Stamps each packet with the moment RtMidi's thread handed it over.
 class StampingPoster : public Poster {
 public:
@@ -196,10 +202,12 @@ TEST(JackRoundTrip, AWholeBankGoesOutAndComesBackWithLittleBeyondTheWire) {
     ASSERT_EQ(ports.dumpsOut.size(), 128u);
     const milliseconds pause = MIDI_Module::SysexPause;
     double transmitGaps = 0, transmitWorst = 0;
+    std::vector<double> transmitEach;
     for (std::size_t k = 1; k < ports.dumpsOut.size(); ++k) {
         const double gap = Ms(ports.dumpsOut[k] - ports.dumpsOut[k - 1] - pause);
         transmitGaps += gap;
         transmitWorst = std::max(transmitWorst, gap);
+        transmitEach.push_back(gap);
     }
     const double transmitSpan = Ms(ports.dumpsOut.back() - ports.dumpsOut.front());
     const double transmitStartToFirst = Ms(ports.dumpsOut.front() - transmitStart);
@@ -212,6 +220,7 @@ TEST(JackRoundTrip, AWholeBankGoesOutAndComesBackWithLittleBeyondTheWire) {
     ASSERT_EQ(ports.dumpsIn.size(), 128u);
     const milliseconds interval(11);
     double wire = 0, receiveGaps = 0, receiveWorst = 0;
+    std::vector<double> receiveEach;
     for (std::size_t k = 0; k < 128; ++k) {
         wire += Ms(ports.dumpsIn[k] - ports.requestsOut[k]);
         if (k == 0) continue;
@@ -220,16 +229,19 @@ TEST(JackRoundTrip, AWholeBankGoesOutAndComesBackWithLittleBeyondTheWire) {
         const double gap = Ms(ports.requestsOut[k] - allowed);
         receiveGaps += gap;
         receiveWorst = std::max(receiveWorst, gap);
+        receiveEach.push_back(gap);
     }
     const double receiveSpan = Ms(ports.dumpsIn.back() - ports.requestsOut.front());
 
     std::printf("transmit: 128 dumps in %.1f ms (127 pauses %.0f ms); editor beyond the wire %.1f ms = %.2f %%, "
-                "worst gap %.2f ms; Start to first dump %.1f ms, last dump to \"Sent!\" %.1f ms\n",
+                "gaps median %.2f ms, worst %.2f ms; Start to first dump %.1f ms, last dump to \"Sent!\" %.1f ms\n",
                 transmitSpan, 127.0 * static_cast<double>(pause.count()), transmitGaps,
-                100.0 * transmitGaps / transmitSpan, transmitWorst, transmitStartToFirst, transmitLastToEnd);
+                100.0 * transmitGaps / transmitSpan, Median(transmitEach), transmitWorst, transmitStartToFirst,
+                transmitLastToEnd);
     std::printf("receive: 128 requests and dumps in %.1f ms; wire (request to dump) %.1f ms, mean %.2f ms; "
-                "editor beyond the wire %.1f ms = %.2f %%, worst gap %.2f ms\n",
-                receiveSpan, wire, wire / 128.0, receiveGaps, 100.0 * receiveGaps / receiveSpan, receiveWorst);
+                "editor beyond the wire %.1f ms = %.2f %%, gaps median %.2f ms, worst %.2f ms\n",
+                receiveSpan, wire, wire / 128.0, receiveGaps, 100.0 * receiveGaps / receiveSpan, Median(receiveEach),
+                receiveWorst);
     RecordProperty("transmit_editor_percent", std::to_string(100.0 * transmitGaps / transmitSpan));
     RecordProperty("receive_editor_percent", std::to_string(100.0 * receiveGaps / receiveSpan));
 
