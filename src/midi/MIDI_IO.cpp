@@ -57,10 +57,12 @@ QTreeWidget* portList(QWidget* page, const char* heading, QRect where) {
     return list;
 }
 
-QLabel* text(QWidget* parent, const char* caption, QRect where) {
+// A static text from its top left corner; several lines wrap within its width.
+QLabel* text(QWidget* parent, const char* caption, QRect where, bool severalLines = false) {
     auto* label = new QLabel(caption, parent);
     label->setGeometry(where);
-    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(severalLines);
     return label;
 }
 
@@ -75,8 +77,12 @@ MIDI_IO::MIDI_IO() : VS_Check(nullptr), XP_Check(nullptr) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
     setFixedSize(589, 326);
+    // The places below are measured for a small font; the desktop's default would overflow them.
+    QFont small("Arial");
+    small.setPixelSize(11);
+    setFont(small);
 
-    Stat = text(this, "-", {5, 0, 579, 25});
+    Stat = text(this, "-", {5, 0, 579, 25}, true);
     Stat->setTextFormat(Qt::PlainText);
     Stat->setStyleSheet("color: rgb(0, 0, 128);");
 
@@ -90,11 +96,11 @@ MIDI_IO::MIDI_IO() : VS_Check(nullptr), XP_Check(nullptr) {
     cbi = portList(ports, "MIDI IN PORT", onPage(17, 68, 269, 113));
     Cbo = portList(ports, "MIDI OUT PORT ", onPage(293, 68, 270, 113));
     text(ports, "Important : In order for the editor to control the Zuziv correctly set Global Settings:",
-         onPage(17, 185, 240, 31));
+         onPage(17, 185, 240, 31), true);
     QLabel* settings = text(ports,
                             "MIDI Sysex Send/Receive:  ON\nMIDI Controller Send/Receive: ON\nParameter Send: NRPN\n"
                             "Parameter Receive: ALL",
-                            onPage(17, 216, 245, 56));
+                            onPage(17, 216, 245, 56), true);
     settings->setStyleSheet("color: rgb(0, 0, 64);");
     text(ports, "Send Edit Buffer Using:", onPage(281, 185, 123, 14));
     CheckBN = new QCheckBox("NRPN", ports);

@@ -24,7 +24,9 @@ const TransferWindow::Layout ReceiveLayout{
     {423, 106},
     {8, 2, 405, 20},     // heading
     {13, 28, 395, 20},   // progress bar
-    {16, 46, 390, 20},   // status
+    // The status line starts below the bar: a text box over the bar's edge would
+    // repaint the bar there and keep it from repainting itself.
+    {16, 48, 390, 18},   // status
     {6, 81, 100, 16},    // slider
     {111, 81, 86, 13},   // slider label
     {217, 78, 86, 20},   // Close
