@@ -183,6 +183,7 @@ void Transmit::IntervalChanged(int value) {
 void Transmit::StartCom_Click() {
     Program_Module::Transmit_ON = true;
     TRNINcR = 1;
+    waiting_ = 0;
     display_.status = "Check MIDI Communication";
     display_.maximum = static_cast<int>(VEV_Format::Q_BANK_Q.size()) + 1;
     display_.progress = 0;
@@ -194,11 +195,13 @@ void Transmit::StartCom_Click() {
 void Transmit::Tick() {
     const int selector = MIDI_Module::Receive_TYPE;
     if (!IsSelector(selector)) return;
-    // The dump before is still waiting for the wire.
-    if (MIDI_Module::Output().Pending() > 0) return;
+    const std::size_t pending = MIDI_Module::Output().Pending();
+    // Two dumps wait already.
+    if (pending > waiting_) return;
     const auto& queue = VEV_Format::Q_BANK_Q;
     const int count = static_cast<int>(queue.size());
     if (TRNINcR > count) {
+        if (pending > 0) return;  // not all on the wire yet
         ticks_.Stop();
         display_.startEnabled = true;
         display_.status = selector == AllBanks
@@ -221,6 +224,7 @@ void Transmit::Tick() {
     display_.status = "Transmiting Program: " + shown;
     if (const auto parsed = Sysex::ParseProgramDump(dump)) Program_Module::BankList(parsed->bank, parsed->program);
     MIDI_Module::Send_sysex(true, dump);
+    waiting_ = (dump.size() + MIDI_Module::SysexPieceSize - 1) / MIDI_Module::SysexPieceSize;
     display_.progress = sent + 1;
     ++TRNINcR;
     if (!Program_Module::Transmit_ON) {
@@ -236,6 +240,7 @@ void Transmit::Event_Close() {
     MIDI_Module::Receive_TYPE = 0;
     display_ = Display{};
     TRNINcR = 1;
+    waiting_ = 0;
     refresh();
 }
 }

@@ -94,9 +94,11 @@ private:
     bool asking_ = false;
 };
 
-// The "Transmit" window's logic. A tick sends the next queued dump only once
-// the output queue has handed the one before to the port, so the progress and
-// the end follow the wire, never run ahead of it.
+// The "Transmit" window's logic. A tick queues the next dump only while no
+// more than one dump waits in the output queue: a dump queued before the one
+// ahead of it leaves lets the queue time that one's pause exactly, and the
+// progress runs at most two dumps ahead of the wire. The end is shown once
+// the queue has handed everything to the port.
 class Transmit {
 public:
     static constexpr int SliderFirst = 0;
@@ -122,6 +124,8 @@ private:
     Display display_;
     // 1-based position of the next dump in the queue.
     int TRNINcR = 1;
+    // Output-queue packets of the last dump queued: as many may wait at a tick.
+    std::size_t waiting_ = 0;
 };
 
 // "B001 " and the name, for a program dump; the bank and slot come from the

@@ -244,6 +244,15 @@ protected:
         Advance(milliseconds(50));
         ticks.Fire([&] { transmit.Tick(); });
     }
+    // Ticks until the end is shown; the statuses in the order they changed.
+    std::vector<std::string> TickUntilTheEnd() {
+        std::vector<std::string> shown;
+        for (int tick = 0; tick < 2000 && ticks.running; ++tick) {
+            Tick();
+            if (shown.empty() || shown.back() != transmit.Shown().status) shown.push_back(transmit.Shown().status);
+        }
+        return shown;
+    }
     std::vector<Bytes> Dumps() {
         std::vector<Bytes> dumps;
         for (const Bytes& message : Wire())
@@ -293,14 +302,17 @@ TEST_F(TransmitTest, ABankGoesOutDumpByDumpAsQueuedAndTheEndIsReported) {
     EXPECT_EQ(transmit.Shown().status, "Transmiting Program: B001 Slot 1:0        ");
     EXPECT_EQ(transmit.Shown().progress, 1);
     EXPECT_EQ(windows.journal.back(), "bank row 1:0 Slot 1:0        |");
-    // A tick while the queue still holds the dump before sends nothing.
-    ticks.Fire([&] { transmit.Tick(); });
-    ticks.Fire([&] { transmit.Tick(); });
-    EXPECT_EQ(transmit.Shown().progress, 2);
-    for (int tick = 3; tick <= 128; ++tick) Tick();
-    EXPECT_EQ(transmit.Shown().status, "Transmiting Program: B128 Slot 1:127      ");
-    Tick();
-    EXPECT_EQ(transmit.Shown().status, "Program Bank B Sent!");
+    // The first dump is in its pause; two more may wait behind it, no third.
+    for (int fire = 0; fire < 3; ++fire) ticks.Fire([&] { transmit.Tick(); });
+    EXPECT_EQ(transmit.Shown().progress, 3);
+    EXPECT_EQ(MIDI_Module::Output().Pending(), 4u);
+    // From then on one dump a pause.
+    const std::vector<std::string> shown = TickUntilTheEnd();
+    ASSERT_EQ(shown.size(), 126u);
+    EXPECT_EQ(shown.front(), "Transmiting Program: B004 Slot 1:3        ");
+    EXPECT_EQ(shown[shown.size() - 2], "Transmiting Program: B128 Slot 1:127      ");
+    EXPECT_EQ(shown.back(), "Program Bank B Sent!");
+    EXPECT_EQ(MIDI_Module::Output().Pending(), 0u);
     EXPECT_EQ(transmit.Shown().progress, 0);
     EXPECT_TRUE(transmit.Shown().startEnabled);
     EXPECT_FALSE(ticks.running);
@@ -321,11 +333,8 @@ TEST_F(TransmitTest, AllBanksNameEachBankInTurn) {
     ASSERT_EQ(VEV_Format::Q_BANK_Q.size(), 384u);
     transmit.StartCom_Click();
     EXPECT_EQ(transmit.Shown().maximum, 385);
-    std::vector<std::string> shown;
-    for (int tick = 1; tick <= 385; ++tick) {
-        Tick();
-        shown.push_back(transmit.Shown().status);
-    }
+    const std::vector<std::string> shown = TickUntilTheEnd();
+    ASSERT_EQ(shown.size(), 385u);
     EXPECT_EQ(shown[0], "Transmiting Program: A001 Slot 0:0        ");
     EXPECT_EQ(shown[128], "Transmiting Program: B001 Slot 1:0        ");
     EXPECT_EQ(shown[383], "Transmiting Program: C128 Slot 2:127      ");
@@ -342,12 +351,7 @@ TEST_F(TransmitTest, AQueueWithGapsNamesTheProgramOfEachDump) {
     transmit.Event_Activate();
     transmit.StartCom_Click();
     EXPECT_EQ(transmit.Shown().maximum, 4);
-    std::vector<std::string> shown;
-    for (int tick = 1; tick <= 4; ++tick) {
-        Tick();
-        shown.push_back(transmit.Shown().status);
-    }
-    EXPECT_EQ(shown, (std::vector<std::string>{"Transmiting Program: C001 Offline 0       ",
+    EXPECT_EQ(TickUntilTheEnd(), (std::vector<std::string>{"Transmiting Program: C001 Offline 0       ",
                                                "Transmiting Program: C006 Offline 5       ",
                                                "Transmiting Program: C010 Offline 9       ", "Program Bank C Sent!"}));
 }
@@ -356,12 +360,14 @@ TEST_F(TransmitTest, ClosingInTheMiddleSendsNothingMore) {
     Open(1);
     transmit.StartCom_Click();
     for (int tick = 0; tick < 5; ++tick) Tick();
+    const int counted = transmit.Shown().progress;
     transmit.Event_Close();
     EXPECT_FALSE(ticks.running);
     EXPECT_FALSE(Program_Module::Transmit_ON);
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
     transmit.Tick();
-    EXPECT_EQ(Dumps().size(), 5u);
+    // What the window counted as sent still leaves; nothing more.
+    EXPECT_EQ(static_cast<int>(Dumps().size()), counted);
 }
 
 TEST_F(TransmitTest, AnEmptyQueueEndsAtTheFirstTick) {
