@@ -8,6 +8,7 @@
 #include "core/StatusView.h"
 #include "editor/MenuModel.h"
 #include "files/FileLinks.h"
+#include "globals/GlobalSettings.h"
 #include "midi/ADOSUP.h"
 #include "midi/M_REC.h"
 #include "midi/M_TRN.h"
@@ -62,10 +63,13 @@ void Application::wire() {
     Outlets::Library.Set(&library_);
     Outlets::OfflineBanks.Set(&offlineBanks_);
     Outlets::OfflineBankFiles.Set(&offlineBankFiles_);
+    Outlets::Snapshots.Set(&snapshots_);
     Outlets::FilePrograms.Set(&filePrograms_);
     Outlets::Wire.Set(wire_.get());
     Outlets::ValueMenus.Set(&valueMenus_);
     Outlets::Windows.Set(&windows_);
+    Outlets::GlobalsWindow.Set(&GlobalSettings::Link());
+    windows_.Register(Program_Module::Window::Globals, [] { return GlobalSettings::ForModel(ModuleNew::ZUZIV_MODEL); });
     Outlets::MidiSetup.Set(&MIDI_IO::Link());
     Outlets::ReceiveWindow.Set(&M_REC::Link());
 

@@ -10,6 +10,7 @@
 #include "app/App.h"
 #include "app/ReceiveDrainTimer.h"
 #include "app/WindowRegistry.h"
+#include "banks/QSnapShots.h"
 #include "commands/DumpIntake.h"
 #include "commands/ProgramSend.h"
 #include "editor/ValueMenus.h"
@@ -79,6 +80,7 @@ private:
     PROG_Lib_Module::LibraryFiles library_;
     Phantom_Module::OfflineSource offlineBanks_;
     Phantom_Module::OfflineFiles offlineBankFiles_;
+    QSnapShots::SnapshotFiles snapshots_;
     std::unique_ptr<Wire> wire_;
     std::unique_ptr<StatusLine> statusLine_;
     std::unique_ptr<ReceiveDrainTimer> drainTimer_;
