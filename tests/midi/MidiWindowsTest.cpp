@@ -14,6 +14,7 @@
 #include "commands/OsUpdate.h"
 #include "core/ZZZZZ.h"
 #include "files/FileFakes.h"
+#include "globals/PGlobals_Module.h"
 #include "midi/ADOSUP.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -133,6 +134,9 @@ TEST_P(MidiWindows, MidiSetupListsThePortsPollsAndSetsTheChannel) {
     const std::size_t sent = echoed.size();
     Outlets::MidiSetup->ShowSetupChannel(9);
     EXPECT_EQ(setup->qSc->currentIndex(), 9);
+    // The global settings pass the instrument's channel on to it.
+    Outlets::GlobalsWindow->ShowSetupChannel(7);
+    EXPECT_EQ(setup->qSc->currentIndex(), 7);
     Settle();
     EXPECT_EQ(echoed.size(), sent);
 

@@ -15,7 +15,7 @@ extern char** environ;
 
 inline bool JackServerRuns() {
     QueuedPoster poster;
-    RtMidiPortService probe(poster, RtMidi::UNIX_JACK, "zuziv-probe");
+    RtMidiPortService probe(poster, RtMidi::UNIX_JACK, "zuziv-probe-" + std::to_string(::getpid()));
     return probe.CreateClient();
 }
 
