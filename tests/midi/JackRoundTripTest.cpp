@@ -81,7 +81,9 @@ public:
         if (packet.size() == 7 && packet[0] == 0xF0 && packet[3] == 0x05) requestsOut.push_back(Clock::now());
         // A program dump leaves in two pieces, one right after the other: its first is stamped.
         if (packet.size() > 4 && packet[0] == 0xF0 && packet[3] == 0x02) dumpsOut.push_back(Clock::now());
+        const Clock::time_point before = Clock::now();
         inner_.Send(packet);
+        inSend += Clock::now() - before;
     }
     bool CreateClient() override { return inner_.CreateClient(); }
     void CreateVirtualSource() override { inner_.CreateVirtualSource(); }
@@ -96,6 +98,8 @@ public:
     void Close() override { inner_.Close(); }
 
     std::vector<Clock::time_point> requestsOut, dumpsIn, dumpsOut;
+    // Spent inside the real port's sends.
+    Clock::duration inSend{};
 
 private:
     MidiPorts::PortService& inner_;
@@ -191,10 +195,12 @@ TEST(JackRoundTrip, AWholeBankGoesOutAndComesBackWithLittleBeyondTheWire) {
     BankTransfer::OpenTransmit(1);
     auto* transmit = dynamic_cast<M_TRN*>(application->Windows().Find(Program_Module::Window::BankTransmit));
     ASSERT_NE(transmit, nullptr);
+    ports.inSend = {};
     const Clock::time_point transmitStart = Clock::now();
     QTest::mouseClick(transmit->StartCom, Qt::LeftButton);
     ASSERT_TRUE(RunUntil([&] { return transmit->Stat->text() == "Program Bank A Sent!"; }, 30000));
     const Clock::time_point transmitEnd = Clock::now();
+    const double transmitInSend = Ms(ports.inSend);
     transmit->close();
 
     // Forget bank A, then take it back from the instrument.
@@ -252,10 +258,11 @@ TEST(JackRoundTrip, AWholeBankGoesOutAndComesBackWithLittleBeyondTheWire) {
     const double receiveSpan = Ms(ports.dumpsIn.back() - ports.requestsOut.front());
 
     std::printf("transmit: 128 dumps in %.1f ms (127 pauses %.0f ms); editor beyond the wire %.1f ms = %.2f %%, "
-                "gaps median %.2f ms, worst %.2f ms; Start to first dump %.1f ms, last dump to \"Sent!\" %.1f ms\n",
+                "gaps median %.2f ms, worst %.2f ms; in the port's sends %.1f ms; Start to first dump %.1f ms, last dump to "
+                "\"Sent!\" %.1f ms\n",
                 transmitSpan, 127.0 * static_cast<double>(pause.count()), transmitGaps,
-                100.0 * transmitGaps / transmitSpan, Median(transmitEach), transmitWorst, transmitStartToFirst,
-                transmitLastToEnd);
+                100.0 * transmitGaps / transmitSpan, Median(transmitEach), transmitWorst, transmitInSend,
+                transmitStartToFirst, transmitLastToEnd);
     std::printf("receive: 128 requests and dumps in %.1f ms; wire (request to dump) %.1f ms, mean %.2f ms; "
                 "editor beyond the wire %.1f ms = %.2f %%, gaps median %.2f ms, worst %.2f ms\n",
                 receiveSpan, wire, wire / 128.0, receiveGaps, 100.0 * receiveGaps / receiveSpan, Median(receiveEach),
