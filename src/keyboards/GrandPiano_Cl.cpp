@@ -26,7 +26,6 @@ void DrawStrip(QPainter& painter) {
     ivory.setColorAt(0.2, QColor(0xf8, 0xf8, 0xf4));
     ivory.setColorAt(1, QColor(0xff, 0xff, 0xfc));
     painter.fillRect(QRect(0, 0, Width, Height), ivory);
-    painter.fillRect(QRect(Width - 1, 0, 1, Height), QColor(0x30, 0x30, 0x30));
     // The boundary column between two white keys.
     for (int x = WhiteWidth; x < Width; x += WhiteWidth)
         painter.fillRect(QRect(x, 0, 1, Height), x % OctaveWidth == 0 ? QColor(0x50, 0x50, 0x50) : QColor(0x8c, 0x8c, 0x88));
@@ -44,6 +43,10 @@ void DrawStrip(QPainter& painter) {
         const QRect foot(OctaveWidth * octave + 1, Height - LabelSize - 2, WhiteWidth - 1, LabelSize + 1);
         painter.drawText(foot, Qt::AlignHCenter | Qt::AlignBottom, QString::number(octave));
     }
+    // The box's edge, so that the strip stands out from the panel below it.
+    painter.setPen(QColor(0x20, 0x20, 0x20));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(0, 0, Width - 1, Height - 1);
 }
 }
 
