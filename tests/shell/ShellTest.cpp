@@ -97,7 +97,7 @@ TEST_P(Shell, TheMenuBarAsTabled) {
         "UntitledMenu13|-",
         "meuMIDISet|MIDI Setup|Ctrl+M|off",
         "menu OptionMenu Options",
-        "OptionsVPiano|V-Piano|Ctrl+P|off",
+        "OptionsVPiano|V-Piano|Ctrl+P|on",
         "menu ModelMenu Model",
         std::string("ModelZuzivDesktop|Zuziv Desktop||on") + (desktop ? "|checked" : ""),
         std::string("ModelZuzivKeyboard|Zuziv Keyboard||on") + (desktop ? "" : "|checked"),
