@@ -11,6 +11,7 @@
 #include "files/MainSettings.h"
 #include "files/Pref_Module.h"
 #include "files/VEV_FileL_Module.h"
+#include "keyboards/KeyNotes.h"
 #include "keyboards/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -20,6 +21,7 @@
 
 namespace {
 constexpr int StartVelocity = 100;
+constexpr int StartOctave = 36;
 constexpr int StartWheelStep = 1;
 }
 
@@ -45,6 +47,7 @@ void App::Event_Open(const std::string& dataFolder) {
 
 void App::StartMeUp(const std::string& dataFolder) {
     Key_Piano_Module::MIDIVolume = StartVelocity;
+    Key_Piano_Module::octave = StartOctave;
     GetSystemFolders(dataFolder);
     ZZZZZ::ReadWriteIni("R");
     Pref_Module::ReadWritePref("R");

@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QThread>
 #include <chrono>
 
@@ -9,9 +11,14 @@
 #include "core/Random.h"
 #include "core/StatusView.h"
 #include "core/Trace.h"
+#include "editor/EditACon.h"
+#include "editor/FlashEA.h"
 #include "editor/MenuModel.h"
 #include "files/FileLinks.h"
 #include "globals/GlobalSettings.h"
+#include "keyboards/SplitW.h"
+#include "keyboards/StatWin.h"
+#include "keyboards/VPiano.h"
 #include "midi/ADOSUP.h"
 #include "midi/M_REC.h"
 #include "midi/M_TRN.h"
@@ -76,6 +83,30 @@ private:
     Application& application_;
 };
 
+// A key picked for a sound parameter goes to the main window's panel, which
+// stores, shows and sends it.
+class Application::PickerSound : public KeyPicker::SoundPanel {
+public:
+    void Par_SetValue(int index, int value) override {
+        if (EditX* window = EditX::Find()) window->EA().Par_SetValue(index, value, true);
+    }
+};
+
+namespace {
+// Typing plays notes in the main window, the section pop-up and the virtual piano.
+bool PlaysNotes(const QWidget& window) {
+    return qobject_cast<const EditX*>(&window) || qobject_cast<const FlashEA*>(&window) ||
+           qobject_cast<const VPiano*>(&window);
+}
+
+std::unique_ptr<QWidget> MakePiano() {
+    auto piano = std::make_unique<VPiano>();
+    QObject::connect(piano.get(), &VPiano::TransparencyRequested, piano.get(),
+                     [window = piano.get()](int slot) { TransWin::Get().ShowMe(window, slot); });
+    return piano;
+}
+}
+
 Application::Application(const PlatformServices& platform)
     : platform_(platform),
       app_(platform.modelQuestion),
@@ -83,8 +114,19 @@ Application::Application(const PlatformServices& platform)
       statusLine_(std::make_unique<StatusLine>()),
       mainWindowLink_(std::make_unique<MainWindowLink>()),
       shutDown_(std::make_unique<ShutDownLink>(*this)),
+      pickerSound_(std::make_unique<PickerSound>()),
+      keyboard_(PlaysNotes),
       drainTimer_(std::make_unique<ReceiveDrainTimer>(&context_)) {
     wire();
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        gui->installEventFilter(&keyboard_);
+        // The main window's activation closes the key picker.
+        QObject::connect(gui, &QGuiApplication::focusWindowChanged, &context_, [](QWindow* focus) {
+            const EditX* window = EditX::Find();
+            if (focus && window && focus == window->windowHandle()) SplitW::CloseIfOpen();
+        });
+    }
+    windows_.Register(Program_Module::Window::Piano, MakePiano);
     windows_.Register(Program_Module::Window::Preferences, [] { return std::make_unique<PrefWin>(); });
     windows_.Register(Program_Module::Window::About, [] { return std::make_unique<About>(); });
 }
@@ -118,6 +160,10 @@ void Application::wire() {
     Outlets::Trace.Set(&trace_);
     Outlets::Browser.Set(&browser_);
     Outlets::FloatingStatus.Set(&floatingStatus_);
+    Outlets::Piano.Set(&VPiano::Lights());
+    Outlets::NotePopup.Set(&StatWin::Link());
+    Outlets::PickerSound.Set(pickerSound_.get());
+
     Outlets::MidiSetup.Set(&MIDI_IO::Link());
     Outlets::ReceiveWindow.Set(&M_REC::Link());
 
@@ -132,6 +178,8 @@ void Application::wire() {
 Application::~Application() {
     Close();
     splash_.reset();
+    SplitW::Destroy();
+    StatWin::Destroy();
     EditX::Destroy();
     Menus::Destroy();
     TransWin::Destroy();

@@ -9,13 +9,14 @@
 #include <string>
 
 #include "app/App.h"
+#include "app/ComputerKeyboard.h"
 #include "app/ReceiveDrainTimer.h"
 #include "app/WindowRegistry.h"
 #include "banks/QSnapShots.h"
 #include "commands/DumpIntake.h"
 #include "commands/ProgramSend.h"
-#include "editor/ValueMenus.h"
 #include "globals/PGlobals_Module.h"
+#include "keyboards/KeyPickerMenus.h"
 #include "library/ProgramLibrary.h"
 #include "phantom/Phantom_Module.h"
 #include "sequencer/SeqTemplate.h"
@@ -78,6 +79,7 @@ private:
     class StatusLine;
     class MainWindowLink;
     class ShutDownLink;
+    class PickerSound;
 
     void wire();
 
@@ -85,7 +87,7 @@ private:
     QObject context_;  // the event-thread home of the timers
     App app_;
     WindowRegistry windows_;
-    ValueMenus valueMenus_;
+    KeyPickerMenus valueMenus_;
     ProgramDumpIntake programDumps_;
     ProgramChangeIntake programChanges_;
     FileProgramCommands filePrograms_;
@@ -104,6 +106,8 @@ private:
     std::unique_ptr<StatusLine> statusLine_;
     std::unique_ptr<MainWindowLink> mainWindowLink_;
     std::unique_ptr<ShutDownLink> shutDown_;
+    std::unique_ptr<PickerSound> pickerSound_;
+    ComputerKeyboard keyboard_;
     std::unique_ptr<ReceiveDrainTimer> drainTimer_;
     std::unique_ptr<Intr> splash_;
 };

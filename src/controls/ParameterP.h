@@ -11,8 +11,9 @@ class ParameterP : public QWidget {
 public:
     static constexpr int SliderType = 30;
     static constexpr int WheelType = 31;
-    // Size of the track and the thumb faces; the track is the whole control.
-    static constexpr int TrackWidth = 26, TrackHeight = 140;
+    // Size of the track and the thumb faces; the track is the whole control. It
+    // fits the virtual piano's window, 120 pixels high, from its top of 13.
+    static constexpr int TrackWidth = 26, TrackHeight = 100;
     static constexpr int ThumbWidth = 18, ThumbHeight = 20, ThumbLeft = 4;
 
     explicit ParameterP(QWidget* parent = nullptr);

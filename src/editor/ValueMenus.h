@@ -1,6 +1,6 @@
 #pragma once
 // The routing's value menus, as the caption module's pop-up menus at the
-// pointer. The key picker is not built yet: the note box opens nothing.
+// pointer. The key picker is a window: keyboards/KeyPickerMenus adds it.
 #include "params/ParamOutlets.h"
 
 class ValueMenus : public ModuleNew::ValueChooser {

@@ -18,9 +18,9 @@ using Wiring = EditorTest;
 // The outlets whose windows or stores are not built yet. Wiring one of them
 // means taking it off this list; a new outlet nobody wires fails here.
 const std::vector<std::string> NotBuiltYet = {
-    "virtual piano",        "note pop-up",           "snapshots window",     "bank manager window",
-    "bank manager commands", "offline banks window", "renamed library row",  "program banks lists",
-    "bank manager list",    "offline bank list",     "sequencer commands",   "program dialogs",
+    "snapshots window",      "bank manager window",  "bank manager commands", "offline banks window",
+    "renamed library row",   "program banks lists",  "bank manager list",     "offline bank list",
+    "sequencer commands",    "program dialogs",      "key picker's sequencer panel",
 };
 
 TEST_P(Wiring, EveryOutletIsWiredButThoseWaitingForTheirWindows) {

@@ -97,7 +97,7 @@ TEST_P(Shell, TheMenuBarAsTabled) {
         "UntitledMenu13|-",
         "meuMIDISet|MIDI Setup|Ctrl+M|on",
         "menu OptionMenu Options",
-        "OptionsVPiano|V-Piano|Ctrl+P|off",
+        "OptionsVPiano|V-Piano|Ctrl+P|on",
         "menu ModelMenu Model",
         std::string("ModelZuzivDesktop|Zuziv Desktop||on") + (desktop ? "|checked" : ""),
         std::string("ModelZuzivKeyboard|Zuziv Keyboard||on") + (desktop ? "" : "|checked"),
@@ -122,9 +122,9 @@ TEST_P(Shell, TheMenuBarAsTabled) {
     EXPECT_EQ(window->MenuItem("AppleAbout")->menuRole(), QAction::AboutRole);
 
     // A window registered later enables its item.
-    application->Windows().Register(Window::Piano, [] { return std::make_unique<QWidget>(); });
+    application->Windows().Register(Window::WriteProgram, [] { return std::make_unique<QWidget>(); });
     window->UpdateCommands();
-    EXPECT_TRUE(window->MenuItem("OptionsVPiano")->isEnabled());
+    EXPECT_TRUE(window->MenuItem("ProgramWriteProgram")->isEnabled());
 }
 
 TEST_P(Shell, ZoomSetsTheContentSizeAndThePanelsFollow) {
