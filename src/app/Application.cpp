@@ -11,6 +11,8 @@
 #include "core/Trace.h"
 #include "editor/MenuModel.h"
 #include "files/FileLinks.h"
+#include "generators/Morpher.h"
+#include "generators/SndMut.h"
 #include "globals/GlobalSettings.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiOutlets.h"
@@ -83,6 +85,8 @@ Application::Application(const PlatformServices& platform)
     wire();
     windows_.Register(Program_Module::Window::Preferences, [] { return std::make_unique<PrefWin>(); });
     windows_.Register(Program_Module::Window::About, [] { return std::make_unique<About>(); });
+    windows_.Register(Program_Module::Window::Genetics, [] { return std::make_unique<SndMut>(); });
+    windows_.Register(Program_Module::Window::Morpher, [] { return std::make_unique<Morpher>(); });
 }
 
 void Application::wire() {
