@@ -115,6 +115,10 @@ ProgramList::ProgramList(const QStringList& headings, const std::vector<int>& wi
         setHorizontalHeaderLabels(headings);
         heading->setFixedHeight(HeadingHeight);
         heading->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // A list showing only its heading has no rows to drop on: the
+        // heading takes the drop for the list.
+        heading->viewport()->setAcceptDrops(true);
+        heading->viewport()->installEventFilter(this);
     }
     // A width below 0 stretches the last column over what is left.
     for (std::size_t c = 0; c < widths.size(); ++c) {
@@ -225,6 +229,18 @@ void ProgramList::dropEvent(QDropEvent* event) {
     event->setDropAction(Qt::CopyAction);
     event->accept();
     dropped(*event->mimeData());
+}
+
+bool ProgramList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == horizontalHeader()->viewport()) {
+        switch (event->type()) {
+        case QEvent::DragEnter: dragEnterEvent(static_cast<QDragEnterEvent*>(event)); return true;
+        case QEvent::DragMove: dragMoveEvent(static_cast<QDragMoveEvent*>(event)); return true;
+        case QEvent::Drop: dropEvent(static_cast<QDropEvent*>(event)); return true;
+        default: break;
+        }
+    }
+    return QTableWidget::eventFilter(watched, event);
 }
 
 void ProgramList::mousePressEvent(QMouseEvent* event) {

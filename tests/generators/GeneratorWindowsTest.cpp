@@ -15,6 +15,7 @@
 
 #include "commands/ModPop.h"
 #include "controls/QelBut.h"
+#include "core/Random.h"
 #include "core/ZZZZZ.h"
 #include "generators/Morpher.h"
 #include "generators/ProgramList.h"
@@ -54,14 +55,18 @@ int RowShowing(const ProgramList& list, const QString& number) {
     return -1;
 }
 
-// Drops a drag item on a list as the platform delivers it.
-void DropOn(ProgramList& list, const QMimeData& data) {
-    const QPoint at = list.viewport()->rect().center();
+// Drops a drag item on a list's rows (or its heading) as the platform
+// delivers it; true when the drop was taken.
+bool DropOn(QWidget& target, const QMimeData& data) {
+    const QPoint at = target.rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(list.viewport(), &enter);
+    QCoreApplication::sendEvent(&target, &enter);
+    if (!enter.isAccepted()) return false;
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(list.viewport(), &drop);
+    QCoreApplication::sendEvent(&target, &drop);
+    return drop.isAccepted();
 }
+bool DropOn(ProgramList& list, const QMimeData& data) { return DropOn(*list.viewport(), data); }
 
 class GeneratorWindows : public EditorTest {
 protected:
@@ -69,6 +74,8 @@ protected:
         EditorTest::SetUp();
         // System Exclusive is echoed too, so the dumps sent can be counted.
         MIDI_Module::VsysexOn = true;
+        // The same offspring in every run.
+        Random::Seed(25);
         window->show();
     }
 
@@ -237,6 +244,8 @@ TEST_P(GeneratorWindows, AnOffspringClickAuditionsExactlyOneDumpAndSortingNone) 
                                                   ZZZZZ::Format_Zuziv_Program_Edit(MW_Kid[41])}));
 
     // The arrow keys step through the offspring, each one heard.
+    ClickCell(*genetics.Kids, 0, 0);
+    NewEditDumps();
     genetics.Kids->setFocus();
     QTest::keyClick(genetics.Kids, Qt::Key_Down);
     EXPECT_EQ(NewEditDumps().size(), 1u);
@@ -298,7 +307,7 @@ TEST_P(GeneratorWindows, TopOffspringComeFromTheButtonAndFromDrops) {
     const std::unique_ptr<QMimeData> kid = genetics.Kids->DragData(RowShowing(*genetics.Kids, "010"));
     ASSERT_NE(kid, nullptr);
     EXPECT_EQ(ProgramList::TagOf(*kid), "The Kid");
-    DropOn(*genetics.TopList, *kid);
+    EXPECT_TRUE(DropOn(*genetics.TopList, *kid));
     ASSERT_EQ(TopKids.size(), 4u);
     EXPECT_EQ(TopKids[3].Data(), MW_Kid[9].Data());
     EXPECT_TRUE(Declaration_Module::drag_prg.empty());
@@ -317,7 +326,7 @@ TEST_P(GeneratorWindows, TopOffspringComeFromTheButtonAndFromDrops) {
     Declaration_Module::drag_prg = {Declaration_Module::Slot(2, 7), Declaration_Module::Slot(2, 1)};
     QMimeData bank;
     bank.setData("application/x-zuziv-panel", "Bank Preset");
-    DropOn(*genetics.TopList, bank);
+    EXPECT_TRUE(DropOn(*genetics.TopList, bank));
     ASSERT_EQ(TopKids.size(), 6u);
     EXPECT_EQ(TopKids[5].Data(), Declaration_Module::Slot(2, 1).Data());
     EXPECT_EQ(genetics.TopList->Cell(5, 0), "006");
@@ -330,6 +339,16 @@ TEST_P(GeneratorWindows, TopOffspringComeFromTheButtonAndFromDrops) {
     genetics.BevelButton3->click();
     EXPECT_EQ(genetics.TopList->Cell(0, 0), "001");
     EXPECT_EQ(genetics.TopList->height(), 38);
+
+    // A list that shows only its heading takes drops on the heading.
+    genetics.MenuItem("EditClearToKids")->trigger();
+    const std::unique_ptr<QMimeData> first = genetics.Kids->DragData(RowShowing(*genetics.Kids, "001"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(DropOn(*genetics.TopList->horizontalHeader()->viewport(), *first));
+    EXPECT_EQ(genetics.TopList->rowCount(), 1);
+    // The offspring list takes no drops, on its rows or its heading.
+    EXPECT_FALSE(DropOn(*genetics.Kids, *first));
+    EXPECT_FALSE(DropOn(*genetics.Kids->horizontalHeader()->viewport(), *first));
 }
 
 TEST_P(GeneratorWindows, DragsFromTheGeneticsListsReachTheBankManagersLists) {
