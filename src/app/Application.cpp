@@ -15,6 +15,8 @@
 #include "editor/FlashEA.h"
 #include "editor/MenuModel.h"
 #include "files/FileLinks.h"
+#include "generators/Morpher.h"
+#include "generators/SndMut.h"
 #include "globals/GlobalSettings.h"
 #include "keyboards/SplitW.h"
 #include "keyboards/StatWin.h"
@@ -129,6 +131,8 @@ Application::Application(const PlatformServices& platform)
     windows_.Register(Program_Module::Window::Piano, MakePiano);
     windows_.Register(Program_Module::Window::Preferences, [] { return std::make_unique<PrefWin>(); });
     windows_.Register(Program_Module::Window::About, [] { return std::make_unique<About>(); });
+    windows_.Register(Program_Module::Window::Genetics, [] { return std::make_unique<SndMut>(); });
+    windows_.Register(Program_Module::Window::Morpher, [] { return std::make_unique<Morpher>(); });
 }
 
 void Application::wire() {

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "core/Declaration_Module.h"
+#include "generators/GeneticsLists.h"
 
 namespace MorpherModule {
 Zuziv_program MRH;
@@ -80,6 +81,23 @@ bool MorphFun(KeepFlags& keep, const Zuziv_program& target) {
     if (steps.size() != StepCount) return false;
     std::move(steps.begin(), steps.end(), Morphers.begin());
     return true;
+}
+
+std::string ProgramRow(int bank, int program) {
+    if (!Declaration_Module::InStore(bank, program)) return {};
+    return GeneticsLists::SlotNumber(bank, program) + "  " + Declaration_Module::Slot(bank, program).Name();
+}
+
+namespace {
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+}
+
+std::string MorphLabel(std::string_view baseName, std::string_view targetRow) {
+    return std::string(Trimmed(baseName)) + " to -> " + std::string(Trimmed(targetRow));
 }
 
 void Reset() {

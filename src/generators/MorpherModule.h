@@ -6,6 +6,8 @@
 // steps. Computes only: the Morpher window sends what it picks.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Zuziv_program.h"
@@ -46,6 +48,13 @@ std::vector<Zuziv_program> Morph(const Zuziv_program& base, const Zuziv_program&
 // Marks the always-kept bytes, then replaces Morphers 0-100 with the steps
 // from MRH to the target. False, the steps left as they were, without a base.
 bool MorphFun(KeepFlags& keep, const Zuziv_program& target);
+
+// A row of the Morpher's target list: "B001", two blanks, the name as
+// stored. Empty outside the store.
+std::string ProgramRow(int bank, int program);
+// What is morphed into what: "Pad to -> B001  Lead", the base's name and the
+// target's row each without their outer blanks.
+std::string MorphLabel(std::string_view baseName, std::string_view targetRow);
 
 void Reset();
 }

@@ -1,0 +1,512 @@
+// The "Program Genetics" and "Morpher" windows in the whole editor, against
+// the simulated instrument on the loopback bus: opened from the toolbar,
+// breeding, auditions counted as edit-buffer dumps on the wire, the top
+// offspring, drags into the bank manager's lists, and the morph's slider.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSlider>
+
+#include "commands/ModPop.h"
+#include "controls/QelBut.h"
+#include "core/Random.h"
+#include "core/ZZZZZ.h"
+#include "generators/Morpher.h"
+#include "generators/ProgramList.h"
+#include "generators/SndMut.h"
+#include "library/ManagerDrops.h"
+#include "library/ProgramLibrary.h"
+#include "shell/EditorFixture.h"
+
+namespace {
+using Declaration_Module::MW_Kid;
+using Declaration_Module::TopKids;
+
+constexpr int MorpherButton = 7;
+constexpr int GeneticsButton = 8;
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool IsEditDump(const Bytes& packet) { return packet.size() == 298 && packet[0] == 0xF0 && packet[3] == 0x03; }
+
+void Press(QelBut& button) { QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(button.width() / 2, button.height() / 2)); }
+
+// A click in a cell as the user makes it, the row scrolled into view first.
+void ClickCell(ProgramList& list, int row, int column) {
+    list.scrollToItem(list.item(row, column));
+    const QRect cell = list.visualItemRect(list.item(row, column));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// The row that shows this number in column 0, -1 for none.
+int RowShowing(const ProgramList& list, const QString& number) {
+    for (int row = 0; row < list.rowCount(); ++row)
+        if (list.Cell(row, 0) == number) return row;
+    return -1;
+}
+
+// Drops a drag item on a list's rows (or its heading) as the platform
+// delivers it; true when the drop was taken.
+bool DropOn(QWidget& target, const QMimeData& data) {
+    const QPoint at = target.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&target, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&target, &drop);
+    return drop.isAccepted();
+}
+bool DropOn(ProgramList& list, const QMimeData& data) { return DropOn(*list.viewport(), data); }
+
+class GeneratorWindows : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        // System Exclusive is echoed too, so the dumps sent can be counted.
+        MIDI_Module::VsysexOn = true;
+        // The same offspring in every run.
+        Random::Seed(25);
+        window->show();
+    }
+
+    SndMut& OpenGenetics() {
+        Press(window->TBar(GeneticsButton));
+        SndMut* genetics = SndMut::Find();
+        EXPECT_NE(genetics, nullptr);
+        return *genetics;
+    }
+    Morpher& OpenMorpher() {
+        Press(window->TBar(MorpherButton));
+        Morpher* morpher = Morpher::Find();
+        EXPECT_NE(morpher, nullptr);
+        return *morpher;
+    }
+
+    // The edit-buffer dumps the editor has sent since the last call, put
+    // together from the pieces echoed on its virtual source.
+    std::vector<Bytes> NewEditDumps() {
+        // Each dump is followed by the queue's pause before the next goes out.
+        EXPECT_TRUE(QTest::qWaitFor([] { return MIDI_Module::Output().Pending() == 0; }, 3000));
+        Settle();
+        std::vector<Bytes> dumps;
+        for (std::size_t i = seen_; i < echoed.size(); ++i) {
+            const Bytes& packet = echoed[i];
+            if (packet.empty()) continue;
+            if (packet.front() == 0xF0) message_.clear();
+            if (packet.front() == 0xF0 || !message_.empty()) message_.insert(message_.end(), packet.begin(), packet.end());
+            if (!message_.empty() && message_.back() == 0xF7) {
+                if (IsEditDump(message_)) dumps.push_back(message_);
+                message_.clear();
+            }
+        }
+        seen_ = echoed.size();
+        return dumps;
+    }
+
+    // Parents from two banks, then a run in that mode.
+    void Breed(SndMut& genetics, int mode) {
+        genetics.MBSelect->menu()->actions()[0]->trigger();
+        genetics.DBSelect->menu()->actions()[1]->trigger();
+        ClickCell(*genetics.PrList[0], 3, 1);
+        ClickCell(*genetics.PrList[1], 9, 0);
+        genetics.GenR[static_cast<std::size_t>(mode)]->click();
+    }
+
+private:
+    std::size_t seen_ = 0;
+    Bytes message_;
+};
+
+TEST_P(GeneratorWindows, TheGeneticsButtonOpensOneWindowThatClosingOnlyHides) {
+    SndMut& genetics = OpenGenetics();
+    EXPECT_TRUE(genetics.isVisible());
+    EXPECT_EQ(genetics.windowTitle(), "Program Genetics");
+    EXPECT_EQ(genetics.centralWidget()->size(), QSize(835, 512));
+    EXPECT_EQ(Declaration_Module::Win_GENE, 1);
+    // Both parent lists show bank A as the banks hold it, nothing chosen.
+    for (ProgramList* list : genetics.PrList) {
+        ASSERT_EQ(list->rowCount(), 128);
+        EXPECT_EQ(list->Cell(0, 0), "A001");
+        EXPECT_EQ(list->Cell(127, 0), "A128");
+        EXPECT_EQ(list->Cell(5, 1).toStdString(), Declaration_Module::Slot(0, 5).Name());
+        EXPECT_EQ(list->SelectedRow(), -1);
+    }
+    EXPECT_EQ(genetics.PPGrid->rowCount(), 200);
+    EXPECT_EQ(genetics.PPGrid->Cell(199, 0), "199");
+    EXPECT_EQ(genetics.EXCL[18]->text(), "PROGRAM NAME");
+    EXPECT_EQ(genetics.EXCL[12]->text(), GetParam() == ModuleNew::ModelDesktop ? "PARAM KNOBS" : "UNISON");
+    EXPECT_EQ(genetics.Kids->height(), 18);
+    EXPECT_FALSE(genetics.BevelButton3->isVisible());
+
+    Breed(genetics, 1);
+    genetics.close();
+    EXPECT_FALSE(genetics.isVisible());
+    ModPop::OpenFeatureWindow(ModPop::GeneticsWindow, 0, 0);
+    EXPECT_EQ(SndMut::Find(), &genetics);
+    EXPECT_TRUE(genetics.isVisible());
+    EXPECT_EQ(genetics.Kids->rowCount(), 128);
+    EXPECT_EQ(genetics.DBSelect->text(), "DADDY: Bank B");
+
+    // "Close" of its own menu hides it too.
+    genetics.MenuItem("FileQuit")->trigger();
+    EXPECT_FALSE(genetics.isVisible());
+    EXPECT_EQ(SndMut::Find(), &genetics);
+}
+
+TEST_P(GeneratorWindows, BreedingNeedsBothParentsAndKeepsTheOffspringUntilItRuns) {
+    SndMut& genetics = OpenGenetics();
+    ClickCell(*genetics.PrList[0], 2, 1);
+    genetics.GenR[0]->click();
+    EXPECT_EQ(messages.notices, std::vector<std::string>{"Please select Parent 1 and 2!"});
+    EXPECT_EQ(genetics.Kids->rowCount(), 0);
+    EXPECT_FALSE(MW_Kid[0].OK());
+
+    Breed(genetics, 1);
+    ASSERT_EQ(genetics.Kids->rowCount(), 128);
+    EXPECT_EQ(genetics.Kids->Cell(0, 0), "001");
+    EXPECT_EQ(genetics.Kids->Cell(127, 0), "128");
+    EXPECT_EQ(genetics.Kids->height(), 292);
+    EXPECT_TRUE(genetics.BevelButton3->isVisible());
+    // The morph's ends are the parents, in every bred byte within range.
+    const Zuziv_program& mommy = Declaration_Module::Slot(0, 3);
+    const Zuziv_program& daddy = Declaration_Module::Slot(1, 9);
+    EXPECT_EQ(MW_Kid[0].Data()[30], mommy.Data()[30]);
+    EXPECT_EQ(MW_Kid[127].Data()[30], daddy.Data()[30]);
+    EXPECT_EQ(genetics.Kids->Cell(127, 1).toStdString(), MW_Kid[127].Name());
+    const std::vector<std::uint8_t> bred = MW_Kid[64].Data();
+
+    // Another bank in a parent pop-up clears that list's choice: no run.
+    genetics.DBSelect->menu()->actions()[2]->trigger();
+    EXPECT_EQ(genetics.DBSelect->text(), "DADDY: Bank C");
+    EXPECT_EQ(genetics.PrList[1]->Cell(0, 0), "C001");
+    EXPECT_EQ(genetics.PrList[1]->SelectedRow(), -1);
+    genetics.GenR[3]->click();
+    EXPECT_EQ(messages.notices.size(), 2u);
+    EXPECT_EQ(genetics.Kids->rowCount(), 128);
+    EXPECT_EQ(MW_Kid[64].Data(), bred);
+}
+
+TEST_P(GeneratorWindows, ParentClicksChooseTheParentAndAuditionIt) {
+    SndMut& genetics = OpenGenetics();
+    const std::vector<std::uint8_t> editor = Declaration_Module::EVL_EDIT.Data();
+    genetics.MBSelect->menu()->actions()[1]->trigger();
+    EXPECT_EQ(genetics.MBSelect->text(), "MOMMY: Bank B");
+    ClickCell(*genetics.PrList[0], 16, 0);
+    EXPECT_EQ(genetics.GemBankM, 1);
+    EXPECT_EQ(genetics.GemProgM, 16);
+    const Bytes expected = ZZZZZ::Format_Zuziv_Program_Edit(Declaration_Module::Slot(1, 16));
+    EXPECT_EQ(NewEditDumps(), std::vector<Bytes>{expected});
+    // The same row again sends again; the editor's edit buffer stays.
+    ClickCell(*genetics.PrList[0], 16, 1);
+    EXPECT_EQ(NewEditDumps(), std::vector<Bytes>{expected});
+    EXPECT_EQ(Declaration_Module::EVL_EDIT.Data(), editor);
+    EXPECT_FALSE(Declarations::GONOT);
+
+    // Without "Auto Audition" a click only chooses.
+    genetics.AutoA->setChecked(false);
+    ClickCell(*genetics.PrList[1], 40, 1);
+    EXPECT_EQ(genetics.GemProgD, 40);
+    EXPECT_TRUE(NewEditDumps().empty());
+}
+
+TEST_P(GeneratorWindows, AnOffspringClickAuditionsExactlyOneDumpAndSortingNone) {
+    SndMut& genetics = OpenGenetics();
+    Breed(genetics, 0);
+    NewEditDumps();
+    ClickCell(*genetics.Kids, 41, 1);
+    EXPECT_EQ(genetics.kdrow, 41);
+    EXPECT_EQ(NewEditDumps(), std::vector<Bytes>{ZZZZZ::Format_Zuziv_Program_Edit(MW_Kid[41])});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->EditBuffer() == MW_Kid[41].Data(); }, 2000));
+
+    // A heading press re-sorts by name without sending, and leaves the
+    // editor's guard alone; the row showing 042 still stands for entry 41.
+    QHeaderView* heading = genetics.Kids->horizontalHeader();
+    QTest::mouseClick(heading->viewport(), Qt::LeftButton, {},
+                      QPoint(heading->sectionViewportPosition(1) + 20, heading->height() / 2));
+    EXPECT_TRUE(NewEditDumps().empty());
+    EXPECT_FALSE(Declarations::GONOT);
+    const int row = RowShowing(*genetics.Kids, "042");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(genetics.Kids->SelectedRow(), row);
+    ClickCell(*genetics.Kids, RowShowing(*genetics.Kids, "007"), 0);
+    ClickCell(*genetics.Kids, row, 1);
+    EXPECT_EQ(NewEditDumps(), (std::vector<Bytes>{ZZZZZ::Format_Zuziv_Program_Edit(MW_Kid[6]),
+                                                  ZZZZZ::Format_Zuziv_Program_Edit(MW_Kid[41])}));
+
+    // The arrow keys step through the offspring, each one heard.
+    ClickCell(*genetics.Kids, 0, 0);
+    NewEditDumps();
+    genetics.Kids->setFocus();
+    QTest::keyClick(genetics.Kids, Qt::Key_Down);
+    EXPECT_EQ(NewEditDumps().size(), 1u);
+    genetics.AutoA->setChecked(false);
+    QTest::keyClick(genetics.Kids, Qt::Key_Down);
+    EXPECT_TRUE(NewEditDumps().empty());
+}
+
+TEST_P(GeneratorWindows, TheGridAndTheGroupBoxesExcludeParameters) {
+    SndMut& genetics = OpenGenetics();
+    ProgramList& grid = *genetics.PPGrid;
+    const auto ticked = [&](int row) { return grid.item(row, 1)->checkState() == Qt::Checked; };
+    ClickCell(grid, 57, 2);
+    EXPECT_TRUE(genetics.ExcFPar[57]);
+    EXPECT_TRUE(ticked(57));
+    ClickCell(grid, 57, 0);
+    EXPECT_FALSE(genetics.ExcFPar[57]);
+    EXPECT_FALSE(ticked(57));
+    // A click in the box itself does the same.
+    ClickCell(grid, 150, 1);
+    EXPECT_TRUE(genetics.ExcFPar[150]);
+    EXPECT_TRUE(ticked(150));
+
+    // "SEQUENCER 2" holds 136-151; unticking it clears 150 too.
+    genetics.EXCL[15]->click();
+    for (int i = 136; i <= 151; ++i) EXPECT_TRUE(genetics.ExcFPar[static_cast<std::size_t>(i)] && ticked(i)) << i;
+    EXPECT_FALSE(genetics.ExcFPar[135] || genetics.ExcFPar[152]);
+    genetics.EXCL[15]->click();
+    EXPECT_FALSE(genetics.ExcFPar[150] || ticked(150));
+
+    // A run flags the always-kept rows without ticking them; "Reset" clears all.
+    genetics.EXCL[0]->click();
+    ClickCell(grid, 60, 2);
+    Breed(genetics, 2);
+    EXPECT_TRUE(genetics.ExcFPar[100] && genetics.ExcFPar[119]);
+    EXPECT_FALSE(ticked(100));
+    genetics.ResetC->click();
+    for (int i = 0; i < 200; ++i) EXPECT_FALSE(genetics.ExcFPar[static_cast<std::size_t>(i)] || ticked(i)) << i;
+    for (QCheckBox* box : genetics.EXCL) EXPECT_FALSE(box->isChecked());
+}
+
+TEST_P(GeneratorWindows, TopOffspringComeFromTheButtonAndFromDrops) {
+    SndMut& genetics = OpenGenetics();
+    Breed(genetics, 3);
+    // Before any offspring is chosen "<" takes offspring 001.
+    genetics.BevelButton3->click();
+    ASSERT_EQ(TopKids.size(), 1u);
+    EXPECT_EQ(TopKids[0].Data(), MW_Kid[0].Data());
+    ClickCell(*genetics.Kids, 4, 0);
+    genetics.BevelButton3->click();
+    genetics.BevelButton3->click();
+    ASSERT_EQ(genetics.TopList->rowCount(), 3);
+    EXPECT_EQ(genetics.TopList->Cell(2, 0), "003");
+    EXPECT_EQ(genetics.TopList->Cell(2, 1).toStdString(), MW_Kid[4].Name());
+    EXPECT_EQ(genetics.TopList->height(), 16 * 3 + 22);
+    EXPECT_NE(&TopKids[1], &TopKids[2]);
+
+    // An offspring dragged onto the top list is appended like "<".
+    const std::unique_ptr<QMimeData> kid = genetics.Kids->DragData(RowShowing(*genetics.Kids, "010"));
+    ASSERT_NE(kid, nullptr);
+    EXPECT_EQ(ProgramList::TagOf(*kid), "The Kid");
+    EXPECT_TRUE(DropOn(*genetics.TopList, *kid));
+    ASSERT_EQ(TopKids.size(), 4u);
+    EXPECT_EQ(TopKids[3].Data(), MW_Kid[9].Data());
+    EXPECT_TRUE(Declaration_Module::drag_prg.empty());
+
+    // A top offspring dropped back adds nothing and empties the drag list.
+    ClickCell(*genetics.TopList, 0, 1);
+    const std::unique_ptr<QMimeData> top = genetics.TopList->DragData(0);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(ProgramList::TagOf(*top), "Top Offspring");
+    EXPECT_EQ(Declaration_Module::drag_prg.size(), 1u);
+    DropOn(*genetics.TopList, *top);
+    EXPECT_EQ(TopKids.size(), 4u);
+    EXPECT_TRUE(Declaration_Module::drag_prg.empty());
+
+    // Bank programs dragged together arrive in the drag list's order.
+    Declaration_Module::drag_prg = {Declaration_Module::Slot(2, 7), Declaration_Module::Slot(2, 1)};
+    QMimeData bank;
+    bank.setData("application/x-zuziv-panel", "Bank Preset");
+    EXPECT_TRUE(DropOn(*genetics.TopList, bank));
+    ASSERT_EQ(TopKids.size(), 6u);
+    EXPECT_EQ(TopKids[5].Data(), Declaration_Module::Slot(2, 1).Data());
+    EXPECT_EQ(genetics.TopList->Cell(5, 0), "006");
+
+    // "Clear Top Offspring" empties the list, not the offspring.
+    genetics.MenuItem("EditClearToKids")->trigger();
+    EXPECT_EQ(genetics.TopList->rowCount(), 0);
+    EXPECT_TRUE(TopKids.empty());
+    EXPECT_EQ(genetics.Kids->rowCount(), 128);
+    genetics.BevelButton3->click();
+    EXPECT_EQ(genetics.TopList->Cell(0, 0), "001");
+    EXPECT_EQ(genetics.TopList->height(), 38);
+
+    // A list that shows only its heading takes drops on the heading.
+    genetics.MenuItem("EditClearToKids")->trigger();
+    const std::unique_ptr<QMimeData> first = genetics.Kids->DragData(RowShowing(*genetics.Kids, "001"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(DropOn(*genetics.TopList->horizontalHeader()->viewport(), *first));
+    EXPECT_EQ(genetics.TopList->rowCount(), 1);
+    // The offspring list takes no drops, on its rows or its heading.
+    EXPECT_FALSE(DropOn(*genetics.Kids, *first));
+    EXPECT_FALSE(DropOn(*genetics.Kids->horizontalHeader()->viewport(), *first));
+}
+
+TEST_P(GeneratorWindows, DragsFromTheGeneticsListsReachTheBankManagersLists) {
+    SndMut& genetics = OpenGenetics();
+    Breed(genetics, 0);
+    ClickCell(*genetics.Kids, 20, 1);
+    genetics.BevelButton3->click();
+    ClickCell(*genetics.TopList, 0, 0);
+
+    PROG_Lib_Module::Cur_Cat = 5;
+    const int before = PROG_Lib_Module::LIB_SIZE(5);
+    const std::unique_ptr<QMimeData> top = genetics.TopList->DragData(0);
+    ASSERT_NE(top, nullptr);
+    BankManager::LbGrid_DropObject(ProgramList::TagOf(*top).toStdString());
+    ASSERT_EQ(PROG_Lib_Module::LIB_SIZE(5), before + 1);
+    EXPECT_EQ(PROG_Lib_Module::Entry(5, before)->Data()[30], MW_Kid[20].Data()[30]);
+
+    const std::unique_ptr<QMimeData> kid = genetics.Kids->DragData(RowShowing(*genetics.Kids, "100"));
+    ASSERT_NE(kid, nullptr);
+    BankManager::CatN_DropObject(9, ProgramList::TagOf(*kid).toStdString(), {});
+    ASSERT_GE(PROG_Lib_Module::LIB_SIZE(9), 1);
+    EXPECT_EQ(PROG_Lib_Module::Entry(9, PROG_Lib_Module::LIB_SIZE(9) - 1)->Data()[0], MW_Kid[99].Data()[0]);
+}
+
+TEST_P(GeneratorWindows, TheGeneticsMenusAndButtonsWorkOrAreDisabled) {
+    SndMut& genetics = OpenGenetics();
+    // The bank manager, the offline banks and the write dialog are not built.
+    genetics.menuBar()->actions()[0]->menu()->aboutToShow();
+    EXPECT_FALSE(genetics.MenuItem("FileRezavidBankManagerLibrarian")->isEnabled());
+    EXPECT_FALSE(genetics.MenuItem("FilePhantomProgramBanks")->isEnabled());
+    EXPECT_TRUE(genetics.MenuItem("FileQuit")->isEnabled());
+    EXPECT_TRUE(genetics.MenuItem("EditClearToKids")->isEnabled());
+    EXPECT_FALSE(genetics.PushButton2->isEnabled());
+    EXPECT_EQ(genetics.MenuItem("FilePhantomProgramBanks")->shortcut(), QKeySequence("Ctrl+Shift+L"));
+
+    // "Edit" brings the main window up.
+    window->hide();
+    genetics.PushButton1->click();
+    EXPECT_TRUE(window->isVisible());
+
+    // Typed note keys play the piano and go on being the window's.
+    echoed.clear();
+    QTest::keyClick(&genetics, 'z');
+    Settle();
+    const bool noteOn = std::any_of(echoed.begin(), echoed.end(),
+                                    [](const Bytes& p) { return p.size() == 3 && (p[0] & 0xF0) == 0x90 && p[2] > 0; });
+    EXPECT_TRUE(noteOn);
+}
+
+TEST_P(GeneratorWindows, TheMorphersFirstOpeningSendsNothing) {
+    Declaration_Module::EVL_EDIT.SetName("  Base Pad      ");
+    Morpher& morpher = OpenMorpher();
+    EXPECT_TRUE(morpher.isVisible());
+    EXPECT_EQ(morpher.windowTitle(), "Morpher");
+    EXPECT_EQ(morpher.size(), QSize(527, 93));
+    EXPECT_EQ(morpher.PrGrid->count(), 128);
+    EXPECT_EQ(morpher.PrGrid->currentIndex(), 0);
+    const std::string row0 = "A001  " + Declaration_Module::Slot(0, 0).Name();
+    EXPECT_EQ(morpher.PrGrid->itemText(0).toStdString(), row0);
+    // The base is the edit buffer as it was; both sides lose their outer blanks.
+    EXPECT_EQ(MorpherModule::MRH.Data(), Declaration_Module::EVL_EDIT.Data());
+    EXPECT_EQ(morpher.MorphLabel->text().toStdString(), "Base Pad to -> " + Trimmed(row0));
+    EXPECT_TRUE(morpher.Q_A[MorpherModule::PreserveSequencer]->isChecked());
+    EXPECT_EQ(MorpherModule::UseCurZuz[MorpherModule::PreserveSequencer], 1);
+    EXPECT_FALSE(morpher.CB1->isChecked());
+    EXPECT_EQ(morpher.qSv->value(), 0);
+    EXPECT_EQ(morpher.PerLab->text(), "0 %");
+    EXPECT_EQ(morpher.CntNo->currentIndex(), 30);
+    EXPECT_EQ(morpher.ChNo->currentText(), "Chn. 1");
+    EXPECT_TRUE(MorpherModule::Morphers[100].OK());
+    EXPECT_TRUE(NewEditDumps().empty());
+    morpher.qSv->setValue(0);
+    EXPECT_TRUE(NewEditDumps().empty());
+}
+
+TEST_P(GeneratorWindows, TheMorphersSliderAndTargetSendSteps) {
+    Morpher& morpher = OpenMorpher();
+    const std::vector<std::uint8_t> editor = Declaration_Module::EVL_EDIT.Data();
+    morpher.qSv->setValue(40);
+    EXPECT_EQ(morpher.PerLab->text(), "40 %");
+    EXPECT_EQ(NewEditDumps(), std::vector<Bytes>{ZZZZZ::Format_Zuziv_Program_Edit(MorpherModule::Morphers[40])});
+    EXPECT_EQ(Declaration_Module::EVL_EDIT.Data(), editor);
+
+    // Another target: step 0, then step 100 of the new morph.
+    morpher.PrGrid->setCurrentIndex(12);
+    EXPECT_EQ(morpher.ZuzPr, 12);
+    EXPECT_EQ(morpher.qSv->value(), 100);
+    EXPECT_EQ(morpher.PerLab->text(), "100 %");
+    EXPECT_EQ(NewEditDumps(), (std::vector<Bytes>{ZZZZZ::Format_Zuziv_Program_Edit(MorpherModule::Morphers[0]),
+                                                  ZZZZZ::Format_Zuziv_Program_Edit(MorpherModule::Morphers[100])}));
+    EXPECT_EQ(MorpherModule::Morphers[100].Data()[30], Declaration_Module::Slot(0, 12).Data()[30]);
+
+    // Bank "B" lists B001-B128 and takes its first program, sent at 0 and 100.
+    morpher.BankX[1]->click();
+    EXPECT_EQ(morpher.PrGrid->itemText(127).left(4), "B128");
+    EXPECT_EQ(morpher.ZuzBn, 1);
+    EXPECT_EQ(morpher.ZuzPr, 0);
+    EXPECT_EQ(NewEditDumps().size(), 2u);
+    EXPECT_TRUE(morpher.MorphLabel->text().contains(" to -> B001  "));
+
+    // A preserve box recomputes without sending; the slider's next move does.
+    morpher.Command2[Morpher::More]->click();
+    morpher.Q_A[MorpherModule::PreserveOscillators]->click();
+    EXPECT_EQ(MorpherModule::UseCurZuz[MorpherModule::PreserveOscillators], 1);
+    EXPECT_TRUE(NewEditDumps().empty());
+    EXPECT_EQ(morpher.qSv->value(), 100);
+    EXPECT_EQ(MorpherModule::Morphers[100].Data()[3], MorpherModule::MRH.Data()[3]);
+    morpher.qSv->setValue(99);
+    EXPECT_EQ(NewEditDumps(), std::vector<Bytes>{ZZZZZ::Format_Zuziv_Program_Edit(MorpherModule::Morphers[99])});
+
+    // "Use Controller" only flips its flag.
+    const auto steps = MorpherModule::Morphers[50].Data();
+    morpher.Q_A[MorpherModule::UseController]->click();
+    EXPECT_EQ(MorpherModule::UseCurZuz[MorpherModule::UseController], 1);
+    EXPECT_EQ(MorpherModule::Morphers[50].Data(), steps);
+    EXPECT_TRUE(NewEditDumps().empty());
+    morpher.CntNo->setCurrentIndex(7);
+    morpher.ChNo->setCurrentIndex(3);
+    EXPECT_EQ(MorpherModule::Morph_Cnt, 7);
+    EXPECT_EQ(MorpherModule::Morph_CHn, 3);
+}
+
+TEST_P(GeneratorWindows, TheMorphersSizesClosingAndLibrary) {
+    Morpher& morpher = OpenMorpher();
+    morpher.Command2[Morpher::More]->click();
+    EXPECT_EQ(morpher.height(), 253);
+    EXPECT_TRUE(morpher.Q_A[MorpherModule::PreserveFreqTune]->isVisible());
+    morpher.Command2[Morpher::More]->click();
+    EXPECT_EQ(morpher.height(), 93);
+    morpher.Command2[Morpher::More]->click();
+    morpher.Command2[Morpher::Hide]->click();
+    EXPECT_EQ(morpher.height(), 93);
+    EXPECT_TRUE(morpher.isVisible());
+
+    // "Add to Lib" adds the editor's edit buffer, not the step on the slider.
+    morpher.qSv->setValue(70);
+    PROG_Lib_Module::Cur_Cat = 3;
+    morpher.Command2[Morpher::AddToLib]->click();
+    ASSERT_EQ(PROG_Lib_Module::LIB_SIZE(3), 1);
+    std::vector<std::uint8_t> added = PROG_Lib_Module::Entry(3, 0)->Data();
+    std::vector<std::uint8_t> editor = Declaration_Module::EVL_EDIT.Data();
+    added[117] = editor[117] = 0;
+    EXPECT_EQ(added, editor);
+
+    // The close box and "Close" collapse and hide; the state stays.
+    morpher.Command2[Morpher::More]->click();
+    morpher.close();
+    EXPECT_FALSE(morpher.isVisible());
+    ModPop::OpenFeatureWindow(ModPop::MorpherWindow, 0, 0);
+    EXPECT_EQ(Morpher::Find(), &morpher);
+    EXPECT_TRUE(morpher.isVisible());
+    EXPECT_EQ(morpher.height(), 93);
+    EXPECT_EQ(morpher.qSv->value(), 70);
+    EXPECT_EQ(morpher.SlidTag, 70);
+    morpher.Command2[Morpher::Close]->click();
+    EXPECT_FALSE(morpher.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModels, GeneratorWindows,
+                         ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
+}
