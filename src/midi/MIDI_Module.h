@@ -67,6 +67,12 @@ void Send_NRPN(int parameter, int value);
 // System Exclusive in pieces of 256 bytes, with the pause after each piece that
 // ends with F7. The echo is made only while VsysexOn is on.
 void Send_sysex(bool echo, const Bytes& message);
+// What the thru inputs forward: a short message, or System Exclusive paced as
+// Send_sysex does. Each is queued whole or, when the forwarded backlog is full,
+// dropped whole (false); the editor's own messages never wait behind more than
+// that backlog.
+bool Forward_Message(bool echo, MidiStream::Block message);
+bool Forward_sysex(bool echo, const Bytes& message);
 // Connection test: "Not Connected" in the MIDI Setup status, then the device inquiry.
 void Poll();
 void Show_MIDI_Setup();
