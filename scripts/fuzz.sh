@@ -29,13 +29,18 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja \
   -DZUZIV_FUZZ=ON -DZUZIV_SANITIZE=ON >/dev/null
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
-# Options of single targets: the MIDI input takes inputs past the 1 MiB cap.
+# Options of single targets: the MIDI input takes inputs past the 1 MiB cap;
+# the bank readers reach every path with a few kilobytes (128 short messages
+# make a bank's count), so their inputs stay small and fast.
 options() {
   case "$1" in
     fuzz_midi_input) echo "-max_len=1200000" ;;
+    fuzz_bank_file | fuzz_offline_banks) echo "-max_len=4096" ;;
     *) echo "" ;;
   esac
 }
+# Filling every new allocation costs more than half the time of the file targets.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-max_malloc_fill_size=0:quarantine_size_mb=16}
 
 mkdir -p "$build/logs"
 run() {
