@@ -1,6 +1,7 @@
 #pragma once
 // Scripted stand-ins for everything the file code reaches through its links,
 // and a data folder that cleans itself.
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "core/Asker.h"
@@ -60,6 +63,37 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// While it lives, writing a file past `bytes` fails as on a full disk (the
+// file size limit, which binds every user; its signal is ignored meanwhile).
+class WriteLimit {
+public:
+    explicit WriteLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~WriteLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    WriteLimit(const WriteLimit&) = delete;
+    WriteLimit& operator=(const WriteLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+// The names in a folder, sorted.
+inline std::vector<std::string> Names(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 class FakeDialogs : public Files_Module::FileDialogProvider {
 public:

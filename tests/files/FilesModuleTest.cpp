@@ -164,9 +164,11 @@ TEST_F(FileKinds, GivenDataIsWrittenAsItIs) {
 
 TEST_F(FileKinds, AFailedSaveIsReportedAndKeepsTheOldFile) {
     folder.Write("old.syx", Bytes{7, 7, 7});
-    std::filesystem::create_directories(folder.File("old.syx.zuziv-part/x"));
     dialogs.answers = {folder.File("old.syx")};
-    EXPECT_FALSE(F_SAVE(KindSingleProgram, "", 0, Bytes{1, 2}));
+    {
+        const WriteLimit diskFull(1);
+        EXPECT_FALSE(F_SAVE(KindSingleProgram, "", 0, Bytes{1, 2}));
+    }
     EXPECT_EQ(notices.notices, std::vector<std::string>{"The file could not be saved:\n" + folder.File("old.syx")});
     EXPECT_EQ(folder.Read("old.syx"), (Bytes{7, 7, 7}));
 
