@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "midi/ColClass.h"
@@ -77,9 +78,15 @@ bool Forward_sysex(bool echo, const Bytes& message);
 void Poll();
 void Show_MIDI_Setup();
 
-// The MIDI settings file qelzuzmid.ini in the application folder: "R" reads,
-// "W" writes. Returns false when a write failed or the mode is unknown.
+// The MIDI settings file qelzuzmid.ini in the application folder: "R" reads
+// (a file that cannot be read counts as missing and is named on the status
+// line), "W" writes. Returns false when a write failed or the mode is unknown.
 bool ReadWriteMIDI(const std::string& mode);
+// Takes the MIDI settings from the file's text.
+void ApplyMIDISettings(std::string_view text);
+// The file's text for the current MIDI settings: a port name with a line
+// break in it is written on one line.
+std::string FormatMIDISettings();
 
 void Reset();
 }

@@ -11,13 +11,12 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "core/Asker.h"
 #include "core/Declarations.h"
 #include "files/FileLinks.h"
+#include "support/WriteLimit.h"
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -62,29 +61,6 @@ public:
 
 private:
     std::filesystem::path path_;
-};
-
-// While it lives, writing a file past `bytes` fails as on a full disk (the
-// file size limit, which binds every user; its signal is ignored meanwhile).
-class WriteLimit {
-public:
-    explicit WriteLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~WriteLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    WriteLimit(const WriteLimit&) = delete;
-    WriteLimit& operator=(const WriteLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
 };
 
 // The names in a folder, sorted.
