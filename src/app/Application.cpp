@@ -20,16 +20,24 @@ public:
     void Send_NRPN(int parameter, int value) override { MIDI_Module::Send_NRPN(parameter, value); }
 };
 
-// The main window's status line, once the window exists.
+// The main window's status line. What start-up says before the window exists
+// (a settings file that could not be read) is shown once the window is there.
 class Application::StatusLine : public StatusView {
 public:
     explicit StatusLine(const Application& application) : application_(application) {}
     void Show(const std::string& text) override {
         if (EditX* window = application_.MainWindow()) window->StatLab().Caption(text);
+        else pending_ = text;
+    }
+    void ShowPending() {
+        if (pending_.empty()) return;
+        Show(pending_);
+        pending_.clear();
     }
 
 private:
     const Application& application_;
+    std::string pending_;
 };
 
 Application::Application(const PlatformServices& platform)
@@ -76,6 +84,7 @@ Application::~Application() {
 void Application::Start() {
     app_.Event_Open(platform_.dataFolder);
     mainWindow_ = std::make_unique<EditX>();
+    statusLine_->ShowPending();
 }
 
 void Application::Close() { app_.Event_Close(); }

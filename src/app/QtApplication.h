@@ -1,8 +1,10 @@
 #pragma once
 // The Qt application object. An exception escaping an event handler ends that
-// event, not the application: it goes to the handler given.
+// event, not the application: it is written to standard error with the event
+// that raised it, then goes to the handler given.
 #include <QApplication>
 #include <functional>
+#include <string>
 
 #include "app/App.h"
 
@@ -15,8 +17,11 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // One line for the trace: what was thrown, the event and its receiver.
+    static std::string ExceptionTrace(const QObject* receiver, const QEvent* event, const char* what);
+
 private:
-    bool handled(const char* what) { return handler_ ? handler_(what) : true; }
+    bool handled(const QObject* receiver, const QEvent* event, const char* what);
     std::function<bool(const char*)> handler_;
 };
 
