@@ -1,7 +1,9 @@
 // The MIDI input from all three ports. Each chunk starts with a control byte:
 // its low two bits pick the port (keyboard, virtual input, instrument), the
-// rest the length of the block in steps of 5 bytes; length 0 repeats the last
-// block 4,096 times, so short inputs reach the 1 MiB System Exclusive cap.
+// rest the length of the block in steps of 5 bytes. Run with a length limit
+// above 1 MiB (scripts/fuzz.sh does) so that inputs can pass the System
+// Exclusive cap; the queue's cap on forwarded bytes and the open message's cap
+// hold whatever arrives.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -11,8 +13,6 @@
 #include "midi/MIDI_Module.h"
 
 namespace {
-constexpr int Repeats = 4096;
-
 void check() {
     if (MIDI_Module::sMIDIMes.Pending().size() > MidiStream::SysexAssembler::Cap) std::abort();
     if (MIDI_Module::Output().ForwardedPending() > OutputQueue::ForwardedByteLimit) std::abort();
@@ -27,20 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MIDI_Module::ClockOn = size % 2 == 1;
     MIDI_Module::VsysexOn = size % 4 >= 2;
     std::span<const std::uint8_t> rest(data, size);
-    MidiPorts::Bytes block;
     while (!rest.empty()) {
         const std::uint8_t control = rest[0];
         rest = rest.subspan(1);
         const std::size_t length = std::min<std::size_t>(rest.size(), (control >> 2) * 5u);
-        const int times = control == 0x03 ? Repeats : 1;
-        if (control != 0x03) block.assign(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(length));
+        const MidiPorts::Bytes block(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(length));
         rest = rest.subspan(length);
-        for (int k = 0; k < times; ++k) {
-            switch (control & 3) {
-            case 0: keyboard.Event_Read({block}); break;
-            case 1: virtualInput.Event_Read({block}); break;
-            default: MIDI_Module::SysexFilter(block); break;
-            }
+        switch (control & 3) {
+        case 0: keyboard.Event_Read({block}); break;
+        case 1: virtualInput.Event_Read({block}); break;
+        default: MIDI_Module::SysexFilter(block); break;
         }
         check();
     }

@@ -31,11 +31,13 @@ cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
 # Options of single targets: the MIDI input takes inputs past the 1 MiB cap;
 # the bank readers reach every path with a few kilobytes (128 short messages
-# make a bank's count), so their inputs stay small and fast.
+# make a bank's count, a body of 1,001 bytes is read at start-up), so their
+# inputs stay small and fast. The all-banks file of full length is read by the
+# unit tests.
 options() {
   case "$1" in
     fuzz_midi_input) echo "-max_len=1200000" ;;
-    fuzz_bank_file | fuzz_offline_banks) echo "-max_len=4096" ;;
+    fuzz_bank_file | fuzz_offline_banks | fuzz_all_banks) echo "-max_len=4096" ;;
     *) echo "" ;;
   esac
 }
