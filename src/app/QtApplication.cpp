@@ -1,13 +1,11 @@
 #include "app/QtApplication.h"
 
 #include <QEvent>
-#include <QMessageBox>
 #include <QMetaEnum>
-#include <QPushButton>
 #include <exception>
 #include <iostream>
 
-#include "model/Model.h"
+#include "shell/Debug.h"
 
 bool QtApplication::notify(QObject* receiver, QEvent* event) {
     try {
@@ -35,16 +33,9 @@ std::string QtApplication::ExceptionTrace(const QObject* receiver, const QEvent*
 }
 
 bool QtApplication::handled(const QObject* receiver, const QEvent* event, const char* what) {
-    std::cerr << ExceptionTrace(receiver, event, what) << std::endl;
+    const std::string line = ExceptionTrace(receiver, event, what);
+    std::cerr << line << std::endl;
+    // And in the developer trace while its window is open.
+    if (Debug* trace = Debug::Find()) trace->PrintS(line);
     return handler_ ? handler_(what) : true;
-}
-
-int QtModelQuestion::SelectModel() {
-    QMessageBox box;
-    box.setWindowTitle("Select Zuziv Model");
-    box.setText("Select Zuziv Model");
-    const QPushButton* desktop = box.addButton("Desktop", QMessageBox::AcceptRole);
-    box.addButton("Keyboard", QMessageBox::AcceptRole);
-    box.exec();
-    return box.clickedButton() == desktop ? ModuleNew::ModelDesktop : ModuleNew::ModelKeyboard;
 }

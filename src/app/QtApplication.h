@@ -1,12 +1,11 @@
 #pragma once
 // The Qt application object. An exception escaping an event handler ends that
-// event, not the application: it is written to standard error with the event
-// that raised it, then goes to the handler given.
+// event, not the application: it is written to standard error, and to the
+// developer trace while that window is open, with the event that raised it;
+// then it goes to the handler given.
 #include <QApplication>
 #include <functional>
 #include <string>
-
-#include "app/App.h"
 
 class QtApplication : public QApplication {
 public:
@@ -23,10 +22,4 @@ public:
 private:
     bool handled(const QObject* receiver, const QEvent* event, const char* what);
     std::function<bool(const char*)> handler_;
-};
-
-// "Select Zuziv Model" as a message box until the shell brings its own dialog.
-class QtModelQuestion : public App::ModelAsker {
-public:
-    int SelectModel() override;
 };

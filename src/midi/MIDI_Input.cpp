@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/Declarations.h"
+#include "core/Trace.h"
 #include "midi/Channel.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiOutlets.h"
@@ -50,6 +52,7 @@ void showNote(MidiStream::Block message) {
 namespace MIDI_Module {
 
 void SysexFilter(MidiStream::Block block) {
+    if (Declarations::Debugon) Outlets::Trace->PrintXS(block);
     // Real-time bytes may stand anywhere, even between a status byte and its
     // data; none of them asks anything of the editor, so they are taken out.
     MidiStream::Bytes withoutRealTime;

@@ -252,6 +252,8 @@ TEST(StartUpStatus, ASettingsFileThatCannotBeReadIsNamedOnceTheWindowIsThere) {
     {
         Application application({service, messages, model, dialogs, menus, data});
         application.Start();
+        ASSERT_EQ(application.MainWindow(), nullptr) << "the splash comes first";
+        EditX::Get().show();  // as the splash's schedule does
         EXPECT_EQ(application.MainWindow()->StatLab().xCaption,
                   "The file could not be read: " + data + "zuzprf.ini (it is a folder)");
     }
