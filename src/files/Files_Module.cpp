@@ -3,6 +3,7 @@
 #include "core/Asker.h"
 #include "core/Declarations.h"
 #include "core/WholeFile.h"
+#include "files/BankFile.h"
 #include "files/VEV_FileL_Module.h"
 
 namespace Outlets {
@@ -55,7 +56,13 @@ ReadResult HandToReader(int kind, int bank) {
     const auto& data = FILEMANData;
     switch (kind) {
     case KindAllBanks: return Load_Zuziv_All(data);
-    case KindOfflineBank: Outlets::OfflineBankFiles->Load_Phantom_Bank(data, bank, FILEMANFileName); return ReadResult::Taken();
+    case KindOfflineBank: {
+        // The offline banks take either model's banks; only a file that is no bank is refused here.
+        const auto messages = Bank_File_Messages(data);
+        if (!messages) return ReadResult::Refused(messages.reason);
+        Outlets::OfflineBankFiles->Load_Phantom_Bank(data, bank, FILEMANFileName);
+        return ReadResult::Taken();
+    }
     case KindBank: return Load_Program_Bank(data, bank);
     case KindLibraryLoad: return Load_ProgramLibrary(data);
     case KindSingleProgram: return Filter_Program_Single(data);

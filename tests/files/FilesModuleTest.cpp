@@ -88,13 +88,25 @@ TEST_F(FileKinds, LoadHandsFilesOfTenBytesOrMoreToTheKindsReader) {
     EXPECT_EQ(programs.sent[0], program);
     EXPECT_EQ(FILEMANData, edit);
 
-    // 9 bytes reach no reader, 10 do: the offline-bank reader records every call.
-    Choose("nine.m_b", Bytes(9, 1));
+    // 9 bytes reach no reader, 10 do; the offline banks take a bank of either
+    // model, and a file that is no bank never reaches them.
+    const std::string nine = Choose("nine.m_b", Bytes(9, 1));
     F_LOAD(KindOfflineBank, "", 4);
-    EXPECT_TRUE(offline.loaded.empty());
+    EXPECT_EQ(notices.notices, std::vector<std::string>{"The file could not be read: " + nine + " (it is only 9 bytes long)"});
     const std::string ten = Choose("ten.m_b", Bytes(10, 1));
+    notices.notices.clear();
     F_LOAD(KindOfflineBank, "", 4);
-    EXPECT_EQ(offline.loaded, (std::vector<std::pair<int, std::string>>{{4, ten}}));
+    EXPECT_EQ(notices.notices, std::vector<std::string>{"The file could not be read: " + ten +
+                                                        " (it holds 0 System Exclusive messages; a bank file holds 128)"});
+    EXPECT_TRUE(offline.loaded.empty());
+    for (auto& program : Declaration_Module::EVL_PROG[1]) program = MakeProgram(2);
+    Declarations::BuildQHEAD(0x27);
+    const std::string keyboardBank = Choose("keyboard.m_b", VEV_FileL_Module::Save_Program_Bank(1));
+    Declarations::BuildQHEAD(0x25);
+    notices.notices.clear();
+    F_LOAD(KindOfflineBank, "", 4);
+    EXPECT_TRUE(notices.notices.empty());
+    EXPECT_EQ(offline.loaded, (std::vector<std::pair<int, std::string>>{{4, keyboardBank}}));
 
     templates.records.reset();
     Choose("templates.m_s", ToBytes(VEV_FileL_Module::DataStart) + Bytes(82, 0x30) + ToBytes(VEV_FileL_Module::DataEnd));
