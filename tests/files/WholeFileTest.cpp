@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
+#include "core/Random.h"
 #include "core/WholeFile.h"
 #include "FileFakes.h"
 
@@ -173,6 +178,44 @@ TEST(WholeFile, TwoSavesRacingToOnePathNeverLeaveADamagedFile) {
     const Bytes last = folder.Read("bank.m_b");
     EXPECT_TRUE(last == first || last == second);
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"bank.m_b"});
+}
+
+// A process killed at any moment of its saves leaves the old file or the new
+// one whole; what it left behind is only temporaries of ours, which the
+// clean-up removes.
+TEST(WholeFile, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole) {
+    TempFolder folder;
+    const std::string path = folder.File("zuziv4.dat");
+    const Bytes first(98317, 0x11), second(98317, 0x22);
+    // Kills are spread over about four saves of this machine.
+    const auto start = std::chrono::steady_clock::now();
+    for (int k = 0; k < 10; ++k) ASSERT_TRUE(ZZZZZ::Save_File(path, k % 2 ? second : first));
+    const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) / 10;
+    Random::SeededGenerator delays(14);
+    for (int kill = 0; kill < 40; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            const char go = 1;
+            if (::write(ready[1], &go, 1) != 1) ::_exit(1);
+            for (int k = 0;; ++k) ZZZZZ::Save_File(path, k % 2 ? first : second);
+        }
+        char go = 0;
+        ASSERT_EQ(::read(ready[0], &go, 1), 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        ::usleep(static_cast<useconds_t>(delays.InRange(0, static_cast<int>(4 * oneSave.count()))));
+        ::kill(saver, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const Bytes now = folder.Read("zuziv4.dat");
+        ASSERT_TRUE(now == first || now == second) << "kill " << kill << " left " << now.size() << " mixed or cut bytes";
+    }
+    ZZZZZ::RemoveStaleTemporaries(folder.Path().string(), 0);
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"zuziv4.dat"});
 }
 
 TEST(WholeFile, StaleTemporariesOfOursAreRemovedOthersStay) {
