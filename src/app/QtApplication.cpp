@@ -33,9 +33,11 @@ std::string QtApplication::ExceptionTrace(const QObject* receiver, const QEvent*
 }
 
 bool QtApplication::handled(const QObject* receiver, const QEvent* event, const char* what) {
-    const std::string line = ExceptionTrace(receiver, event, what);
-    std::cerr << line << std::endl;
-    // And in the developer trace while its window is open.
-    if (Debug* trace = Debug::Find()) trace->PrintS(line);
+    ReportException(ExceptionTrace(receiver, event, what));
     return handler_ ? handler_(what) : true;
+}
+
+void QtApplication::ReportException(const std::string& line) {
+    std::cerr << line << std::endl;
+    if (Debug* trace = Debug::Find()) trace->PrintS(line);
 }

@@ -18,6 +18,8 @@ public:
 
     // One line for the trace: what was thrown, the event and its receiver.
     static std::string ExceptionTrace(const QObject* receiver, const QEvent* event, const char* what);
+    // Writes the line to standard error, and to the trace window when it is open.
+    static void ReportException(const std::string& line);
 
 private:
     bool handled(const QObject* receiver, const QEvent* event, const char* what);

@@ -3,6 +3,8 @@
 // data thresholds, and the files written at the end.
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
+
 #include <chrono>
 #include <deque>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "keyboards/Key_Piano_Module.h"
 #include "app/App.h"
 #include "app/QtApplication.h"
+#include "shell/Debug.h"
 #include "shell/EditorFixture.h"
 #include "files/FileFakes.h"
 #include "files/MainSettings.h"
@@ -270,6 +273,25 @@ TEST(ExceptionTrace, NamesWhatWasThrownTheEventAndItsReceiver) {
     QEvent timer(QEvent::Timer);
     EXPECT_EQ(QtApplication::ExceptionTrace(nullptr, &timer, ""),
               "zuziv: an exception ended an event: (not a standard exception); event Timer");
+}
+
+// The line goes to standard error always, and to the trace while its window is open.
+TEST(ExceptionTrace, TheLineReachesStandardErrorAndTheOpenTrace) {
+    ResetSharedState();
+    testing::internal::CaptureStderr();
+    QtApplication::ReportException("zuziv: an exception ended an event: first; event Timer");
+    EXPECT_EQ(Debug::Find(), nullptr) << "no trace window is made for it";
+    Debug::Get();
+    QtApplication::ReportException("zuziv: an exception ended an event: second; event Timer");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "zuziv: an exception ended an event: first; event Timer\n"
+              "zuziv: an exception ended an event: second; event Timer\n");
+    ASSERT_NE(Debug::Find(), nullptr);
+    const std::string shown = Debug::Find()->Text1->toPlainText().toStdString();
+    EXPECT_NE(shown.find("second; event Timer"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("first"), std::string::npos) << shown;
+    Debug::Destroy();
+    ResetSharedState();
 }
 
 // A settings file that cannot be read counts as missing and is named on the
