@@ -1,31 +1,45 @@
-// The MIDI input from all three ports. The first byte of each chunk picks the
-// port and the length of the block, so the fuzzer controls where packets split.
+// The MIDI input from all three ports. Each chunk starts with a control byte:
+// its low two bits pick the port (keyboard, virtual input, instrument), the
+// rest the length of the block in steps of 5 bytes. Run with a length limit
+// above 1 MiB (scripts/fuzz.sh does) so that inputs can pass the System
+// Exclusive cap; the queue's cap on forwarded bytes and the open message's cap
+// hold whatever arrives.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 
+#include "core/Declarations.h"
 #include "midi/MIDI_Input.h"
 #include "midi/MIDI_Module.h"
 
+namespace {
+void check() {
+    if (MIDI_Module::sMIDIMes.Pending().size() > MidiStream::SysexAssembler::Cap) std::abort();
+    if (MIDI_Module::Output().ForwardedPending() > OutputQueue::ForwardedByteLimit) std::abort();
+    if (Declarations::GONOT) std::abort();
+}
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static MIDIInPortKbdClass keyboard;
-    static MIDIInVirtual virtualInput;
     MIDI_Module::Reset();
-    MIDI_Module::ClockOn = MIDI_Module::VsysexOn = size % 2 == 1;
+    MIDIInPortKbdClass keyboard;
+    MIDIInVirtual virtualInput;
+    MIDI_Module::ClockOn = size % 2 == 1;
+    MIDI_Module::VsysexOn = size % 4 >= 2;
     std::span<const std::uint8_t> rest(data, size);
     while (!rest.empty()) {
         const std::uint8_t control = rest[0];
         rest = rest.subspan(1);
-        const std::size_t length = std::min<std::size_t>(rest.size(), (control & 0x3F) * 5u);
+        const std::size_t length = std::min<std::size_t>(rest.size(), (control >> 2) * 5u);
         const MidiPorts::Bytes block(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(length));
         rest = rest.subspan(length);
-        switch (control >> 6) {
+        switch (control & 3) {
         case 0: keyboard.Event_Read({block}); break;
         case 1: virtualInput.Event_Read({block}); break;
         default: MIDI_Module::SysexFilter(block); break;
         }
-        if (MIDI_Module::sMIDIMes.Pending().size() > MidiStream::SysexAssembler::Cap) std::abort();
+        check();
     }
-    MIDI_Module::Output().Clear();
+    MIDI_Module::Reset();
     return 0;
 }

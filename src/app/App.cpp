@@ -1,6 +1,8 @@
 #include "app/App.h"
 
 #include <array>
+#include <exception>
+#include <iostream>
 
 #include "core/Asker.h"
 #include "core/Categories.h"
@@ -23,6 +25,21 @@ namespace {
 constexpr int StartVelocity = 100;
 constexpr int StartOctave = 36;
 constexpr int StartWheelStep = 1;
+constexpr const char* DamagedSuffix = ".bad";
+
+// One step of start-up or shut-down: whatever it throws stays here, is written
+// to standard error and counts as a failed step, so the steps after it run.
+template <class Step>
+bool Attempt(const char* what, Step step) noexcept {
+    try {
+        return step();
+    } catch (const std::exception& error) {
+        std::cerr << "zuziv: " << what << " failed: " << error.what() << std::endl;
+    } catch (...) {
+        std::cerr << "zuziv: " << what << " failed" << std::endl;
+    }
+    return false;
+}
 }
 
 void App::Event_Open(const std::string& dataFolder) {
@@ -49,8 +66,11 @@ void App::StartMeUp(const std::string& dataFolder) {
     Key_Piano_Module::MIDIVolume = StartVelocity;
     Key_Piano_Module::octave = StartOctave;
     GetSystemFolders(dataFolder);
-    ZZZZZ::ReadWriteIni("R");
-    Pref_Module::ReadWritePref("R");
+    // What a save killed half-way left behind.
+    if (!Declarations::App_App_Path.empty()) ZZZZZ::RemoveStaleTemporaries(Declarations::App_App_Path);
+    // A settings file that cannot be read counts as missing.
+    Attempt("reading the settings", [] { return ZZZZZ::ReadWriteIni("R"); });
+    Attempt("reading the preferences", [] { return Pref_Module::ReadWritePref("R"); });
     if (!ModuleNew::IsModel(ModuleNew::ZUZIV_MODEL)) {
         int model = 0;
         while (!ModuleNew::IsModel(model)) model = asker_.SelectModel();
@@ -59,7 +79,32 @@ void App::StartMeUp(const std::string& dataFolder) {
     }
     Declaration_Module::LIVEEDIT = true;
     // The factory banks are the model's, so the banks come after the model.
-    VEV_FileL_Module::PreLoad_App(ZZZZZ::Open_File(Declarations::App_App_Path + VEV_FileL_Module::BankDataFileName));
+    LoadBanks();
+}
+
+void App::LoadBanks() {
+    const std::string path = Declarations::App_App_Path + VEV_FileL_Module::BankDataFileName;
+    const ZZZZZ::FileRead file = ZZZZZ::Read_File(path, VEV_FileL_Module::LargestAllBanksFile);
+    std::string damage = file ? std::string() : file.missing ? std::string() : file.reason;
+    if (file && !file.bytes.empty()) damage = VEV_FileL_Module::AllBanksDamage(file.bytes);
+    // What it could give is loaded all the same; the rest are factory programs.
+    VEV_FileL_Module::PreLoad_App(file.bytes);
+    // Only what is there can be lost (a path too long holds nothing).
+    if (damage.empty() || !ZZZZZ::SomethingAt(path)) return;
+
+    // The file goes aside before anything can write there, so that the quit
+    // cannot save the factory banks over the musician's own.
+    std::string reason;
+    const std::string kept = ZZZZZ::MoveAside(path, DamagedSuffix, reason);
+    const std::string failure = ZZZZZ::ReadFailure(path, damage) + Declarations::NL;
+    if (!kept.empty()) {
+        Outlets::Messages->Notice(failure + "It was kept as " + kept +
+                                  ". Programs it could not give start from the factory banks.");
+        return;
+    }
+    bankFileHeld_ = true;
+    Outlets::Messages->Notice(failure + "It could not be kept aside (" + reason +
+                              "), so the banks will not be saved over it when the editor quits.");
 }
 
 void App::GetSystemFolders(const std::string& dataFolder) { Declarations::App_App_Path = dataFolder; }
@@ -79,9 +124,17 @@ void App::InitCat() {
 void App::Event_Close() {
     if (!opened_ || closed_) return;
     closed_ = true;
-    MIDI_OSX_Module::KillMIDI_OSX();
-    if (!VEV_FileL_Module::PreSave_App()) Outlets::Messages->Notice("Couldn't save the banks.");
-    if (!ZZZZZ::ReadWriteIni("W")) Outlets::Messages->Notice("Couldn't save the settings.");
+    Attempt("closing MIDI", [] {
+        MIDI_OSX_Module::KillMIDI_OSX();
+        return true;
+    });
+    if (bankFileHeld_)
+        Outlets::Messages->Notice("The banks were not saved: " + std::string(VEV_FileL_Module::BankDataFileName) +
+                                  " could not be read at start-up and stays as it was.");
+    else if (!Attempt("saving the banks", [] { return VEV_FileL_Module::PreSave_App(); }))
+        Outlets::Messages->Notice("Couldn't save the banks.");
+    if (!Attempt("saving the settings", [] { return ZZZZZ::ReadWriteIni("W"); }))
+        Outlets::Messages->Notice("Couldn't save the settings.");
 }
 
 bool App::Event_UnhandledException(const char*) { return true; }

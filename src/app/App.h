@@ -4,6 +4,9 @@
 // on a first start, the banks, the edit buffer, the tables, the NRPN map, the
 // categories, the System Exclusive header, MIDI); Event_Close writes the MIDI
 // settings, the banks and the main settings, once however the quit comes.
+// Neither throws: a settings file that cannot be read counts as missing, and a
+// bank data file that cannot be read whole is kept aside as zuziv4.dat.bad (or
+// the next free name) and the user told, so the quit never saves over it.
 #include <string>
 
 class App {
@@ -35,8 +38,11 @@ public:
 private:
     void StartMeUp(const std::string& dataFolder);
     void GetSystemFolders(const std::string& dataFolder);
+    void LoadBanks();
 
     ModelAsker& asker_;
     bool opened_ = false;
     bool closed_ = false;
+    // The unreadable bank data file could not be moved aside: nothing is saved over it.
+    bool bankFileHeld_ = false;
 };

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QThread>
@@ -42,12 +43,36 @@ public:
     void Send_NRPN(int parameter, int value) override { MIDI_Module::Send_NRPN(parameter, value); }
 };
 
-// The main window's status line, once the window exists.
-class Application::StatusLine : public StatusView {
+// The main window's status line. What start-up says before the window exists
+// (a settings file that could not be read) waits, and is shown when the window
+// is first shown.
+class Application::StatusLine : public QObject, public StatusView {
 public:
     void Show(const std::string& text) override {
-        if (EditX* window = EditX::Find()) window->StatLab().Caption(text);
+        if (EditX* window = EditX::Find()) {
+            window->StatLab().Caption(text);
+            return;
+        }
+        if (pending_.empty()) QCoreApplication::instance()->installEventFilter(this);
+        pending_ = text;
     }
+    ~StatusLine() override {
+        if (!pending_.empty()) QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        EditX* window = EditX::Find();
+        if (event->type() == QEvent::Show && window && watched == window) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            window->StatLab().Caption(pending_);
+            pending_.clear();
+        }
+        return false;
+    }
+
+private:
+    std::string pending_;
 };
 
 // The main window as the shell's commands reach it, once it exists.

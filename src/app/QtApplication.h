@@ -1,8 +1,11 @@
 #pragma once
 // The Qt application object. An exception escaping an event handler ends that
-// event, not the application: it goes to the handler given.
+// event, not the application: it is written to standard error, and to the
+// developer trace while that window is open, with the event that raised it;
+// then it goes to the handler given.
 #include <QApplication>
 #include <functional>
+#include <string>
 
 class QtApplication : public QApplication {
 public:
@@ -13,7 +16,12 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // One line for the trace: what was thrown, the event and its receiver.
+    static std::string ExceptionTrace(const QObject* receiver, const QEvent* event, const char* what);
+    // Writes the line to standard error, and to the trace window when it is open.
+    static void ReportException(const std::string& line);
+
 private:
-    bool handled(const char* what) { return handler_ ? handler_(what) : true; }
+    bool handled(const QObject* receiver, const QEvent* event, const char* what);
     std::function<bool(const char*)> handler_;
 };

@@ -24,7 +24,7 @@ constexpr int SequenceFirst = static_cast<int>(Zuziv_program::SequenceStart);
 constexpr int SequenceLast = SequenceFirst + static_cast<int>(Zuziv_program::SequenceLength) - 1;
 
 void sendProgramChange(int program) {
-    MIDI_Module::Send_PR(true, 0xC0 + Key_Piano_Module::MIDI_CH, program);
+    MIDI_Module::Send_PR(true, 0xC0 + Key_Piano_Module::ChannelBits(), program);
 }
 }
 
@@ -38,7 +38,7 @@ void SelectPrg(int bank, int program) {
         Outlets::BankLists->SelectBankRow(bank, program);
     }
     if (Declarations::GONOT) return;
-    MIDI_Module::Send_CC(true, 0xB0 + Key_Piano_Module::MIDI_CH, BankSelectController, bank);
+    MIDI_Module::Send_CC(true, 0xB0 + Key_Piano_Module::ChannelBits(), BankSelectController, bank);
     sendProgramChange(program);
     Outlets::Status->Show("Trn Prg Chng No. " + std::to_string(program));
     VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::RequestProgram, bank, program);

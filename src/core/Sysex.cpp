@@ -1,5 +1,7 @@
 #include "core/Sysex.h"
 
+#include <string_view>
+
 #include "core/VEV_Zip.h"
 
 namespace Sysex {
@@ -32,8 +34,11 @@ Parsed<Bytes> Block(ByteView message, std::uint8_t command, std::size_t size, st
                     const char* what) {
     const Parsed<Kind> kind = KindOf(message);
     if (!kind) return Parsed<Bytes>::Fail(kind.reason);
-    if (kind->command != command) return Parsed<Bytes>::Fail(std::string("command ") + Hex(kind->command) +
-                                                              " is not a " + what);
+    if (kind->command != command) {
+        const bool vowel = std::string_view("aeiou").find(what[0]) != std::string_view::npos;
+        return Parsed<Bytes>::Fail(std::string("command ") + Hex(kind->command) + (vowel ? " is not an " : " is not a ") +
+                                   what);
+    }
     if (message.size() != size)
         return Parsed<Bytes>::Fail(std::string(what) + " of " + std::to_string(message.size()) + " bytes, " +
                                    std::to_string(size) + " expected");

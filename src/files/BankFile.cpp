@@ -36,13 +36,24 @@ Bytes Format_Bank_File(std::span<const Zuziv_program> programs, int bank) {
     return file;
 }
 
-std::optional<std::vector<Bytes>> Split_Bank_File(ByteView data) {
+Sysex::Parsed<std::vector<ByteView>> Bank_File_Messages(ByteView data) {
     constexpr std::size_t OneBank = BankSlots;
     constexpr std::size_t TwoBanks = 2 * OneBank;
-    const std::vector<ByteView> messages = Messages(data, TwoBanks);
-    if (messages.size() != OneBank && messages.size() != TwoBanks) return std::nullopt;
-    std::vector<Bytes> blocks(OneBank);
-    for (std::size_t slot = 0; slot < OneBank; ++slot) blocks[slot] = UnpackProgramDump(messages[slot]);
+    std::vector<ByteView> messages = Messages(data, TwoBanks);
+    if (messages.size() != OneBank && messages.size() != TwoBanks) {
+        const std::string count = messages.size() > TwoBanks ? "more than 256" : std::to_string(messages.size());
+        return Sysex::Parsed<std::vector<ByteView>>::Fail("it holds " + count +
+                                                          " System Exclusive messages; a bank file holds 128");
+    }
+    messages.resize(OneBank);
+    return Sysex::Parsed<std::vector<ByteView>>::Ok(std::move(messages));
+}
+
+std::optional<std::vector<Bytes>> Split_Bank_File(ByteView data) {
+    const auto messages = Bank_File_Messages(data);
+    if (!messages) return std::nullopt;
+    std::vector<Bytes> blocks(BankSlots);
+    for (std::size_t slot = 0; slot < blocks.size(); ++slot) blocks[slot] = UnpackProgramDump((*messages)[slot]);
     return blocks;
 }
 }

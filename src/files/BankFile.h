@@ -17,6 +17,10 @@ inline constexpr int BankSlots = 128;
 // empty when there are not exactly 128 or one of them is not a whole 256-byte block.
 Bytes Format_Bank_File(std::span<const Zuziv_program> programs, int bank);
 
+// The 128 messages a bank file's slots come from: its F0..F7 messages must
+// number exactly 128, or 256 of which the first 128 count; else the reason.
+Sysex::Parsed<std::vector<ByteView>> Bank_File_Messages(ByteView data);
+
 // The 128 blocks of a bank file: its F0..F7 messages must number exactly 128,
 // or 256 of which the first 128 count. Block k is the unpacked program of
 // message k when that message is a program dump, and empty otherwise (its slot

@@ -3,6 +3,7 @@
 #include "core/Asker.h"
 #include "core/Declarations.h"
 #include "core/WholeFile.h"
+#include "files/BankFile.h"
 #include "files/VEV_FileL_Module.h"
 
 namespace Outlets {
@@ -46,20 +47,55 @@ std::vector<std::uint8_t> Contents(int kind, int bank, std::span<const std::uint
     }
 }
 
-void HandToReader(int kind, int bank) {
+using VEV_FileL_Module::ReadResult;
+
+// The kind's reader on the loaded bytes; nothing to report for the kinds
+// whose caller takes FILEMANData itself.
+ReadResult HandToReader(int kind, int bank) {
     using namespace VEV_FileL_Module;
     const auto& data = FILEMANData;
     switch (kind) {
-    case KindAllBanks: Load_Zuziv_All(data); break;
-    case KindOfflineBank: Outlets::OfflineBankFiles->Load_Phantom_Bank(data, bank, FILEMANFileName); break;
-    case KindBank: Load_Program_Bank(data, bank); break;
-    case KindLibraryLoad: Load_ProgramLibrary(data); break;
-    case KindSingleProgram: Filter_Program_Single(data); break;
-    case KindSequenceTemplates: Load_Sequence_Templates(data); break;
-    case KindSnapshotsLoad: Load_ProgramSnaps(data); break;
-    default: break;  // kinds 5, 9, 14 and 15: the caller takes FILEMANData
+    case KindAllBanks: return Load_Zuziv_All(data);
+    case KindOfflineBank: {
+        // The offline banks take either model's banks; only a file that is no bank is refused here.
+        const auto messages = Bank_File_Messages(data);
+        if (!messages) return ReadResult::Refused(messages.reason);
+        Outlets::OfflineBankFiles->Load_Phantom_Bank(data, bank, FILEMANFileName);
+        return ReadResult::Taken();
+    }
+    case KindBank: return Load_Program_Bank(data, bank);
+    case KindLibraryLoad: return Load_ProgramLibrary(data);
+    case KindSingleProgram: return Filter_Program_Single(data);
+    case KindSequenceTemplates: return Load_Sequence_Templates(data);
+    case KindSnapshotsLoad: return Load_ProgramSnaps(data);
+    default: return ReadResult::Taken();  // kinds 5, 9, 14 and 15: the caller takes FILEMANData
     }
 }
+
+bool HasReader(int kind) {
+    return kind == KindAllBanks || kind == KindOfflineBank || kind == KindBank || kind == KindLibraryLoad ||
+           kind == KindSingleProgram || kind == KindSequenceTemplates || kind == KindSnapshotsLoad;
+}
+
+std::string Skipped(int kind, int count, const std::string& path) {
+    const std::string noun = kind == KindSequenceTemplates ? "template" : "program";
+    const std::string entries = std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+    return entries + " of the file could not be read and " + (count == 1 ? "was" : "were") + " skipped: " + path;
+}
+}
+
+std::size_t LargestFile(int kind) {
+    using namespace VEV_FileL_Module;
+    switch (kind) {
+    case KindAllBanks: return LargestAllBanksFile;
+    case KindOfflineBank:
+    case KindBank: return LargestBankFile;
+    case KindLibraryLoad:
+    case KindSnapshotsLoad: return LargestLibraryFile;
+    case KindSingleProgram: return LargestProgramFile;
+    case KindSequenceTemplates: return LargestTemplateFile;
+    default: return ZZZZZ::LargestFile;
+    }
 }
 
 std::vector<std::uint8_t> Load_File(const std::string& path) { return ZZZZZ::Open_File(path); }
@@ -75,8 +111,10 @@ bool SetFileDial(int kind, int mode, const std::string& name) {
         const auto path = Outlets::FileDialogs->ShowSave(FILEMANDialogTitle, *type, name);
         if (!path) return false;
         FILEMANFileName = *path;
-        if (ZZZZZ::Save_File(FILEMANFileName, FILEMANData)) return true;
-        Outlets::Messages->Notice("The file could not be saved:" + Declarations::NL + FILEMANFileName);
+        const ZZZZZ::FileWrite written = ZZZZZ::Write_File(FILEMANFileName, FILEMANData);
+        if (written) return true;
+        Outlets::Messages->Notice("The file could not be saved:" + Declarations::NL + FILEMANFileName +
+                                  Declarations::NL + written.reason);
         return false;
     }
     FILEMANDialogTitle = "Load " + type->name;
@@ -84,14 +122,28 @@ bool SetFileDial(int kind, int mode, const std::string& name) {
     const auto path = Outlets::FileDialogs->ShowOpen(FILEMANDialogTitle, *type);
     if (!path) return false;
     FILEMANFileName = *path;
-    FILEMANData = Load_File(FILEMANFileName);
+    ZZZZZ::FileRead read = ZZZZZ::Read_File(FILEMANFileName, LargestFile(kind));
+    if (!read) {
+        Outlets::Messages->Notice(ZZZZZ::ReadFailure(FILEMANFileName, read.reason));
+        return false;
+    }
+    FILEMANData = std::move(read.bytes);
     return true;
 }
 
 void F_LOAD(int kind, const std::string& name, int bank, int) {
+    using VEV_FileL_Module::FILEMANFileName;
     if (!SetFileDial(kind, ModeOpen, name)) return;
-    if (FILEMANData.size() < MinimumLoadedFile) return;
-    HandToReader(kind, bank);
+    if (FILEMANData.size() < MinimumLoadedFile) {
+        if (HasReader(kind))
+            Outlets::Messages->Notice(ZZZZZ::ReadFailure(
+                FILEMANFileName, FILEMANData.empty() ? "it is empty"
+                                                     : "it is only " + std::to_string(FILEMANData.size()) + " bytes long"));
+        return;
+    }
+    const ReadResult result = HandToReader(kind, bank);
+    if (!result.reason.empty()) Outlets::Messages->Notice(ZZZZZ::ReadFailure(FILEMANFileName, result.reason));
+    else if (result.skipped > 0) Outlets::Messages->Notice(Skipped(kind, result.skipped, FILEMANFileName));
 }
 
 bool F_SAVE(int kind, const std::string& name, int bank, std::span<const std::uint8_t> data) {

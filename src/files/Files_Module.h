@@ -17,15 +17,20 @@ extern std::vector<std::uint8_t> FILEMANData;
 
 // Shows the open dialog of the kind, reads the chosen file whole and hands it
 // to the kind's reader; files under 10 bytes reach no reader. bank goes to the
-// bank readers.
+// bank readers. A file that cannot be read, is larger than any file of its
+// kind or is refused by its reader is reported with "The file could not be
+// read: ", the file and the reason; damaged entries left out are reported too.
 void F_LOAD(int kind, const std::string& name, int bank, int unused = 0);
 // Builds the kind's contents (data for kind 11, and for kinds 9 and 14 when
 // given) and, when there are any, shows the save dialog and writes the file.
 // True when a file was written; a failed write is reported to the user.
 bool F_SAVE(int kind, const std::string& name, int bank, std::span<const std::uint8_t> data = {});
-// One dialog: mode 1 opens (true when a file was chosen and read), mode 2 saves
-// FILEMANData (true when written).
+// One dialog: mode 1 opens (true when a file was chosen and read; one that
+// cannot be read is reported), mode 2 saves FILEMANData (true when written).
 bool SetFileDial(int kind, int mode, const std::string& name);
+
+// The largest file a kind's reader takes; a larger one is refused unread.
+std::size_t LargestFile(int kind);
 
 // The whole file at a path, empty when it is missing or empty.
 std::vector<std::uint8_t> Load_File(const std::string& path);

@@ -4,6 +4,7 @@
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
 #include "core/SettingsLines.h"
+#include "core/StatusView.h"
 #include "core/WholeFile.h"
 #include "keyboards/Key_Piano_Module.h"
 #include "midi/Channel.h"
@@ -24,23 +25,32 @@ constexpr std::size_t CategoryLines = 24;
 std::string Path() { return Declarations::App_App_Path + MainSettingsFileName; }
 
 void Read() {
-    const auto bytes = Open_File(Path());
+    ZZZZZ::FileRead file = Read_File(Path(), LargestSettingsFile);
+    // A file that cannot be read counts as missing; the status line says so.
+    if (!file) {
+        if (!file.missing) Outlets::Status->Show(ReadFailure(Path(), file.reason));
+        return;
+    }
     // A missing file and an empty one read alike: nothing to take.
-    if (bytes.empty()) return;
-    const auto lines = SettingsLines::Split(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                                            MainSettingsLines);
+    if (file.bytes.empty()) return;
+    ApplyIni(std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
+}
+}
+
+void ApplyIni(std::string_view text) {
+    const auto lines = SettingsLines::Split(text, MainSettingsLines);
     for (std::size_t i = 0; i < lines.size(); ++i) Declarations::sss[i] = lines[i];
     const auto& sss = Declarations::sss;
     MIDI_Module::MIDI_IN_NUMBER = SettingsLines::Number(sss[2]);
     MIDI_Module::MIDI_OUT_NUMBER = SettingsLines::Number(sss[3]);
     MIDI_Module::MIDI_KBD_NUMBER = SettingsLines::Number(sss[4]);
     for (std::size_t n = 0; n < CategoryLines; ++n) PROG_Lib_Module::CatLabel[n] = sss[FirstCategoryLine + n];
+    // Kept as written; the status bytes take its low four bits.
     Key_Piano_Module::MIDI_CH = SettingsLines::Number(sss[29]);
     Declaration_Module::CubasePatchFileName = sss[30];
     Declaration_Module::CakePatchFileName = sss[31];
     Key_Piano_Module::MIDIVolume = SettingsLines::Number(sss[32]);
     ModuleNew::ZUZIV_MODEL = SettingsLines::Number(sss[49]);
-}
 }
 
 std::string FormatIni() {

@@ -22,9 +22,15 @@ inline constexpr std::size_t MainSettingsLines = 50;
 // (a model change the user did not restart for); 0 for none.
 extern int NextStartModel;
 
-// "R" reads the file into the settings (a missing file changes nothing), "W"
-// writes them. The result is false only for a failed write.
+// The largest settings file read; a larger one cannot be ours.
+inline constexpr std::size_t LargestSettingsFile = 1u << 20;
+
+// "R" reads the file into the settings (a missing file changes nothing; one
+// that cannot be read changes nothing either and is named on the status
+// line), "W" writes them. The result is false only for a failed write.
 bool ReadWriteIni(std::string_view mode);
+// Takes the settings from the file's text.
+void ApplyIni(std::string_view text);
 // The file's text for the current settings.
 std::string FormatIni();
 // Keeps the model for the next start and writes the settings at once; the

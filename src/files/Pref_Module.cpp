@@ -2,7 +2,9 @@
 
 #include "core/Declarations.h"
 #include "core/SettingsLines.h"
+#include "core/StatusView.h"
 #include "core/WholeFile.h"
+#include "files/MainSettings.h"
 
 namespace Pref_Module {
 std::array<int, 21> Pref_Control{};
@@ -15,14 +17,21 @@ constexpr std::size_t FileLines = TextLines + 21;
 std::string Path() { return Declarations::App_App_Path + PreferencesFileName; }
 
 void Read() {
-    const auto bytes = ZZZZZ::Open_File(Path());
-    if (bytes.empty()) return;
-    auto lines = SettingsLines::Split(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                                      FileLines);
+    ZZZZZ::FileRead file = ZZZZZ::Read_File(Path(), ZZZZZ::LargestSettingsFile);
+    if (!file) {
+        if (!file.missing) Outlets::Status->Show(ZZZZZ::ReadFailure(Path(), file.reason));
+        return;
+    }
+    if (file.bytes.empty()) return;
+    ApplyPref(std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
+}
+}
+
+void ApplyPref(std::string_view text) {
+    auto lines = SettingsLines::Split(text, FileLines);
     lines.resize(FileLines);  // missing lines read as empty
     for (std::size_t i = 0; i < TextLines; ++i) PrefColor[i] = lines[i];
     for (std::size_t i = 0; i < Pref_Control.size(); ++i) Pref_Control[i] = SettingsLines::Number(lines[TextLines + i]);
-}
 }
 
 std::string FormatPref() {

@@ -17,9 +17,12 @@ extern std::array<int, 21> Pref_Control;
 // Entries 0-5 carry the file's first six lines.
 extern std::array<std::string, 21> PrefColor;
 
-// "R" reads the file (a missing file changes nothing), "W" writes it; any
-// other mode does nothing. False only for a failed write.
+// "R" reads the file (a missing file changes nothing; one that cannot be read
+// neither, and it is named on the status line), "W" writes it; any other mode
+// does nothing. False only for a failed write.
 bool ReadWritePref(std::string_view mode);
+// Takes the preferences from the file's text.
+void ApplyPref(std::string_view text);
 std::string FormatPref();
 // The wheel step and drag mode the painted controls read at every turn.
 InputPrefs ControlInput();

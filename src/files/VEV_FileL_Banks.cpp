@@ -27,6 +27,30 @@ std::size_t FindMarker(ByteView data, std::string_view marker) {
 
 void RefreshBankRows(int bank, int slot) { Outlets::FilePrograms->BankList(bank, slot); }
 
+std::string Hex(int value) {
+    static const char digits[] = "0123456789ABCDEF";
+    return {digits[(value >> 4) & 0x0F], digits[value & 0x0F]};
+}
+
+// Why a dump with this device byte is not for the running model; empty when it is.
+std::string OtherModel(int model) {
+    const int running = Declarations::HeaderModel();
+    if (model == running) return {};
+    const ModelProfile* other = ModelProfile::For(model);
+    const ModelProfile* own = ModelProfile::For(running);
+    if (other && own)
+        return "it holds programs of the " + std::string(other->name) + ", not of the " + std::string(own->name);
+    return "device byte " + Hex(model) + " is not the running model's";
+}
+
+// The block of one program dump of the running model, or why the message is none.
+Sysex::Parsed<Bytes> ProgramDumpBlock(ByteView message) {
+    auto dump = Sysex::ParseProgramDump(message);
+    if (!dump) return Sysex::Parsed<Bytes>::Fail(dump.reason);
+    if (auto other = OtherModel(dump->model); !other.empty()) return Sysex::Parsed<Bytes>::Fail(other);
+    return Sysex::Parsed<Bytes>::Ok(std::move(dump.value->block));
+}
+
 // Every block takes exactly its 256 bytes, so one damaged program cannot move
 // all the programs after it.
 void AppendAllBlocks(Bytes& out) {
@@ -46,34 +70,43 @@ Bytes UnpackProgramDump(ByteView message) {
     return dump ? std::move(dump.value->block) : Bytes{};
 }
 
-std::optional<Zuziv_program> Load_Program_Single_File(ByteView data) {
+Sysex::Parsed<Zuziv_program> Load_Program_Single_File(ByteView data) {
+    using Result = Sysex::Parsed<Zuziv_program>;
     constexpr std::size_t accepted[] = {256, 257, 298, 299, 300, 301};
-    if (std::find(std::begin(accepted), std::end(accepted), data.size()) == std::end(accepted)) return std::nullopt;
+    if (std::find(std::begin(accepted), std::end(accepted), data.size()) == std::end(accepted))
+        return Result::Fail("it is " + std::to_string(data.size()) +
+                            " bytes long; a program file holds one 298-byte or 300-byte dump");
     const Bytes inner = GET_DATA_FROM_FILE(SysexStart, SysexEnd, data);
-    if (inner.empty()) return std::nullopt;
+    if (inner.empty()) return Result::Fail("it holds no System Exclusive message");
     Bytes message{0xF0};
     message.insert(message.end(), inner.begin(), inner.end());
     message.push_back(0xF7);
 
     Bytes block;
     if (message.size() == Sysex::EditBufferDumpSize) {
-        if (auto dump = Sysex::ParseEditBufferDump(message)) block = std::move(dump.value->block);
+        auto dump = Sysex::ParseEditBufferDump(message);
+        if (!dump) return Result::Fail(dump.reason);
+        if (auto other = OtherModel(dump->model); !other.empty()) return Result::Fail(other);
+        block = std::move(dump.value->block);
     } else if (message.size() == Sysex::ProgramDumpSize) {
-        block = UnpackProgramDump(message);
+        auto dump = ProgramDumpBlock(message);
+        if (!dump) return Result::Fail(dump.reason);
+        block = std::move(*dump.value);
     } else if (message.size() == Zuziv_program::BlockSize) {
-        block = message;
+        block = message;  // a raw block has no header to check
+    } else {
+        return Result::Fail("its message of " + std::to_string(message.size()) + " bytes is no program");
     }
-    if (block.size() != Zuziv_program::BlockSize) return std::nullopt;
     Zuziv_program program;
     program.SetData(block);
-    return program;
+    return Result::Ok(std::move(program));
 }
 
-bool Filter_Program_Single(ByteView data) {
+ReadResult Filter_Program_Single(ByteView data) {
     const auto program = Load_Program_Single_File(data);
-    if (!program) return false;
+    if (!program) return ReadResult::Refused(program.reason);
     Outlets::FilePrograms->Send_Edit_Program(*program);
-    return true;
+    return ReadResult::Taken();
 }
 
 Bytes Save_Program_Bank(int bank) {
@@ -92,17 +125,30 @@ Bytes Save_Program_Bank(int bank) {
     return file;
 }
 
-bool Load_Program_Bank(ByteView data, int bank) {
-    if (bank < 0 || bank >= Declaration_Module::BankCount) return false;
-    const auto blocks = Split_Bank_File(data);
-    if (!blocks) return false;
+ReadResult Load_Program_Bank(ByteView data, int bank) {
+    if (bank < 0 || bank >= Declaration_Module::BankCount) return ReadResult::Refused("there is no bank " + std::to_string(bank));
+    const auto messages = Bank_File_Messages(data);
+    if (!messages) return ReadResult::Refused(messages.reason);
+    std::vector<Bytes> blocks(BankSlots);
+    int skipped = 0;
+    std::string firstReason;
     for (int slot = 0; slot < BankSlots; ++slot) {
-        const Bytes& block = (*blocks)[static_cast<std::size_t>(slot)];
+        auto block = ProgramDumpBlock((*messages)[static_cast<std::size_t>(slot)]);
+        if (block) {
+            blocks[static_cast<std::size_t>(slot)] = std::move(*block.value);
+        } else {
+            ++skipped;
+            if (firstReason.empty()) firstReason = block.reason;
+        }
+    }
+    if (skipped == BankSlots) return ReadResult::Refused(firstReason);
+    for (int slot = 0; slot < BankSlots; ++slot) {
+        const Bytes& block = blocks[static_cast<std::size_t>(slot)];
         if (block.size() != Zuziv_program::BlockSize) continue;
         Declaration_Module::Slot(bank, slot).SetData(block);
         RefreshBankRows(bank, slot);
     }
-    return true;
+    return ReadResult::Taken(skipped);
 }
 
 Bytes FormatZuziv() {
@@ -134,14 +180,25 @@ ByteView AllBanksBodyOf(ByteView data) {
             std::equal(DataEnd.begin(), DataEnd.end(), data.begin() + static_cast<std::ptrdiff_t>(endAt)))
             return data.subspan(bodyStart, AllBanksBody);
     }
-    return ContainerBody(DataStart, DataEnd, data);
+    return RecordBody(DataStart, DataEnd, data, Zuziv_program::BlockSize);
 }
 
-bool Load_Zuziv_All(ByteView data) {
+std::string AllBanksDamage(ByteView data) {
+    const auto found = [data](std::string_view marker) {
+        return std::search(data.begin(), data.end(), marker.begin(), marker.end()) != data.end();
+    };
+    if (!found(DataStart)) return "it has no start marker";
     const ByteView body = AllBanksBodyOf(data);
-    if (body.size() != AllBanksBody) return false;
-    Load_Zuziv_Data(body);
-    return true;
+    if (body.size() == AllBanksBody) return {};
+    if (!found(DataEnd)) return "it has no end marker";
+    return "it holds " + std::to_string(body.size()) + " bytes of banks, " + std::to_string(AllBanksBody) +
+           " expected";
+}
+
+ReadResult Load_Zuziv_All(ByteView data) {
+    if (auto damage = AllBanksDamage(data); !damage.empty()) return ReadResult::Refused(damage);
+    Load_Zuziv_Data(AllBanksBodyOf(data));
+    return ReadResult::Taken();
 }
 
 ByteView FactoryBanks(int model) {
@@ -177,6 +234,12 @@ void PreLoad_App(ByteView contents) {
     Load_Zuziv_Data(FactoryBanks(ModuleNew::ZUZIV_MODEL));
 }
 
-bool PreSave_App() { return Save_Zuziv(Declarations::App_App_Path + BankDataFileName); }
+bool PreSave_App() {
+    const std::string path = Declarations::App_App_Path + BankDataFileName;
+    // One generation back: the file as the last save left it.
+    if (const auto previous = ZZZZZ::Read_File(path, LargestAllBanksFile); previous && !previous.bytes.empty())
+        ZZZZZ::Save_File(Declarations::App_App_Path + BankDataBackupName, previous.bytes);
+    return Save_Zuziv(path);
+}
 
 }

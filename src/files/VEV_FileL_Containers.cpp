@@ -44,6 +44,28 @@ ByteView ContainerBody(std::string_view startMarker, std::string_view endMarker,
     return data.subspan(bodyStart, end - bodyStart);
 }
 
+ByteView RecordBody(std::string_view startMarker, std::string_view endMarker, ByteView data, std::size_t record) {
+    const std::size_t start = Find(data, AsBytes(startMarker), 0);
+    if (start == std::string_view::npos || record == 0) return {};
+    const std::size_t bodyStart = start + startMarker.size();
+    const auto endsAt = [&](std::size_t at) {
+        return std::equal(endMarker.begin(), endMarker.end(), data.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+    if (data.size() < bodyStart + endMarker.size()) return {};
+    const std::size_t lastAt = data.size() - endMarker.size();
+    // The last end marker where a record ends: a record that spells the marker
+    // (a template's name is its first bytes) lies before the real end.
+    for (std::size_t at = bodyStart + (lastAt - bodyStart) / record * record;; at -= record) {
+        if (endsAt(at)) return data.subspan(bodyStart, at - bodyStart);
+        if (at < bodyStart + record) break;
+    }
+    // A body that is no whole number of records: the last end marker of all,
+    // past any name that holds the marker's text.
+    for (std::size_t at = lastAt + 1; at-- > bodyStart;)
+        if (endsAt(at)) return data.subspan(bodyStart, at - bodyStart);
+    return {};
+}
+
 Bytes GET_DATA_FROM_FILE(std::string_view startMarker, std::string_view endMarker, ByteView data) {
     const ByteView body = ContainerBody(startMarker, endMarker, data);
     return Bytes(body.begin(), body.end());

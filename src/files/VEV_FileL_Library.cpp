@@ -1,4 +1,6 @@
 // Library, snapshot and sequence-template files.
+#include <optional>
+
 #include "core/Asker.h"
 #include "files/FileLinks.h"
 #include "files/VEV_FileL_Module.h"
@@ -28,25 +30,47 @@ Bytes LibraryContainer(const std::vector<const Zuziv_program*>& programs) {
     return file;
 }
 
-// The whole 256-byte blocks of a library container's body, or nothing
-// when the data hold no library container.
-std::optional<std::vector<Zuziv_program>> LibraryBlocks(ByteView data) {
-    const ByteView body = ContainerBody(LibrStart, LibrEnd, data);
+// The whole 256-byte blocks of a library container's body and whether a tail
+// shorter than a block was left over, or nothing when the data hold no
+// library container.
+struct Blocks {
+    std::vector<Zuziv_program> programs;
+    int skipped = 0;
+};
+std::optional<Blocks> LibraryBlocks(ByteView data) {
+    const ByteView body = RecordBody(LibrStart, LibrEnd, data, Block);
     if (body.empty()) return std::nullopt;
-    std::vector<Zuziv_program> programs(body.size() / Block);
-    for (std::size_t i = 0; i < programs.size(); ++i) programs[i].SetData(body.subspan(i * Block, Block));
-    return programs;
+    Blocks blocks;
+    blocks.programs.resize(body.size() / Block);
+    for (std::size_t i = 0; i < blocks.programs.size(); ++i) blocks.programs[i].SetData(body.subspan(i * Block, Block));
+    blocks.skipped = body.size() % Block != 0 ? 1 : 0;
+    return blocks;
 }
 
-// The programs of the file's 300-byte program dumps, in file order.
-std::vector<Zuziv_program> ProgramDumps(ByteView data) {
-    SortSysexFile(data);
+// The programs of the file's 300-byte program dumps, in file order, and how
+// many of its messages were none.
+struct Dumps {
     std::vector<Zuziv_program> programs;
+    int skipped = 0;
+    std::string firstReason;
+};
+Dumps ProgramDumps(ByteView data) {
+    SortSysexFile(data);
+    Dumps dumps;
     for (const auto& message : SysexCol) {
-        const Bytes block = UnpackProgramDump(message);
-        if (block.size() == Block) programs.emplace_back().SetData(block);
+        auto dump = Sysex::ParseProgramDump(message);
+        if (dump) {
+            dumps.programs.emplace_back().SetData(dump->block);
+        } else {
+            ++dumps.skipped;
+            if (dumps.firstReason.empty()) dumps.firstReason = dump.reason;
+        }
     }
-    return programs;
+    return dumps;
+}
+
+std::string TooShort(std::size_t size) {
+    return "it is only " + std::to_string(size) + " bytes long";
 }
 }
 
@@ -58,61 +82,63 @@ Bytes Save_Library() {
     return LibraryContainer(programs);
 }
 
-void Load_ProgramLibrary(ByteView data) {
-    if (data.size() < MinimumProgramsFile) return;
-    if (Load_Library_File(data)) return;
+ReadResult Load_ProgramLibrary(ByteView data) {
+    if (data.size() < MinimumProgramsFile) return ReadResult::Refused(TooShort(data.size()));
+    if (auto library = Load_Library_File(data); library) return library;
     // A file of program dumps is sorted as the user answers, and cancel ends
     // the load; a lone edit-buffer dump is no bank to sort.
-    if (!ProgramDumps(data).empty()) {
-        Load_LibrarySysex_File(data);
-        return;
-    }
-    Load_Program_Single_to_Lib(data);
+    const Dumps dumps = ProgramDumps(data);
+    if (!dumps.programs.empty()) return Load_LibrarySysex_File(data);
+    ReadResult single = Load_Program_Single_to_Lib(data);
+    if (single || data.size() <= LargestProgramFile) return single;
+    return ReadResult::Refused(dumps.firstReason.empty() ? "it holds no library and no program" : dumps.firstReason);
 }
 
-bool Load_Library_File(ByteView data) {
-    if (!Outlets::Library.IsSet()) return false;
+ReadResult Load_Library_File(ByteView data) {
+    if (!Outlets::Library.IsSet()) return ReadResult::Refused("there is no library");
     Files_Module::LibraryStore* library = &Outlets::Library.Get();
-    auto programs = LibraryBlocks(data);
-    if (!programs) return false;
+    auto blocks = LibraryBlocks(data);
+    if (!blocks) return ReadResult::Refused("it holds no library");
     library->BeginAdding();
-    for (auto& program : *programs) {
+    for (auto& program : blocks->programs) {
         const int category = StoreCategory(program.Cat());
         program.SetCat(category);
         library->Append(category, program);
     }
     library->EndAdding();
-    return true;
+    return ReadResult::Taken(blocks->skipped);
 }
 
-bool Load_LibrarySysex_File(ByteView data) {
-    if (!Outlets::Library.IsSet()) return false;
+ReadResult Load_LibrarySysex_File(ByteView data) {
+    if (!Outlets::Library.IsSet()) return ReadResult::Refused("there is no library");
     Files_Module::LibraryStore* library = &Outlets::Library.Get();
-    auto programs = ProgramDumps(data);
-    if (programs.empty()) return false;
+    auto dumps = ProgramDumps(data);
+    if (dumps.programs.empty())
+        return ReadResult::Refused(dumps.firstReason.empty() ? "it holds no program dump" : dumps.firstReason);
     const int answer = Outlets::Messages->Ask("Sort bank programs into corresponding library categories?");
-    if (answer != 1 && answer != 2) return false;
+    if (answer != 1 && answer != 2) return ReadResult::Cancelled();
     library->BeginAdding();
-    for (auto& program : programs) {
+    for (auto& program : dumps.programs) {
         const int category = answer == 1 ? StoreCategory(program.Cat()) : library->CurrentCategory();
         program.SetCat(category);
         library->Append(category, program);
     }
     library->EndAdding();
-    return true;
+    return ReadResult::Taken(dumps.skipped);
 }
 
-bool Load_Program_Single_to_Lib(ByteView data) {
-    if (!Outlets::Library.IsSet()) return false;
+ReadResult Load_Program_Single_to_Lib(ByteView data) {
+    if (!Outlets::Library.IsSet()) return ReadResult::Refused("there is no library");
     Files_Module::LibraryStore* library = &Outlets::Library.Get();
     auto program = Load_Program_Single_File(data);
-    if (!program) return false;
-    const int category = StoreCategory(program->Cat());
-    program->SetCat(category);
+    if (!program) return ReadResult::Refused(program.reason);
+    Zuziv_program taken = *program;
+    const int category = StoreCategory(taken.Cat());
+    taken.SetCat(category);
     library->BeginAdding();
-    library->Append(category, *program);
+    library->Append(category, taken);
     library->EndAdding();
-    return true;
+    return ReadResult::Taken();
 }
 
 Bytes Save_SnapPrg() {
@@ -122,18 +148,18 @@ Bytes Save_SnapPrg() {
     return LibraryContainer(programs);
 }
 
-void Load_ProgramSnaps(ByteView data) {
-    if (data.size() < MinimumProgramsFile) return;
-    if (Load_Snap_File(data)) return;
-    Load_LibrarySysex_File(data);
+ReadResult Load_ProgramSnaps(ByteView data) {
+    if (data.size() < MinimumProgramsFile) return ReadResult::Refused(TooShort(data.size()));
+    if (auto snapshots = Load_Snap_File(data); snapshots) return snapshots;
+    return Load_LibrarySysex_File(data);
 }
 
-bool Load_Snap_File(ByteView data) {
-    if (!Outlets::Snapshots.IsSet()) return false;
-    const auto programs = LibraryBlocks(data);
-    if (!programs) return false;
-    for (const auto& program : *programs) Outlets::Snapshots->AddSnapShot(program);
-    return true;
+ReadResult Load_Snap_File(ByteView data) {
+    if (!Outlets::Snapshots.IsSet()) return ReadResult::Refused("there is no snapshot list");
+    const auto blocks = LibraryBlocks(data);
+    if (!blocks) return ReadResult::Refused("it holds no library");
+    for (const auto& program : blocks->programs) Outlets::Snapshots->AddSnapShot(program);
+    return ReadResult::Taken(blocks->skipped);
 }
 
 Bytes Save_Sequence_Templates() {
@@ -150,21 +176,24 @@ Bytes Save_Sequence_Templates() {
     return file;
 }
 
-std::optional<std::vector<Bytes>> Read_Sequence_Templates(ByteView data) {
-    const ByteView body = ContainerBody(DataStart, DataEnd, data);
-    if (body.empty()) return std::nullopt;
+Sysex::Parsed<std::vector<Bytes>> Read_Sequence_Templates(ByteView data) {
+    using Result = Sysex::Parsed<std::vector<Bytes>>;
+    const ByteView body = RecordBody(DataStart, DataEnd, data, TemplateSize);
+    if (body.empty()) return Result::Fail("it holds no templates");
     std::vector<Bytes> records;
     for (std::size_t at = 0; at + TemplateSize <= body.size(); at += TemplateSize)
         records.emplace_back(body.begin() + static_cast<std::ptrdiff_t>(at),
                              body.begin() + static_cast<std::ptrdiff_t>(at + TemplateSize));
-    return records;
+    return Result::Ok(std::move(records));
 }
 
-bool Load_Sequence_Templates(ByteView data) {
+ReadResult Load_Sequence_Templates(ByteView data) {
+    if (!Outlets::Templates.IsSet()) return ReadResult::Refused("there is no template list");
     auto records = Read_Sequence_Templates(data);
-    if (!Outlets::Templates.IsSet() || !records) return false;
-    Outlets::Templates->Replace(std::move(*records));
-    return true;
+    if (!records) return ReadResult::Refused(records.reason);
+    const bool tail = RecordBody(DataStart, DataEnd, data, TemplateSize).size() % TemplateSize != 0;
+    Outlets::Templates->Replace(std::move(*records.value));
+    return ReadResult::Taken(tail ? 1 : 0);
 }
 
 }

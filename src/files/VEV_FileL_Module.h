@@ -4,9 +4,15 @@
 // snapshot and sequence-template files.
 //
 // Marked container: a 13-byte start marker, the body, a 13-byte end marker; no
-// length field, the body is found by searching for the markers.
+// length field, the body is found by searching for the markers. The readers
+// look for the end marker only where a record can end, so a program name or a
+// template holding a marker's text reads back whole.
 //   data container  "Zuziv  Data >" body "< Zuziv  Data"  (all banks; templates)
 //   library         "Zuziv  Libr >" body "< Zuziv  Libr"  (library; snapshots)
+//
+// Every reader of a file the user chose answers with a ReadResult: taken (maybe
+// with damaged entries left out and counted), refused with the reason, or
+// cancelled by the user. A refused file changes nothing in memory.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -14,11 +20,26 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Sysex.h"
 #include "core/Zuziv_program.h"
 
 namespace VEV_FileL_Module {
 using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
+
+struct ReadResult {
+    // Why nothing was taken; empty when the file was taken or the user cancelled.
+    std::string reason;
+    // Damaged entries of a taken file that were left out.
+    int skipped = 0;
+    bool cancelled = false;
+
+    static ReadResult Taken(int skipped = 0) { return {{}, skipped, false}; }
+    static ReadResult Refused(std::string why) { return {std::move(why), 0, false}; }
+    static ReadResult Cancelled() { return {{}, 0, true}; }
+    bool WasTaken() const { return reason.empty() && !cancelled; }
+    explicit operator bool() const { return WasTaken(); }
+};
 
 inline constexpr std::string_view DataStart = "Zuziv  Data >";
 inline constexpr std::string_view DataEnd = "< Zuziv  Data";
@@ -49,24 +70,35 @@ int SortSysexFile(ByteView data);
 Bytes GET_DATA_FROM_FILE(std::string_view startMarker, std::string_view endMarker, ByteView data);
 // The same bytes, seen in place.
 ByteView ContainerBody(std::string_view startMarker, std::string_view endMarker, ByteView data);
+// The body of a container of records of the given size: up to the last end
+// marker after the start marker that stands where a record ends, else up to
+// the last end marker after it at all; empty without either marker.
+ByteView RecordBody(std::string_view startMarker, std::string_view endMarker, ByteView data, std::size_t record);
 // The last part of a path without a 4-byte extension, blank-padded or cut to 16 bytes.
 std::string GetFileName(const std::string& path);
 
 // --- single program and bank files ---
+// The largest single program file: a dump and one byte more.
+inline constexpr std::size_t LargestProgramFile = 301;
+// The largest bank file: 256 program dumps (two banks, the first one read) and
+// room for bytes between them.
+inline constexpr std::size_t LargestBankFile = 128 * 1024;
 // The block packed in a 300-byte program dump; empty for any other message.
 Bytes UnpackProgramDump(ByteView message);
-// A file of 256, 257, 298, 299, 300 or 301 bytes holding one edit-buffer dump,
-// one program dump or one raw 256-byte block; nothing for anything else.
-std::optional<Zuziv_program> Load_Program_Single_File(ByteView data);
+// The program of a file of 256, 257, 298, 299, 300 or 301 bytes holding one
+// edit-buffer dump or one program dump of the running model, or one raw
+// 256-byte block; else the reason it is none.
+Sysex::Parsed<Zuziv_program> Load_Program_Single_File(ByteView data);
 // Sends a single program file's program to the instrument's edit buffer.
-// False when the file holds no program.
-bool Filter_Program_Single(ByteView data);
+ReadResult Filter_Program_Single(ByteView data);
 // 128 program dumps of bank 0-2; empty with the notice "Program Bank not complete!"
 // when the bank's blocks are not 128 x 256 bytes.
 Bytes Save_Program_Bank(int bank);
 // Fills bank 0-2 from a file of exactly 128 (or 256, first 128 used) messages:
-// every 300-byte message fills its slot. False, and nothing changed, otherwise.
-bool Load_Program_Bank(ByteView data, int bank);
+// every program dump of the running model fills its slot; any other message
+// leaves its slot as it is and counts as skipped. Refused, nothing changed,
+// for another count or when no message is such a dump.
+ReadResult Load_Program_Bank(ByteView data, int bank);
 
 // --- all banks ---
 // The 384 blocks of banks A-C, each exactly 256 bytes.
@@ -74,11 +106,15 @@ Bytes FormatZuziv();
 // The whole all-banks file, 98,330 bytes.
 Bytes Save_Zuziv_All_Banks();
 bool Save_Zuziv(const std::string& path);
+// The largest all-banks file: the container and room for bytes around it.
+inline constexpr std::size_t LargestAllBanksFile = 128 * 1024;
 // The body of an all-banks container: exactly the 98,304 bytes after the start
-// marker when the end marker follows them, else what the marker search finds.
+// marker when the end marker follows them, else what RecordBody finds.
 ByteView AllBanksBodyOf(ByteView data);
-// A .zuz file: loads only a body of exactly 98,304 bytes. False, nothing changed, otherwise.
-bool Load_Zuziv_All(ByteView data);
+// Why the data are no whole all-banks container; empty when they are one.
+std::string AllBanksDamage(ByteView data);
+// A .zuz file: loads only a body of exactly 98,304 bytes. Refused, nothing changed, otherwise.
+ReadResult Load_Zuziv_All(ByteView data);
 // Fills the three banks from a body; a slot whose block lies past the end of
 // a short body gets the factory program of that slot.
 void Load_Zuziv_Data(ByteView body);
@@ -88,30 +124,39 @@ ByteView FactoryBanks(int model);
 // hold under 100 bytes or a body of 1,000 bytes or less, the factory banks.
 // "Load Factory Presets" passes nothing.
 void PreLoad_App(ByteView contents = {});
-// Exit: writes the banks to the bank data file in the data folder.
+// The backup the bank data file's previous contents go to at every save.
+inline constexpr const char* BankDataBackupName = "zuziv4.dat.bak";
+// Exit: writes the banks to the bank data file in the data folder, after its
+// previous contents went to the backup.
 bool PreSave_App();
 
 // --- library, snapshots, templates ---
+// The largest library or snapshot file: every entry of all 32 categories.
+inline constexpr std::size_t LargestLibraryFile = 32u * 10001u * Zuziv_program::BlockSize + 26;
+// The largest template file.
+inline constexpr std::size_t LargestTemplateFile = 8u << 20;
 // The library file of categories 0-23; empty with "Nothing to save." when there is none.
 Bytes Save_Library();
-void Load_ProgramLibrary(ByteView data);
-bool Load_Library_File(ByteView data);
-bool Load_LibrarySysex_File(ByteView data);
-bool Load_Program_Single_to_Lib(ByteView data);
+// Files under 200 bytes are refused; then the library container, the program
+// dumps and the single program are tried in turn.
+ReadResult Load_ProgramLibrary(ByteView data);
+ReadResult Load_Library_File(ByteView data);
+ReadResult Load_LibrarySysex_File(ByteView data);
+ReadResult Load_Program_Single_to_Lib(ByteView data);
 
 Bytes Save_SnapPrg();
-void Load_ProgramSnaps(ByteView data);
-bool Load_Snap_File(ByteView data);
+ReadResult Load_ProgramSnaps(ByteView data);
+ReadResult Load_Snap_File(ByteView data);
 
 // The template file; empty when no template list exists, and with
 // "Nothing to save." when it is empty.
 Bytes Save_Sequence_Templates();
-// The whole 82-byte records between the data markers, or nothing when the
-// file has no data container.
-std::optional<std::vector<Bytes>> Read_Sequence_Templates(ByteView data);
-// Replaces the template list with the file's records; false, nothing changed,
-// when the file has no data container.
-bool Load_Sequence_Templates(ByteView data);
+// The whole 82-byte records between the data markers, or why there are none.
+Sysex::Parsed<std::vector<Bytes>> Read_Sequence_Templates(ByteView data);
+// Replaces the template list with the file's records; refused, nothing
+// changed, when the file has no data container. A tail shorter than a record
+// counts as skipped.
+ReadResult Load_Sequence_Templates(ByteView data);
 
 void Reset();
 }

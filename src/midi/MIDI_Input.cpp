@@ -1,5 +1,8 @@
 #include "midi/MIDI_Input.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/Declarations.h"
 #include "core/Trace.h"
 #include "midi/Channel.h"
@@ -17,6 +20,7 @@ constexpr std::uint8_t ControllerDataLow = 38;
 constexpr std::uint8_t ControllerBankSelect = 32;
 
 bool isController(std::uint8_t status) { return (status & 0xF0) == 0xB0; }
+bool isRealTime(std::uint8_t byte) { return byte >= 0xF8; }
 
 void controller(std::uint8_t number, std::uint8_t value) {
     switch (number) {
@@ -38,7 +42,7 @@ void controller(std::uint8_t number, std::uint8_t value) {
 // a note-on with velocity 0 is a note-off.
 void showNote(MidiStream::Block message) {
     PianoLights& piano = Outlets::Piano.Get();
-    if (message.size() < 3 || !piano.PianoOpened() || (message[0] & 0x0F) != Key_Piano_Module::MIDI_CH) return;
+    if (message.size() < 3 || !piano.PianoOpened() || (message[0] & 0x0F) != Key_Piano_Module::ChannelBits()) return;
     const bool on = (message[0] & 0xF0) == 0x90 && message[2] > 0;
     if (on) piano.PianoNoteOn(message[1]);
     else piano.PianoNoteOff(message[1]);
@@ -49,12 +53,24 @@ namespace MIDI_Module {
 
 void SysexFilter(MidiStream::Block block) {
     if (Declarations::Debugon) Outlets::Trace->PrintXS(block);
+    // Real-time bytes may stand anywhere, even between a status byte and its
+    // data; none of them asks anything of the editor, so they are taken out.
+    MidiStream::Bytes withoutRealTime;
+    if (std::any_of(block.begin(), block.end(), isRealTime)) {
+        withoutRealTime.reserve(block.size());
+        std::copy_if(block.begin(), block.end(), std::back_inserter(withoutRealTime),
+                     [](std::uint8_t byte) { return !isRealTime(byte); });
+        block = withoutRealTime;
+    }
     while (!block.empty()) {
         const std::uint8_t first = block[0];
         if (MidiStream::IsSysexByte(first)) {
             block = block.subspan(sMIDIMes.Feed(block, VEV_MIDI_Module::MIDIExclRec));
             continue;
         }
+        // Any other status byte ends an unfinished System Exclusive message, so
+        // data arriving after it cannot be glued onto that message.
+        sMIDIMes.Clear();
         switch (first & 0xF0) {
         case 0xB0:
             if (block.size() > 3) SepMess(block);
@@ -82,11 +98,11 @@ void MIDIInPortInClass::Event_Read(const MidiPorts::PacketList& packets) {
 }
 
 void MIDIInPortKbdClass::Event_Read(const MidiPorts::PacketList& packets) {
-    const auto forwardSysex = [](const MidiStream::Bytes& message) { MIDI_Module::Send_sysex(true, message); };
+    const auto forwardSysex = [](const MidiStream::Bytes& message) { MIDI_Module::Forward_sysex(true, message); };
     for (const auto& packet : packets) {
         MidiStream::WalkMessages(packet, sysex_, forwardSysex, [](MidiStream::Block message) {
             if (message[0] >= 0xF1 && !MIDI_Module::ClockOn) return;
-            MIDI_Module::Send_Message(true, message);
+            MIDI_Module::Forward_Message(true, message);
             if ((message[0] & 0xE0) == 0x80) showNote(message);
         });
     }
@@ -94,12 +110,12 @@ void MIDIInPortKbdClass::Event_Read(const MidiPorts::PacketList& packets) {
 
 void MIDIInVirtual::Event_Read(const MidiPorts::PacketList& packets) {
     const auto forwardSysex = [](const MidiStream::Bytes& message) {
-        if (MIDI_Module::VsysexOn) MIDI_Module::Send_sysex(false, message);
+        if (MIDI_Module::VsysexOn) MIDI_Module::Forward_sysex(false, message);
     };
     for (const auto& packet : packets) {
         MidiStream::WalkMessages(packet, VMIDIMes, forwardSysex, [](MidiStream::Block message) {
             if (message[0] >= 0xF1 && !MIDI_Module::ClockOn) return;
-            MIDI_Module::Send_Message(false, message);
+            MIDI_Module::Forward_Message(false, message);
         });
     }
 }

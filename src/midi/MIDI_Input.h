@@ -3,14 +3,17 @@
 // controllers become (parameter, value) pairs for the drain, bank select and
 // program change are noted, notes light the virtual piano, and System Exclusive
 // is collected up to F7 and dispatched. The controller keyboard and the virtual
-// input are forwarded to the instrument, each message with its own length.
-// Every handler runs on the event thread.
+// input are forwarded to the instrument, each message with its own length
+// (running status within a packet is read), behind the editor's own messages'
+// cap on forwarded ones. Every handler runs on the event thread.
 #include "midi/MidiStream.h"
 #include "midi/PortService.h"
 
 namespace MIDI_Module {
 // Parses one block from the instrument, by its first byte. There is no running
 // status. A System Exclusive block may end one message and start the next.
+// Real-time bytes are taken out first, wherever they stand; a block starting
+// with any other status byte ends an unfinished System Exclusive message.
 void SysexFilter(MidiStream::Block block);
 // A block of several controller messages, read as three-byte groups; groups
 // that are not controller messages and a cut-off tail are skipped.

@@ -55,7 +55,7 @@ void Send_Message(bool echo, MidiStream::Block message) {
 
 void Send_NRPN(int parameter, int value) {
     if (parameter < 0 || parameter >= NrpnLimit || value < 0 || value >= NrpnLimit) return;
-    const int status = 0xB0 + (Key_Piano_Module::MIDI_CH & 0x0F);
+    const int status = 0xB0 + Key_Piano_Module::ChannelBits();
     Outlets::Status->Show("Trn NRPN Index: " + std::to_string(parameter) + " Val: " + std::to_string(value));
     Send_CC(true, status, 99, parameter >> 7);
     Send_CC(true, status, 98, parameter & 0x7F);
@@ -63,15 +63,36 @@ void Send_NRPN(int parameter, int value) {
     Send_CC(true, status, 38, value & 0x7F);
 }
 
-void Send_sysex(bool echo, const Bytes& message) {
-    const bool copy = echo && VsysexOn;
+namespace {
+// Pieces of 256 bytes, with the pause after each piece that ends with F7.
+std::vector<OutputQueue::Piece> sysexPieces(const Bytes& message) {
+    std::vector<OutputQueue::Piece> pieces;
     for (std::size_t start = 0; start < message.size(); start += SysexPieceSize) {
         const std::size_t end = std::min(message.size(), start + SysexPieceSize);
         Bytes piece(message.begin() + static_cast<std::ptrdiff_t>(start),
                     message.begin() + static_cast<std::ptrdiff_t>(end));
         const bool endsMessage = piece.back() == MidiStream::SysexEnd;
-        queue().Push(std::move(piece), copy, endsMessage ? SysexPause : std::chrono::milliseconds(0));
+        pieces.push_back({std::move(piece), endsMessage ? SysexPause : std::chrono::milliseconds(0)});
     }
+    return pieces;
+}
+}
+
+void Send_sysex(bool echo, const Bytes& message) {
+    const bool copy = echo && VsysexOn;
+    for (auto& piece : sysexPieces(message)) queue().Push(std::move(piece.bytes), copy, piece.pauseAfter);
+}
+
+bool Forward_Message(bool echo, MidiStream::Block message) {
+    if (message.empty()) return true;
+    std::vector<OutputQueue::Piece> pieces(1);
+    pieces[0].bytes.assign(message.begin(), message.end());
+    return queue().Forward(std::move(pieces), echo);
+}
+
+bool Forward_sysex(bool echo, const Bytes& message) {
+    if (message.empty()) return true;
+    return queue().Forward(sysexPieces(message), echo && VsysexOn);
 }
 
 void Poll() {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "midi/ColClass.h"
@@ -72,13 +73,25 @@ void Send_NRPN(int parameter, int value);
 // System Exclusive in pieces of 256 bytes, with the pause after each piece that
 // ends with F7. The echo is made only while VsysexOn is on.
 void Send_sysex(bool echo, const Bytes& message);
+// What the thru inputs forward: a short message, or System Exclusive paced as
+// Send_sysex does. Each is queued whole or, when the forwarded backlog is full,
+// dropped whole (false); the editor's own messages never wait behind more than
+// that backlog.
+bool Forward_Message(bool echo, MidiStream::Block message);
+bool Forward_sysex(bool echo, const Bytes& message);
 // Connection test: "Not Connected" in the MIDI Setup status, then the device inquiry.
 void Poll();
 void Show_MIDI_Setup();
 
-// The MIDI settings file qelzuzmid.ini in the application folder: "R" reads,
-// "W" writes. Returns false when a write failed or the mode is unknown.
+// The MIDI settings file qelzuzmid.ini in the application folder: "R" reads
+// (a file that cannot be read counts as missing and is named on the status
+// line), "W" writes. Returns false when a write failed or the mode is unknown.
 bool ReadWriteMIDI(const std::string& mode);
+// Takes the MIDI settings from the file's text.
+void ApplyMIDISettings(std::string_view text);
+// The file's text for the current MIDI settings: a port name with a line
+// break in it is written on one line.
+std::string FormatMIDISettings();
 
 void Reset();
 }

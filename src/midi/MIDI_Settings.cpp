@@ -3,11 +3,12 @@
 //   3-5  input, keyboard, output port display names (note the order)
 //   6-9  ClockOn, RealTmCnt, VsysexOn, XP_ON as "on" / "off"
 // Lines past these are ignored. Lines may end in LF, CRLF or CR; we write LF.
-#include <filesystem>
 #include <sstream>
+#include <string_view>
 
 #include "core/Declarations.h"
 #include "core/SettingsLines.h"
+#include "core/StatusView.h"
 #include "core/WholeFile.h"
 #include "midi/MIDI_Module.h"
 
@@ -15,15 +16,43 @@ namespace MIDI_Module {
 namespace {
 constexpr const char* FileName = "qelzuzmid.ini";
 constexpr std::size_t KnownLines = 10;
+constexpr std::size_t LargestFile = 1u << 20;
 
 std::string settingsPath() { return Declarations::App_App_Path + FileName; }
 
 const char* onOff(bool value) { return value ? "on" : "off"; }
 
 bool readSettings() {
-    if (!std::filesystem::exists(settingsPath())) return true;
-    const std::vector<std::uint8_t> bytes = ZZZZZ::Open_File(settingsPath());
-    std::vector<std::string> lines = SettingsLines::Split(std::string(bytes.begin(), bytes.end()), KnownLines);
+    // A file that cannot be read counts as missing; the status line says so.
+    ZZZZZ::FileRead file = ZZZZZ::Read_File(settingsPath(), LargestFile);
+    if (!file) {
+        if (!file.missing) Outlets::Status->Show(ZZZZZ::ReadFailure(settingsPath(), file.reason));
+        return true;
+    }
+    ApplyMIDISettings(std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
+    return true;
+}
+
+bool writeSettings() { return ZZZZZ::Save_File(settingsPath(), FormatMIDISettings()); }
+}
+
+std::string FormatMIDISettings() {
+    std::ostringstream text;
+    text << MIDI_IN_NUMBER << '\n'
+         << MIDI_OUT_NUMBER << '\n'
+         << MIDI_KBD_NUMBER << '\n'
+         << SettingsLines::OneLine(MIDI_IN_STRING) << '\n'
+         << SettingsLines::OneLine(MIDI_KBD_STRING) << '\n'
+         << SettingsLines::OneLine(MIDI_OUT_STRING) << '\n'
+         << onOff(ClockOn) << '\n'
+         << onOff(RealTmCnt) << '\n'
+         << onOff(VsysexOn) << '\n'
+         << onOff(Declarations::XP_ON) << '\n';
+    return text.str();
+}
+
+void ApplyMIDISettings(std::string_view text) {
+    std::vector<std::string> lines = SettingsLines::Split(text, KnownLines);
     lines.resize(KnownLines);  // missing lines count as empty
 
     MIDI_IN_NUMBER = SettingsLines::Number(lines[0]);
@@ -36,23 +65,6 @@ bool readSettings() {
     RealTmCnt = lines[7] != "off";         // anything else, an empty line too, is on
     VsysexOn = lines[8] == "on";
     Declarations::XP_ON = lines[9] == "on";
-    return true;
-}
-
-bool writeSettings() {
-    std::ostringstream text;
-    text << MIDI_IN_NUMBER << '\n'
-         << MIDI_OUT_NUMBER << '\n'
-         << MIDI_KBD_NUMBER << '\n'
-         << MIDI_IN_STRING << '\n'
-         << MIDI_KBD_STRING << '\n'
-         << MIDI_OUT_STRING << '\n'
-         << onOff(ClockOn) << '\n'
-         << onOff(RealTmCnt) << '\n'
-         << onOff(VsysexOn) << '\n'
-         << onOff(Declarations::XP_ON) << '\n';
-    return ZZZZZ::Save_File(settingsPath(), text.str());
-}
 }
 
 bool ReadWriteMIDI(const std::string& mode) {

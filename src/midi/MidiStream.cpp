@@ -1,7 +1,5 @@
 #include "midi/MidiStream.h"
 
-#include <algorithm>
-
 namespace MidiStream {
 
 std::size_t ShortLength(std::uint8_t status) {
@@ -51,6 +49,31 @@ std::size_t SysexAssembler::Feed(Block block, const Complete& complete) {
     return block.size();
 }
 
+bool SysexAssembler::Take(std::uint8_t byte, const Complete& complete) {
+    if (byte == SysexStart) {
+        message_.assign(1, SysexStart);
+        inMessage_ = true;
+        return true;
+    }
+    if (byte >= 0xF8) return false;
+    if (!inMessage_) return false;
+    if (byte == SysexEnd) {
+        message_.push_back(byte);
+        const Bytes finished = std::move(message_);
+        Clear();
+        complete(finished);
+        return true;
+    }
+    if (byte >= 0x80) {
+        Clear();
+        return false;
+    }
+    // Past the cap the message is dropped whole; its remaining bytes belong to nothing.
+    if (message_.size() >= Cap) Clear();
+    else message_.push_back(byte);
+    return true;
+}
+
 void SysexAssembler::Clear() {
     message_.clear();
     inMessage_ = false;
@@ -58,20 +81,40 @@ void SysexAssembler::Clear() {
 
 void WalkMessages(Block block, SysexAssembler& assembler, const SysexAssembler::Complete& sysex,
                   const std::function<void(Block)>& shortMessage) {
-    while (!block.empty()) {
-        if (IsSysexByte(block[0])) {
-            block = block.subspan(assembler.Feed(block, sysex));
+    std::uint8_t message[3] = {};
+    std::size_t have = 0;
+    std::size_t need = 0;
+    std::uint8_t running = 0;  // the channel status data bytes repeat; 0 for none
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        const std::uint8_t byte = block[i];
+        if (byte >= 0xF8) {
+            shortMessage(block.subspan(i, 1));
             continue;
         }
-        const std::size_t length = ShortLength(block[0]);
-        if (block.size() < length) return;
-        const Block message = block.first(length);
-        if (std::any_of(message.begin() + 1, message.end(), [](std::uint8_t byte) { return byte >= 0x80; })) {
-            block = block.subspan(1);
+        if (assembler.Take(byte, sysex) || byte == SysexEnd) {
+            have = 0;
+            running = 0;
             continue;
         }
-        shortMessage(message);
-        block = block.subspan(length);
+        if (byte >= 0x80) {
+            message[0] = byte;
+            have = 1;
+            need = ShortLength(byte);
+            running = byte < 0xF0 ? byte : 0;
+        } else if (have > 0) {
+            message[have++] = byte;
+        } else if (running != 0) {
+            message[0] = running;
+            message[1] = byte;
+            have = 2;
+            need = ShortLength(running);
+        } else {
+            continue;
+        }
+        if (have == need) {
+            shortMessage(Block(message, need));
+            have = 0;
+        }
     }
 }
 }

@@ -36,6 +36,13 @@ public:
     // any, starts a new message.
     std::size_t Feed(Block block, const Complete& complete);
 
+    // Byte by byte: F0 starts a message (dropping an unfinished one); while a
+    // message is open, a data byte or F7 continues it. False for a byte that
+    // belongs to no message: a real-time byte, a data byte or F7 outside a
+    // message, and any other status byte, which also ends an open message
+    // unfinished. The caller reads those bytes as short messages.
+    bool Take(std::uint8_t byte, const Complete& complete);
+
     bool InMessage() const { return inMessage_; }
     // Bytes of the message in progress.
     const Bytes& Pending() const { return message_; }
@@ -48,8 +55,12 @@ private:
 
 // Walks every message of a block: System Exclusive through the assembler (to
 // sysex when complete), short messages with their own length to shortMessage.
-// A short message cut off by the block's end, or holding a status byte among
-// its data, is dropped.
+// A real-time byte (F8-FF) is a message of its own wherever it stands, also
+// between a status byte and its data. Data bytes after a complete channel
+// message repeat its status (running status, within the block). A status byte
+// other than real time ends an unfinished System Exclusive message. A short
+// message cut off by the block's end or by another status byte is dropped, and
+// so are data bytes with no status to belong to.
 void WalkMessages(Block block, SysexAssembler& assembler, const SysexAssembler::Complete& sysex,
                   const std::function<void(Block)>& shortMessage);
 }

@@ -13,6 +13,21 @@ void OutputQueue::Push(Bytes packet, bool echo, std::chrono::milliseconds pauseA
     Drain();
 }
 
+bool OutputQueue::Forward(std::vector<Piece> pieces, bool echo) {
+    std::size_t bytes = 0;
+    std::size_t pauses = 0;
+    for (const auto& piece : pieces) {
+        bytes += piece.bytes.size();
+        if (piece.pauseAfter.count() > 0) ++pauses;
+    }
+    if (forwarded_ + bytes > ForwardedByteLimit || forwardedPauses_ + pauses > ForwardedPauseLimit) return false;
+    forwarded_ += bytes;
+    forwardedPauses_ += pauses;
+    for (auto& piece : pieces) packets_.push_back({std::move(piece.bytes), echo, piece.pauseAfter, true});
+    Drain();
+    return true;
+}
+
 void OutputQueue::Drain() {
     if (draining_) return;  // a port that calls back while sending must not reorder the queue
     draining_ = true;
@@ -28,6 +43,10 @@ void OutputQueue::Drain() {
         }
         const Packet packet = std::move(packets_.front());
         packets_.pop_front();
+        if (packet.forwarded) {
+            forwarded_ -= packet.bytes.size();
+            if (packet.pauseAfter.count() > 0) --forwardedPauses_;
+        }
         if (port_) {
             port_->Send(packet.bytes);
             if (packet.echo) port_->SendVirtual(packet.bytes);
@@ -51,6 +70,7 @@ void OutputQueue::Flush(std::chrono::milliseconds limit) {
 
 void OutputQueue::Clear() {
     packets_.clear();
+    forwarded_ = forwardedPauses_ = 0;
     readyAt_ = {};
     armedFor_ = {};
 }

@@ -3,6 +3,10 @@
 // the order they were queued; a packet may ask for a pause after it (the 50 ms
 // after a System Exclusive piece that ends a message), and the packets behind it
 // wait for the drain timer instead of blocking the caller.
+// Messages forwarded from the thru inputs share the queue but are capped: past
+// the cap a forwarded message is dropped whole, so a flood from another device
+// can never hold the editor's own messages back for long. The editor's own
+// messages are never dropped.
 // The clock and the timer are injected so tests can run the queue on fake time.
 #include <chrono>
 #include <cstdint>
@@ -24,6 +28,17 @@ public:
     // Waits on the calling thread (Flush only).
     using Sleep = std::function<void(std::chrono::milliseconds)>;
 
+    // One packet of a message and the pause it asks for after it.
+    struct Piece {
+        Bytes bytes;
+        std::chrono::milliseconds pauseAfter{0};
+    };
+    // The most forwarded bytes waiting (room for the largest message the inputs
+    // collect, 1 MiB, and more), and the most forwarded packets waiting that
+    // bring a pause: each 50 ms pause holds everything behind it.
+    static constexpr std::size_t ForwardedByteLimit = std::size_t{2} << 20;
+    static constexpr std::size_t ForwardedPauseLimit = 20;
+
     OutputQueue();
 
     void SetPort(MidiPorts::PortService* port) { port_ = port; }
@@ -34,6 +49,9 @@ public:
     // Queues one packet and sends at once whatever is due. With echo the same
     // packet also goes to the virtual source.
     void Push(Bytes packet, bool echo, std::chrono::milliseconds pauseAfter = std::chrono::milliseconds(0));
+    // Queues a forwarded message, all its pieces or none: false, and nothing
+    // queued, when they would pass either cap.
+    bool Forward(std::vector<Piece> pieces, bool echo);
     // Sends every packet whose time has come and arms the timer for the rest.
     void Drain();
 
@@ -43,6 +61,8 @@ public:
     void Flush(std::chrono::milliseconds limit);
 
     std::size_t Pending() const { return packets_.size(); }
+    // Forwarded bytes waiting.
+    std::size_t ForwardedPending() const { return forwarded_; }
     // Drops everything still waiting (at shut-down, and between tests).
     void Clear();
 
@@ -51,6 +71,7 @@ private:
         Bytes bytes;
         bool echo;
         std::chrono::milliseconds pauseAfter;
+        bool forwarded = false;
     };
     std::deque<Packet> packets_;
     MidiPorts::PortService* port_ = nullptr;
@@ -60,4 +81,6 @@ private:
     Clock::time_point readyAt_{};
     Clock::time_point armedFor_{};
     bool draining_ = false;
+    std::size_t forwarded_ = 0;        // forwarded bytes waiting
+    std::size_t forwardedPauses_ = 0;  // of them, those with a pause after
 };

@@ -3,16 +3,24 @@
 // data thresholds, and the files written at the end.
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
+
+#include <chrono>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 
 #include "keyboards/Key_Piano_Module.h"
 #include "app/App.h"
+#include "app/QtApplication.h"
+#include "shell/Debug.h"
+#include "shell/EditorFixture.h"
 #include "files/FileFakes.h"
 #include "files/MainSettings.h"
 #include "files/Pref_Module.h"
 #include "files/VEV_FileL_Module.h"
 #include "core/Categories.h"
+#include "core/StatusView.h"
 #include "midi/MIDI_Module.h"
 #include "params/MapModule.h"
 #include "support/SharedState.h"
@@ -25,7 +33,8 @@ public:
     int SelectModel() override {
         ++asked;
         // The settings file is not there before the answer.
-        settingsExistedWhenAsked = fs::exists(Declarations::App_App_Path + "kestrune.ini");
+        std::error_code error;
+        settingsExistedWhenAsked = fs::exists(Declarations::App_App_Path + "kestrune.ini", error);
         if (answers.empty()) {
             ADD_FAILURE() << "the model question was not expected";
             return ModuleNew::ModelDesktop;
@@ -39,16 +48,32 @@ public:
     bool settingsExistedWhenAsked = false;
 };
 
+class StatusLine : public StatusView {
+public:
+    void Show(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
 class StartUp : public SharedStateTest {
 protected:
     void SetUp() override {
         SharedStateTest::SetUp();
         Outlets::Messages.Set(&notices);
+        Outlets::Status.Set(&status);
     }
     // A later run of the application: nothing of this run's memory is left.
     void Restart() {
         ResetSharedState();
         Outlets::Messages.Set(&notices);
+        Outlets::Status.Set(&status);
+    }
+    // A first run that chose the Desktop and quit, leaving every file behind.
+    void FirstRun() {
+        question.answers = {ModuleNew::ModelDesktop};
+        App app(question);
+        app.Event_Open(Folder());
+        app.Event_Close();
+        Restart();
     }
     std::string Folder() const { return folder.Path().string() + "/"; }
 
@@ -63,6 +88,7 @@ protected:
 
     TempFolder folder;
     FakeNotices notices;
+    StatusLine status;
     ScriptedModelQuestion question;
 };
 
@@ -209,5 +235,248 @@ TEST_F(StartUp, FailedWritesAtShutDownAreReportedInWritingOrder) {
 TEST_F(StartUp, UnhandledExceptionsAreHandled) {
     App app(question);
     EXPECT_TRUE(app.Event_UnhandledException("anything"));
+}
+
+// Start-up speaks before the main window exists; its status line shows it then.
+TEST(StartUpStatus, ASettingsFileThatCannotBeReadIsNamedOnceTheWindowIsThere) {
+    ResetSharedState();
+    QTemporaryDir folder;
+    const std::string data = folder.path().toStdString() + "/";
+    fs::create_directories(data + "zuzprf.ini/inside");
+    QObject context;
+    QtPoster poster{&context};
+    LoopbackBus bus{poster};
+    LoopbackPortService service{bus};
+    AnsweredModel model;
+    model.model = ModuleNew::ModelDesktop;
+    RecordedMessages messages;
+    Files_Module::FileDialogProvider dialogs;
+    ScriptedMenuPresenter menus;
+    {
+        Application application({service, messages, model, dialogs, menus, data});
+        application.Start();
+        ASSERT_EQ(application.MainWindow(), nullptr) << "the splash comes first";
+        EditX::Get().show();  // as the splash's schedule does
+        EXPECT_EQ(application.MainWindow()->StatLab().xCaption,
+                  "The file could not be read: " + data + "zuzprf.ini (it is a folder)");
+    }
+    ResetSharedState();
+}
+
+// What the event loop writes to standard error when an event ends in an exception.
+TEST(ExceptionTrace, NamesWhatWasThrownTheEventAndItsReceiver) {
+    QObject button;
+    button.setObjectName("Send");
+    QEvent press(QEvent::MouseButtonPress);
+    EXPECT_EQ(QtApplication::ExceptionTrace(&button, &press, "vector::_M_range_check"),
+              "zuziv: an exception ended an event: vector::_M_range_check; event MouseButtonPress for QObject \"Send\"");
+    QEvent timer(QEvent::Timer);
+    EXPECT_EQ(QtApplication::ExceptionTrace(nullptr, &timer, ""),
+              "zuziv: an exception ended an event: (not a standard exception); event Timer");
+}
+
+// The line goes to standard error always, and to the trace while its window is open.
+TEST(ExceptionTrace, TheLineReachesStandardErrorAndTheOpenTrace) {
+    ResetSharedState();
+    testing::internal::CaptureStderr();
+    QtApplication::ReportException("zuziv: an exception ended an event: first; event Timer");
+    EXPECT_EQ(Debug::Find(), nullptr) << "no trace window is made for it";
+    Debug::Get();
+    QtApplication::ReportException("zuziv: an exception ended an event: second; event Timer");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "zuziv: an exception ended an event: first; event Timer\n"
+              "zuziv: an exception ended an event: second; event Timer\n");
+    ASSERT_NE(Debug::Find(), nullptr);
+    const std::string shown = Debug::Find()->Text1->toPlainText().toStdString();
+    EXPECT_NE(shown.find("second; event Timer"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("first"), std::string::npos) << shown;
+    Debug::Destroy();
+    ResetSharedState();
+}
+
+// A settings file that cannot be read counts as missing and is named on the
+// status line; the editor starts all the same, and only a missing model asks.
+TEST_F(StartUp, EachSettingsFileDamagedOrUnreadableStillStartsTheEditor) {
+    enum Damage { AFolder, ALinkLoop, TooLarge, Junk };
+    const struct {
+        const char* name;
+        Damage damage;
+        const char* reason;  // on the status line; empty for none
+        bool asksModel;
+    } cases[] = {
+        {"kestrune.ini", AFolder, "it is a folder", true},
+        {"kestrune.ini", ALinkLoop, "Too many levels of symbolic links", true},
+        {"kestrune.ini", TooLarge, "it is larger than 1048576 bytes", true},
+        {"kestrune.ini", Junk, "", true},
+        {"zuzprf.ini", AFolder, "it is a folder", false},
+        {"zuzprf.ini", ALinkLoop, "Too many levels of symbolic links", false},
+        {"zuzprf.ini", TooLarge, "it is larger than 1048576 bytes", false},
+        {"zuzprf.ini", Junk, "", false},
+        {"qelzuzmid.ini", AFolder, "it is a folder", false},
+        {"qelzuzmid.ini", ALinkLoop, "Too many levels of symbolic links", false},
+        {"qelzuzmid.ini", TooLarge, "it is larger than 1048576 bytes", false},
+        {"qelzuzmid.ini", Junk, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.damage));
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
+        FirstRun();
+        const std::string path = folder.File(c.name);
+        fs::remove(path);
+        switch (c.damage) {
+        case AFolder: fs::create_directories(path + "/inside"); break;
+        case ALinkLoop:
+            fs::create_symlink(path + ".other", path);
+            fs::create_symlink(path, path + ".other");
+            break;
+        case TooLarge:
+            folder.Write(c.name, {});
+            fs::resize_file(path, (1u << 20) + 1);
+            break;
+        case Junk: {
+            Bytes junk(3000);
+            for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<std::uint8_t>(i * 37 + 11);
+            folder.Write(c.name, junk);
+            break;
+        }
+        }
+        status.shown.clear();
+        question.asked = 0;
+        question.answers = {ModuleNew::ModelDesktop};
+        App app(question);
+        app.Event_Open(Folder());
+        EXPECT_EQ(question.asked, c.asksModel ? 1 : 0);
+        EXPECT_TRUE(ModuleNew::IsModel(ModuleNew::ZUZIV_MODEL));
+        EXPECT_EQ(Slot(0, 0), FactorySlot(37, 0, 0)) << "the banks are there";
+        const std::vector<std::string> expected =
+            *c.reason ? std::vector<std::string>{"The file could not be read: " + path + " (" + c.reason + ")"}
+                      : std::vector<std::string>{};
+        EXPECT_EQ(status.shown, expected);
+        app.Event_Close();
+        Restart();
+    }
+}
+
+// A data folder whose path is too long for any file in it: nothing can be
+// read or written, and start and quit go through and say what failed.
+TEST_F(StartUp, ADataPathTooLongToUseStartsAndQuits) {
+    const std::string tooLong = Folder() + std::string(300, 'x') + "/";
+    question.answers = {ModuleNew::ModelDesktop};
+    App app(question);
+    app.Event_Open(tooLong);
+    EXPECT_EQ(question.asked, 1);
+    EXPECT_EQ(Slot(1, 1), FactorySlot(37, 1, 1));
+    EXPECT_EQ(notices.notices, std::vector<std::string>{"Couldn't save the settings."}) << "the model could not be kept";
+    notices.notices.clear();
+    app.Event_Close();
+    EXPECT_EQ(notices.notices, (std::vector<std::string>{"Couldn't save the banks.", "Couldn't save the settings."}));
+}
+
+// A bank data file that cannot be read whole is kept aside before anything can
+// write there, the user is told, and the quit writes a new file beside it.
+TEST_F(StartUp, ADamagedBankDataFileIsKeptByteForByte) {
+    FirstRun();
+    const Bytes whole = folder.Read("zuziv4.dat");
+    ASSERT_EQ(whole.size(), VEV_FileL_Module::AllBanksFileSize);
+    const std::string path = folder.File("zuziv4.dat");
+    enum Kind { Bytes_, AFolder, ALinkLoop };
+    const struct {
+        const char* label;
+        Kind kind;
+        Bytes contents;
+        const char* reason;
+        bool earlierBad;  // a zuziv4.dat.bad of an earlier start is there
+    } cases[] = {
+        {"end marker missing", Bytes_, Bytes(whole.begin(), whole.end() - 13), "it has no end marker", false},
+        {"half of it", Bytes_, Bytes(whole.begin(), whole.begin() + 49000), "it has no end marker", false},
+        {"five bytes", Bytes_, Bytes{1, 2, 3, 4, 5}, "it has no start marker", true},
+        {"one byte too many in its body", Bytes_,
+         [&] {
+             Bytes longer = whole;
+             longer.insert(longer.begin() + 5000, 0x33);
+             return longer;
+         }(),
+         "it holds 98305 bytes of banks, 98304 expected", false},
+        {"a folder in its place", AFolder, {}, "it is a folder", false},
+        {"a link loop in its place", ALinkLoop, {}, "Too many levels of symbolic links", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        for (const char* name : {"zuziv4.dat", "zuziv4.dat.bad", "zuziv4.dat.bad.1", "zuziv4.dat.bak", "loop"})
+            fs::remove_all(folder.File(name));
+        if (c.earlierBad) folder.Write("zuziv4.dat.bad", Bytes{9});
+        switch (c.kind) {
+        case Bytes_: folder.Write("zuziv4.dat", c.contents); break;
+        case AFolder: fs::create_directories(path + "/inside"); break;
+        case ALinkLoop:
+            fs::create_symlink(folder.File("loop"), path);
+            fs::create_symlink(path, folder.File("loop"));
+            break;
+        }
+        const std::string kept = path + (c.earlierBad ? ".bad.1" : ".bad");
+        notices.notices.clear();
+        App app(question);
+        app.Event_Open(Folder());
+        EXPECT_EQ(notices.notices,
+                  std::vector<std::string>{"The file could not be read: " + path + " (" + c.reason + ")\nIt was kept as " +
+                                           kept + ". Programs it could not give start from the factory banks."});
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << "nothing is left where the quit writes";
+        app.Event_Close();
+        EXPECT_EQ(folder.Read("zuziv4.dat").size(), VEV_FileL_Module::AllBanksFileSize);
+        EXPECT_FALSE(fs::exists(folder.File("zuziv4.dat.bak"))) << "the damaged file is no backup";
+        switch (c.kind) {
+        case Bytes_: EXPECT_EQ(folder.Read(fs::path(kept).filename().string()), c.contents); break;
+        case AFolder: EXPECT_TRUE(fs::is_directory(kept + "/inside")); break;
+        case ALinkLoop: EXPECT_EQ(fs::read_symlink(kept), folder.File("loop")); break;
+        }
+        if (c.earlierBad) {
+            EXPECT_EQ(folder.Read("zuziv4.dat.bad"), Bytes{9});
+        }
+        Restart();
+    }
+}
+
+// When the damaged file cannot even be moved aside, the quit leaves it alone.
+TEST_F(StartUp, ADamagedBankDataFileThatCannotBeMovedIsNeverSavedOver) {
+    // A folder just deep enough that "zuziv4.dat" fits in a path and "zuziv4.dat.bad" does not.
+    std::string deep = folder.Path().string();
+    while (deep.size() + 1 + 200 < 4081) deep += "/" + std::string(200, 'd');
+    deep += "/" + std::string(4081 - deep.size() - 1, 'e');
+    ASSERT_EQ(deep.size(), 4081u);
+    fs::create_directories(deep);
+    const std::string path = deep + "/zuziv4.dat";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "damaged";
+    }
+    question.answers = {ModuleNew::ModelDesktop};
+    App app(question);
+    app.Event_Open(deep + "/");
+    ASSERT_FALSE(notices.notices.empty());
+    EXPECT_EQ(notices.notices.back(), "The file could not be read: " + path +
+                                          " (it has no start marker)\nIt could not be kept aside (File name too long), so "
+                                          "the banks will not be saved over it when the editor quits.");
+    notices.notices.clear();
+    app.Event_Close();
+    ASSERT_FALSE(notices.notices.empty());
+    EXPECT_EQ(notices.notices.front(),
+              "The banks were not saved: zuziv4.dat could not be read at start-up and stays as it was.");
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "damaged");
+}
+
+TEST_F(StartUp, StartUpRemovesStaleTemporariesAndTheQuitKeepsABackup) {
+    FirstRun();
+    const Bytes first = folder.Read("zuziv4.dat");
+    folder.Write(".zuziv-part-K1lled", Bytes(500, 1));
+    fs::last_write_time(folder.File(".zuziv-part-K1lled"), fs::file_time_type::clock::now() - std::chrono::hours(2));
+    App app(question);
+    app.Event_Open(Folder());
+    EXPECT_FALSE(fs::exists(folder.File(".zuziv-part-K1lled")));
+    Declaration_Module::EVL_PROG[0][0].SetName("Changed");
+    app.Event_Close();
+    EXPECT_EQ(folder.Read("zuziv4.dat.bak"), first);
+    EXPECT_NE(folder.Read("zuziv4.dat"), first);
+    EXPECT_TRUE(notices.notices.empty());
 }
 }

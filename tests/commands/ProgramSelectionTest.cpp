@@ -28,6 +28,26 @@ TEST_F(Selection, SelectingSendsBankProgramRequestAndProgramAgainInOrder) {
     EXPECT_TRUE(windows.journal.empty());  // the bank lists are closed
 }
 
+// The channel is kept as the settings file holds it; the status bytes carry
+// only its low four bits.
+TEST_F(Selection, AChannelOutsideZeroToFifteenIsMaskedInTheStatusBytes) {
+    const struct {
+        int channel;
+        std::uint8_t bankStatus, programStatus;
+    } cases[] = {{16, 0xB0, 0xC0}, {17, 0xB1, 0xC1}, {2147483647, 0xBF, 0xCF}, {-1, 0xBF, 0xCF}};
+    for (const auto& c : cases) {
+        Key_Piano_Module::MIDI_CH = c.channel;
+        port.sent.clear();
+        Program_Module::SelectPrg(1, 5);
+        const auto wire = Wire();
+        ASSERT_EQ(wire.size(), 4u) << c.channel;
+        EXPECT_EQ(wire[0], (Bytes{c.bankStatus, 0x20, 0x01})) << c.channel;
+        EXPECT_EQ(wire[1], (Bytes{c.programStatus, 0x05})) << c.channel;
+        EXPECT_EQ(wire[3], (Bytes{c.programStatus, 0x05})) << c.channel;
+        EXPECT_EQ(Key_Piano_Module::MIDI_CH, c.channel);
+    }
+}
+
 TEST_F(Selection, UnderTheGuardTheProgramIsOnlyMadeCurrentAndSelected) {
     Declaration_Module::win_PRX = 1;
     {

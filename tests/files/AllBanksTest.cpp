@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "core/Declaration_Module.h"
@@ -79,22 +80,24 @@ TEST_F(AllBanks, AllBanksReaderTakesOnlyAWholeBody) {
     const struct {
         const char* label;
         Bytes data;
-        bool loads;
+        const char* reason;  // empty: loaded
     } cases[] = {
-        {"junk before and after", ToBytes("junk") + file + ToBytes("more junk"), true},
-        {"body one byte short", Container(Bytes(body.begin(), body.end() - 1)), false},
-        {"body one byte long", Container(body + Bytes{0}), false},
-        {"no markers", body, false},
-        {"no end marker", ToBytes(DataStart) + body, false},
-        {"template file", Container(Bytes(82 * 3, 0x40)), false},
-        {"library markers", ToBytes(LibrStart) + body + ToBytes(LibrEnd), false},
-        {"empty", {}, false},
+        {"junk before and after", ToBytes("junk") + file + ToBytes("more junk"), ""},
+        {"body one byte short", Container(Bytes(body.begin(), body.end() - 1)), "it holds 98303 bytes of banks, 98304 expected"},
+        {"body one byte long", Container(body + Bytes{0}), "it holds 98305 bytes of banks, 98304 expected"},
+        {"no markers", body, "it has no start marker"},
+        {"no end marker", ToBytes(DataStart) + body, "it has no end marker"},
+        {"template file", Container(Bytes(82 * 3, 0x40)), "it holds 246 bytes of banks, 98304 expected"},
+        {"library markers", ToBytes(LibrStart) + body + ToBytes(LibrEnd), "it has no start marker"},
+        {"empty", {}, "it has no start marker"},
     };
     for (const auto& c : cases) {
         FillBanks(2);
         const auto before = EVL_PROG;
-        EXPECT_EQ(Load_Zuziv_All(c.data), c.loads) << c.label;
-        if (c.loads)
+        const ReadResult result = Load_Zuziv_All(c.data);
+        EXPECT_EQ(result.reason, c.reason) << c.label;
+        EXPECT_EQ(AllBanksDamage(c.data), c.reason) << c.label;
+        if (result)
             EXPECT_EQ(FormatZuziv(), body) << c.label;
         else
             EXPECT_EQ(EVL_PROG, before) << c.label;
@@ -149,6 +152,23 @@ TEST_F(AllBanks, ExitWritesTheBankDataFileThatTheNextStartReads) {
     FillBanks(9);
     PreLoad_App(ZZZZZ::Open_File(folder.File("zuziv4.dat")));
     EXPECT_EQ(EVL_PROG, edited);
+}
+
+// Every save keeps the file it replaces as one backup generation.
+TEST_F(AllBanks, EverySaveOfTheBankDataFileKeepsThePreviousOneAsBackup) {
+    TempFolder folder;
+    FillBanks(1);
+    ASSERT_TRUE(PreSave_App());
+    EXPECT_FALSE(std::filesystem::exists(folder.File("zuziv4.dat.bak"))) << "nothing to back up at the first save";
+    const Bytes first = folder.Read("zuziv4.dat");
+    FillBanks(2);
+    ASSERT_TRUE(PreSave_App());
+    EXPECT_EQ(folder.Read("zuziv4.dat.bak"), first);
+    const Bytes second = folder.Read("zuziv4.dat");
+    FillBanks(3);
+    ASSERT_TRUE(PreSave_App());
+    EXPECT_EQ(folder.Read("zuziv4.dat.bak"), second) << "one generation only";
+    EXPECT_EQ(folder.Read("zuziv4.dat"), Save_Zuziv_All_Banks());
 }
 
 TEST_F(AllBanks, AShortBlockInMemoryDoesNotMoveTheProgramsAfterIt) {

@@ -1,6 +1,7 @@
 #pragma once
 // Scripted stand-ins for everything the file code reaches through its links,
 // and a data folder that cleans itself.
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "core/Asker.h"
 #include "core/Declarations.h"
 #include "files/FileLinks.h"
+#include "support/WriteLimit.h"
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -60,6 +62,14 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The names in a folder, sorted.
+inline std::vector<std::string> Names(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 class FakeDialogs : public Files_Module::FileDialogProvider {
 public:

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
+#include <optional>
+
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
 #include "core/ZZZZZ.h"
@@ -84,13 +88,25 @@ TEST_F(FileKinds, LoadHandsFilesOfTenBytesOrMoreToTheKindsReader) {
     EXPECT_EQ(programs.sent[0], program);
     EXPECT_EQ(FILEMANData, edit);
 
-    // 9 bytes reach no reader, 10 do: the offline-bank reader records every call.
-    Choose("nine.m_b", Bytes(9, 1));
+    // 9 bytes reach no reader, 10 do; the offline banks take a bank of either
+    // model, and a file that is no bank never reaches them.
+    const std::string nine = Choose("nine.m_b", Bytes(9, 1));
     F_LOAD(KindOfflineBank, "", 4);
-    EXPECT_TRUE(offline.loaded.empty());
+    EXPECT_EQ(notices.notices, std::vector<std::string>{"The file could not be read: " + nine + " (it is only 9 bytes long)"});
     const std::string ten = Choose("ten.m_b", Bytes(10, 1));
+    notices.notices.clear();
     F_LOAD(KindOfflineBank, "", 4);
-    EXPECT_EQ(offline.loaded, (std::vector<std::pair<int, std::string>>{{4, ten}}));
+    EXPECT_EQ(notices.notices, std::vector<std::string>{"The file could not be read: " + ten +
+                                                        " (it holds 0 System Exclusive messages; a bank file holds 128)"});
+    EXPECT_TRUE(offline.loaded.empty());
+    for (auto& program : Declaration_Module::EVL_PROG[1]) program = MakeProgram(2);
+    Declarations::BuildQHEAD(0x27);
+    const std::string keyboardBank = Choose("keyboard.m_b", VEV_FileL_Module::Save_Program_Bank(1));
+    Declarations::BuildQHEAD(0x25);
+    notices.notices.clear();
+    F_LOAD(KindOfflineBank, "", 4);
+    EXPECT_TRUE(notices.notices.empty());
+    EXPECT_EQ(offline.loaded, (std::vector<std::pair<int, std::string>>{{4, keyboardBank}}));
 
     templates.records.reset();
     Choose("templates.m_s", ToBytes(VEV_FileL_Module::DataStart) + Bytes(82, 0x30) + ToBytes(VEV_FileL_Module::DataEnd));
@@ -164,16 +180,149 @@ TEST_F(FileKinds, GivenDataIsWrittenAsItIs) {
 
 TEST_F(FileKinds, AFailedSaveIsReportedAndKeepsTheOldFile) {
     folder.Write("old.syx", Bytes{7, 7, 7});
-    std::filesystem::create_directories(folder.File("old.syx.zuziv-part/x"));
     dialogs.answers = {folder.File("old.syx")};
-    EXPECT_FALSE(F_SAVE(KindSingleProgram, "", 0, Bytes{1, 2}));
-    EXPECT_EQ(notices.notices, std::vector<std::string>{"The file could not be saved:\n" + folder.File("old.syx")});
+    {
+        const WriteLimit diskFull(1);
+        EXPECT_FALSE(F_SAVE(KindSingleProgram, "", 0, Bytes{1, 2}));
+    }
+    EXPECT_EQ(notices.notices,
+              std::vector<std::string>{"The file could not be saved:\n" + folder.File("old.syx") + "\nFile too large"});
     EXPECT_EQ(folder.Read("old.syx"), (Bytes{7, 7, 7}));
 
     dialogs.answers = {std::nullopt};
     notices.notices.clear();
     EXPECT_FALSE(F_SAVE(KindSingleProgram, "", 0, Bytes{1, 2}));
     EXPECT_TRUE(notices.notices.empty()) << "a cancelled dialog is no failure to report";
+}
+
+namespace {
+// Everything a file load can change, to see that a refused file changed nothing.
+struct Memory {
+    decltype(Declaration_Module::EVL_PROG) banks;
+    std::array<std::vector<Zuziv_program>, 32> library;
+    std::vector<Zuziv_program> snapshots;
+    std::optional<std::vector<Bytes>> templates;
+    std::vector<Zuziv_program> sent;
+    friend bool operator==(const Memory&, const Memory&) = default;
+};
+}
+
+// Damaged and unusual files of every format, loaded as the user would: each is
+// refused with its message, leaving memory as it was, or read whole.
+TEST_F(FileKinds, DamagedAndUnusualFilesAreRefusedWithTheirReasonOrReadWhole) {
+    using namespace VEV_FileL_Module;
+    const auto fillBanks = [](int seed) {
+        for (int bank = 0; bank < 3; ++bank)
+            for (int slot = 0; slot < 128; ++slot)
+                Declaration_Module::EVL_PROG[bank][slot] = MakeProgram(seed + bank * 128 + slot, slot % 24);
+    };
+    fillBanks(0);
+    const Bytes plainBanks = Save_Zuziv_All_Banks();
+    Declaration_Module::EVL_PROG[1][4].SetName("< Zuziv  Data");
+    const Bytes allBanks = Save_Zuziv_All_Banks();
+    const Bytes bank = Save_Program_Bank(1);
+    const Zuziv_program single = MakeProgram(5, 3);
+    const Bytes edit = ZZZZZ::Format_Zuziv_Program_Edit(single);
+    Declarations::BuildQHEAD(0x27);
+    const Bytes keyboardBank = Save_Program_Bank(1);
+    const Bytes keyboardEdit = ZZZZZ::Format_Zuziv_Program_Edit(single);
+    Declarations::BuildQHEAD(0x25);
+    const Bytes plainLibrary = ToBytes(LibrStart) + MakeProgram(1, 2).GetData() + MakeProgram(2, 2).GetData() + ToBytes(LibrEnd);
+    const Bytes libraryFile = ToBytes(LibrStart) + MakeProgram(1, 2).GetData() + MakeProgram(2, 2, "< Zuziv  Libr").GetData() +
+                          MakeProgram(3, 2).GetData() + ToBytes(LibrEnd);
+    Bytes markerTemplate(82, 0x30);
+    std::copy(DataEnd.begin(), DataEnd.end(), markerTemplate.begin());
+    const Bytes templateFile = ToBytes(DataStart) + Bytes(82, 0x31) + markerTemplate + ToBytes(DataEnd);
+    const auto cut = [](const Bytes& file, std::size_t drop) { return Bytes(file.begin(), file.end() - static_cast<std::ptrdiff_t>(drop)); };
+    const Bytes junk = ToBytes("trailing junk");
+
+    enum Place { Contents, Folder, LinkLoop, OverCap };
+    const struct {
+        int kind;
+        const char* label;
+        Place place;
+        Bytes contents;
+        std::string reason;  // empty: read whole, nothing said
+    } cases[] = {
+        {KindAllBanks, "whole, a name holding the end marker", Contents, allBanks, ""},
+        {KindAllBanks, "trailing junk", Contents, allBanks + junk, ""},
+        {KindAllBanks, "truncated", Contents, cut(plainBanks, 20), "it has no end marker"},
+        {KindAllBanks, "end marker missing", Contents, cut(plainBanks, 13), "it has no end marker"},
+        {KindAllBanks, "truncated, a name holding the end marker", Contents, cut(allBanks, 13),
+         "it holds 33976 bytes of banks, 98304 expected"},
+        {KindBank, "whole", Contents, bank, ""},
+        {KindBank, "trailing junk", Contents, bank + junk, ""},
+        {KindBank, "truncated", Contents, cut(bank, 20), "it holds 127 System Exclusive messages; a bank file holds 128"},
+        {KindBank, "the other model", Contents, keyboardBank, "it holds programs of the Zuziv Keyboard, not of the Zuziv Desktop"},
+        {KindSingleProgram, "whole", Contents, edit, ""},
+        {KindSingleProgram, "one byte of junk", Contents, edit + Bytes{0}, ""},
+        {KindSingleProgram, "more junk", Contents, edit + junk, "it is larger than 301 bytes"},
+        {KindSingleProgram, "truncated", Contents, cut(edit, 1), "it is 297 bytes long; a program file holds one 298-byte or 300-byte dump"},
+        {KindSingleProgram, "the other model", Contents, keyboardEdit, "it holds programs of the Zuziv Keyboard, not of the Zuziv Desktop"},
+        {KindLibraryLoad, "a name holding the end marker", Contents, libraryFile, ""},
+        {KindLibraryLoad, "trailing junk", Contents, libraryFile + junk, ""},
+        {KindLibraryLoad, "truncated", Contents, cut(plainLibrary, 20), "it holds no library and no program"},
+        {KindSnapshotsLoad, "a name holding the end marker", Contents, libraryFile, ""},
+        {KindSnapshotsLoad, "truncated", Contents, cut(plainLibrary, 20), "it holds no program dump"},
+        {KindSequenceTemplates, "a record holding the end marker", Contents, templateFile, ""},
+        {KindSequenceTemplates, "truncated", Contents, cut(ToBytes(DataStart) + Bytes(164, 0x31) + ToBytes(DataEnd), 5),
+         "it holds no templates"},
+        {KindAllBanks, "0 bytes", Contents, {}, "it is empty"},
+        {KindSingleProgram, "9 bytes", Contents, Bytes(9, 1), "it is only 9 bytes long"},
+        {KindBank, "a folder", Folder, {}, "it is a folder"},
+        {KindLibraryLoad, "a link loop", LinkLoop, {}, "Too many levels of symbolic links"},
+        {KindAllBanks, "over the cap", OverCap, {}, "it is larger than 131072 bytes"},
+        {KindBank, "over the cap", OverCap, {}, "it is larger than 131072 bytes"},
+        {KindSingleProgram, "over the cap", OverCap, {}, "it is larger than 301 bytes"},
+        {KindLibraryLoad, "over the cap", OverCap, {}, "it is larger than 81928218 bytes"},
+        {KindSequenceTemplates, "over the cap", OverCap, {}, "it is larger than 8388608 bytes"},
+    };
+    const auto memory = [&] {
+        return Memory{Declaration_Module::EVL_PROG, library.programs, snapshots.list, templates.records, programs.sent};
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + c.label);
+        const std::string path = folder.File("case" + std::to_string(number++));
+        switch (c.place) {
+        case Contents: folder.Write(std::filesystem::path(path).filename().string(), c.contents); break;
+        case Folder: std::filesystem::create_directories(path); break;
+        case LinkLoop:
+            std::filesystem::create_symlink(path + "b", path);
+            std::filesystem::create_symlink(path, path + "b");
+            break;
+        case OverCap:
+            folder.Write(std::filesystem::path(path).filename().string(), {});
+            std::filesystem::resize_file(path, LargestFile(c.kind) + 1);  // sparse: nothing of it is read
+            break;
+        }
+        notices.notices.clear();
+        notices.answer = 1;
+        fillBanks(5000);
+        const Memory before = memory();
+        dialogs.answers = {path};
+        F_LOAD(c.kind, "", 1);
+        if (c.reason.empty()) {
+            EXPECT_TRUE(notices.notices.empty());
+            EXPECT_FALSE(memory() == before) << "the file was read";
+        } else {
+            EXPECT_EQ(notices.notices, std::vector<std::string>{"The file could not be read: " + path + " (" + c.reason + ")"});
+            EXPECT_TRUE(memory() == before) << "a refused file changes nothing";
+        }
+    }
+}
+
+// A bank whose programs are partly damaged loads the rest and says how many were left out.
+TEST_F(FileKinds, ABankWithDamagedProgramsSaysHowManyWereSkipped) {
+    for (auto& program : Declaration_Module::EVL_PROG[2]) program = MakeProgram(3);
+    Bytes file = VEV_FileL_Module::Save_Program_Bank(2);
+    file[300 * 7 + 3] = 0x0F;   // a program dump no more
+    file[300 * 90 + 2] = 0x27;  // the other model's
+    const std::string path = Choose("damaged.syx", file);
+    F_LOAD(KindBank, "", 0);
+    EXPECT_EQ(notices.notices, std::vector<std::string>{"2 programs of the file could not be read and were skipped: " + path});
+    EXPECT_EQ(Declaration_Module::EVL_PROG[0][8], MakeProgram(3));
+    EXPECT_NE(Declaration_Module::EVL_PROG[0][7], MakeProgram(3));
 }
 
 TEST(DataFolder, EnvironmentThenExecutableFolderThenUserFolder) {

@@ -58,7 +58,7 @@ TEST_F(LibraryFiles, LibraryFileFilesEachBlockByItsCategoryAfterWhatIsThere) {
     Bytes file = LibraryFile({MakeProgram(1, 5), MakeProgram(2, 0), MakeProgram(3, 5), MakeProgram(4, 200)});
     // A tail shorter than a block is ignored.
     file.insert(file.end() - 13, 88, 0x01);
-    Load_ProgramLibrary(file);
+    EXPECT_EQ(Load_ProgramLibrary(file).skipped, 1) << "the tail counts as skipped";
     ASSERT_EQ(library.programs[5].size(), 3u);
     EXPECT_EQ(library.programs[5][1], MakeProgram(1, 5));
     EXPECT_EQ(library.programs[5][2], MakeProgram(3, 5));
@@ -121,21 +121,59 @@ TEST_F(LibraryFiles, SingleProgramFilesAndFilesThatAreNoLibrary) {
     EXPECT_EQ(notices.questions.size(), 1u);
     EXPECT_EQ(library.Total(), 0u);
 
+    Declarations::BuildQHEAD(0x27);
+    const Bytes keyboardEdit = ZZZZZ::Format_Zuziv_Program_Edit(program);
+    Declarations::BuildQHEAD(0x25);
     const struct {
         const char* label;
         Bytes data;
+        const char* reason;
+        int skipped;
     } nothing[] = {
-        {"150 bytes", Bytes(150, 0x20)},
-        {"a library body shorter than a block", ToBytes(LibrStart) + Bytes(100, 0) + ToBytes(LibrEnd) + Bytes(100, 0x20)},
-        {"edit-buffer dumps only", edit + edit},
-        {"no container or message", Bytes(5000, 0x41)},
+        {"150 bytes", Bytes(150, 0x20), "it is only 150 bytes long", 0},
+        {"a library body shorter than a block",
+         ToBytes(LibrStart) + Bytes(100, 0) + ToBytes(LibrEnd) + Bytes(100, 0x20), "", 1},
+        {"edit-buffer dumps only", edit + edit, "command 03 is not a program dump", 0},
+        {"no container or message", Bytes(5000, 0x41), "it holds no library and no program", 0},
+        {"the other model's single program", keyboardEdit,
+         "it holds programs of the Zuziv Keyboard, not of the Zuziv Desktop", 0},
     };
     for (const auto& c : nothing) {
         notices.questions.clear();
-        Load_ProgramLibrary(c.data);
+        const ReadResult result = Load_ProgramLibrary(c.data);
+        EXPECT_EQ(result.reason, c.reason) << c.label;
+        EXPECT_EQ(result.skipped, c.skipped) << c.label;
         EXPECT_EQ(library.Total(), 0u) << c.label;
         EXPECT_TRUE(notices.questions.empty()) << c.label;
     }
+}
+
+// A program name or a template that spells an end marker is read back whole:
+// the end marker is looked for only where a record can end.
+TEST_F(LibraryFiles, MarkerTextInsideARecordRoundTrips) {
+    for (int k = 0; k < 4; ++k) library.programs[2].push_back(MakeProgram(k, 2, k == 1 ? "< Zuziv  Libr" : "Plain"));
+    const auto saved = library.programs;
+    Bytes file = Save_Library();
+    library.programs = {};
+    ASSERT_TRUE(Load_ProgramLibrary(file));
+    EXPECT_EQ(library.programs, saved);
+
+    snapshots.list = saved[2];
+    file = Save_SnapPrg();
+    snapshots.list.clear();
+    ASSERT_TRUE(Load_ProgramSnaps(file));
+    EXPECT_EQ(snapshots.list, saved[2]);
+
+    // A template's name is its first 16 bytes, so its marker text stands where a record ends.
+    Bytes named(82, 0x40);
+    const std::string_view marker = DataEnd;
+    std::copy(marker.begin(), marker.end(), named.begin());
+    const std::vector<Bytes> records{Bytes(82, 0x41), named, Bytes(82, 0x42)};
+    templates.records = records;
+    file = Save_Sequence_Templates();
+    templates.records.reset();
+    ASSERT_TRUE(Load_Sequence_Templates(file));
+    EXPECT_EQ(templates.records, records);
 }
 
 TEST_F(LibraryFiles, SnapshotsRoundTripAndAppend) {
@@ -191,9 +229,11 @@ TEST_F(LibraryFiles, TemplateFileHoldsWholeRecords) {
     EXPECT_EQ(Save_Sequence_Templates(), ToBytes(DataStart) + first + ToBytes(DataEnd));
     EXPECT_EQ(Save_Sequence_Templates().size(), 108u);
 
-    EXPECT_TRUE(Load_Sequence_Templates(ToBytes(DataStart) + second + first + Bytes(81, 0) + ToBytes(DataEnd)));
+    const ReadResult withTail = Load_Sequence_Templates(ToBytes(DataStart) + second + first + Bytes(81, 0) + ToBytes(DataEnd));
+    EXPECT_TRUE(withTail);
+    EXPECT_EQ(withTail.skipped, 1) << "the short tail counts as skipped";
     EXPECT_EQ(templates.records, (std::vector<Bytes>{second, first}));
 
-    EXPECT_FALSE(Load_Sequence_Templates(second + first)) << "no container";
+    EXPECT_EQ(Load_Sequence_Templates(second + first).reason, "it holds no templates") << "no container";
     EXPECT_EQ(templates.records, (std::vector<Bytes>{second, first}));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
 #include "core/VEV_Format.h"
@@ -31,36 +33,57 @@ protected:
 Bytes EditDump(const Zuziv_program& program) { return ZZZZZ::Format_Zuziv_Program_Edit(program); }
 }
 
-TEST_F(ProgramFiles, SingleProgramFilesByLength) {
+TEST_F(ProgramFiles, SingleProgramFilesByLengthAndHeader) {
     const Zuziv_program program = MakeProgram(3, 7, "Single");
-    Declarations::BuildQHEAD(0x27);  // a Keyboard file loads into a Desktop editor
     const Bytes edit = EditDump(program);
     const Bytes dump = ZZZZZ::Format_Zuziv_Program(program, 2, 17);
+    Declarations::BuildQHEAD(0x27);
+    const Bytes keyboardEdit = EditDump(program);
+    const Bytes keyboardDump = ZZZZZ::Format_Zuziv_Program(program, 2, 17);
     Declarations::BuildQHEAD(0x25);
     Bytes raw = program.GetData();
     raw.front() = 0xF0;
     raw.back() = 0xF7;
+    Bytes globalCommand = edit;
+    globalCommand[3] = 0x0F;
+    Bytes otherMaker = edit;
+    otherMaker[1] = 0x3E;
+    Bytes unknownDevice = dump;
+    unknownDevice[2] = 0x33;
 
     const struct {
         const char* label;
         Bytes file;
         std::optional<Bytes> block;
+        std::string reason;
     } cases[] = {
-        {"edit-buffer dump, 298", edit, program.GetData()},
-        {"program dump of C 17, 300", dump, program.GetData()},
-        {"one byte after, 299", edit + Bytes{0x00}, program.GetData()},
-        {"one byte before, 299", Bytes{0x00} + edit, program.GetData()},
-        {"program dump and a byte, 301", dump + Bytes{0x12}, program.GetData()},
-        {"raw block framed by F0 F7, 256", raw, raw},
-        {"297 bytes", Bytes(edit.begin(), edit.end() - 1), std::nullopt},
-        {"302 bytes", edit + Bytes{0, 0, 0, 0}, std::nullopt},
-        {"right length, no F0", Bytes(298, 0x10), std::nullopt},
-        {"299 holding a 299-byte message", Bytes{0xF0} + Bytes(297, 0x01) + Bytes{0xF7}, std::nullopt},
-        {"empty", {}, std::nullopt},
+        {"edit-buffer dump, 298", edit, program.GetData(), ""},
+        {"program dump of C 17, 300", dump, program.GetData(), ""},
+        {"one byte after, 299", edit + Bytes{0x00}, program.GetData(), ""},
+        {"one byte before, 299", Bytes{0x00} + edit, program.GetData(), ""},
+        {"program dump and a byte, 301", dump + Bytes{0x12}, program.GetData(), ""},
+        {"raw block framed by F0 F7, 256", raw, raw, ""},
+        {"297 bytes", Bytes(edit.begin(), edit.end() - 1), std::nullopt,
+         "it is 297 bytes long; a program file holds one 298-byte or 300-byte dump"},
+        {"302 bytes", edit + Bytes{0, 0, 0, 0}, std::nullopt,
+         "it is 302 bytes long; a program file holds one 298-byte or 300-byte dump"},
+        {"right length, no F0", Bytes(298, 0x10), std::nullopt, "it holds no System Exclusive message"},
+        {"299 holding a 299-byte message", Bytes{0xF0} + Bytes(297, 0x01) + Bytes{0xF7}, std::nullopt,
+         "its message of 299 bytes is no program"},
+        {"empty", {}, std::nullopt, "it is 0 bytes long; a program file holds one 298-byte or 300-byte dump"},
+        {"the other model's edit-buffer dump", keyboardEdit, std::nullopt,
+         "it holds programs of the Zuziv Keyboard, not of the Zuziv Desktop"},
+        {"the other model's program dump", keyboardDump, std::nullopt,
+         "it holds programs of the Zuziv Keyboard, not of the Zuziv Desktop"},
+        {"a device byte of no model", unknownDevice, std::nullopt, "device byte 33 is not the running model's"},
+        {"command 0F", globalCommand, std::nullopt, "command 0F is not an edit-buffer dump"},
+        {"another maker", otherMaker, std::nullopt, "maker 3E is not the instrument's"},
     };
     for (const auto& c : cases) {
         programs.sent.clear();
-        EXPECT_EQ(Filter_Program_Single(c.file), c.block.has_value()) << c.label;
+        const ReadResult result = Filter_Program_Single(c.file);
+        EXPECT_EQ(result.reason, c.reason) << c.label;
+        EXPECT_EQ(static_cast<bool>(result), c.block.has_value()) << c.label;
         if (c.block) {
             ASSERT_EQ(programs.sent.size(), 1u) << c.label;
             EXPECT_EQ(programs.sent[0].Data(), *c.block) << c.label;
@@ -69,6 +92,11 @@ TEST_F(ProgramFiles, SingleProgramFilesByLength) {
         }
     }
     EXPECT_TRUE(Declaration_Module::EVL_EDIT.Data().empty()) << "the editor's edit buffer is not touched";
+
+    // Under the Keyboard the Keyboard's file loads and the Desktop's is refused.
+    Declarations::BuildQHEAD(0x27);
+    EXPECT_TRUE(Filter_Program_Single(keyboardEdit));
+    EXPECT_EQ(Filter_Program_Single(edit).reason, "it holds programs of the Zuziv Desktop, not of the Zuziv Keyboard");
 }
 
 TEST_F(ProgramFiles, SavedBankHoldsOneProgramDumpPerSlotAtItsOffset) {
@@ -113,20 +141,28 @@ TEST_F(ProgramFiles, BankRoundTripIntoAnotherBankAndDamageTable) {
     auto dumps = [&](int first, int count) {
         return Bytes(file.begin() + 300 * first, file.begin() + 300 * (first + count));
     };
+    Declarations::BuildQHEAD(0x27);
+    const Bytes keyboardBank = Save_Program_Bank(2);
+    Declarations::BuildQHEAD(0x25);
+    Bytes globals;
+    for (int k = 0; k < 128; ++k) globals = globals + Bytes{0xF0, 0x01, 0x25, 0x0F, 0x01, 0x02, 0xF7};
     const struct {
         const char* label;
         Bytes data;
-        bool loads;
+        const char* reason;
     } rejected[] = {
-        {"127 messages", dumps(0, 127), false},
-        {"129 messages", file + edit, false},
-        {"no messages", Bytes(38400, 0x11), false},
-        {"empty", {}, false},
+        {"127 messages", dumps(0, 127), "it holds 127 System Exclusive messages; a bank file holds 128"},
+        {"129 messages", file + edit, "it holds 129 System Exclusive messages; a bank file holds 128"},
+        {"257 messages", file + file + edit, "it holds more than 256 System Exclusive messages; a bank file holds 128"},
+        {"no messages", Bytes(38400, 0x11), "it holds 0 System Exclusive messages; a bank file holds 128"},
+        {"empty", {}, "it holds 0 System Exclusive messages; a bank file holds 128"},
+        {"the other model's bank", keyboardBank, "it holds programs of the Zuziv Keyboard, not of the Zuziv Desktop"},
+        {"128 global dumps", globals, "command 0F is not a program dump"},
     };
     FillBank(1, 900);
     const auto before = EVL_PROG[1];
     for (const auto& c : rejected) {
-        EXPECT_EQ(Load_Program_Bank(c.data, 1), c.loads) << c.label;
+        EXPECT_EQ(Load_Program_Bank(c.data, 1).reason, c.reason) << c.label;
         EXPECT_EQ(EVL_PROG[1], before) << c.label;
     }
 }
@@ -141,13 +177,27 @@ TEST_F(ProgramFiles, BankLoadTakesWhatItCanFromAFileOfTheRightCount) {
     Bytes file(bank.begin(), bank.begin() + 300 * 5);
     file = file + EditDump(MakeProgram(1)) + Bytes{0x42};
     file.insert(file.end(), bank.begin() + 300 * 6, bank.end());
-    ASSERT_TRUE(Load_Program_Bank(file, 1));
+    const ReadResult result = Load_Program_Bank(file, 1);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result.skipped, 1) << "the edit-buffer dump is counted";
     for (int slot = 0; slot < 128; ++slot)
         EXPECT_EQ(EVL_PROG[1][slot], slot == 5 ? before[slot] : EVL_PROG[2][slot]) << slot;
+
+    // A program of the other model among them is skipped the same way.
+    Declarations::BuildQHEAD(0x27);
+    const Bytes keyboardDump = ZZZZZ::Format_Zuziv_Program(MakeProgram(77), 2, 9);
+    Declarations::BuildQHEAD(0x25);
+    Bytes mixed(bank.begin(), bank.begin() + 300 * 9);
+    mixed = mixed + keyboardDump;
+    mixed.insert(mixed.end(), bank.begin() + 300 * 10, bank.end());
+    FillBank(1, 900);
+    EXPECT_EQ(Load_Program_Bank(mixed, 1).skipped, 1);
+    EXPECT_EQ(EVL_PROG[1][9], before[9]);
+    EXPECT_EQ(EVL_PROG[1][10], EVL_PROG[2][10]);
 
     // Two banks one after the other: the first is taken.
     FillBank(0, 7);
     const Bytes other = Save_Program_Bank(0);
-    ASSERT_TRUE(Load_Program_Bank(bank + other, 1));
+    EXPECT_EQ(Load_Program_Bank(bank + other, 1).skipped, 0);
     EXPECT_EQ(EVL_PROG[1], EVL_PROG[2]);
 }

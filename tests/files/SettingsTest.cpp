@@ -151,8 +151,10 @@ TEST_F(Settings, AModelChangeIsKeptForTheNextStartOnly) {
 
 TEST_F(Settings, AFailedSettingsWriteIsReportedAndKeepsTheOldFile) {
     WriteIni("old\n");
-    std::filesystem::create_directories(folder.File("kestrune.ini.zuziv-part/x"));
-    EXPECT_FALSE(ZZZZZ::ReadWriteIni("W"));
+    {
+        const WriteLimit diskFull(16);
+        EXPECT_FALSE(ZZZZZ::ReadWriteIni("W"));
+    }
     EXPECT_EQ(folder.Text("kestrune.ini"), "old\n");
 }
 

@@ -23,6 +23,11 @@ std::vector<std::pair<int, int>> queuedPairs() {
 
 using Pairs = std::vector<std::pair<int, int>>;
 
+Bytes operator+(Bytes left, const Bytes& right) {
+    left.insert(left.end(), right.begin(), right.end());
+    return left;
+}
+
 TEST_F(Input, NrpnControllersQueueOnePairPerControllerThirtyEight) {
     feed({{0xB0, 99, 3}, {0xB0, 98, 2}, {0xB0, 6, 0}, {0xB0, 38, 5}});
     EXPECT_EQ(queuedPairs(), (Pairs{{386, 5}}));
@@ -172,6 +177,44 @@ TEST_F(Input, SystemExclusiveBlocksThatBreakTheRules) {
         std::vector<Bytes> dispatched;
         for (const auto& call : targets.calls) dispatched.push_back(call.message);
         EXPECT_EQ(dispatched, c.dispatched) << c.name;
+    }
+}
+
+// Faults seen on the instrument's input: a status byte in a later block must
+// end an open message, and a real-time byte may stand between a status byte
+// and its data.
+TEST_F(Input, StatusAndRealTimeBytesBetweenBlocks) {
+    const Bytes edit = [] {
+        Bytes message = SysexOfLength(298);
+        message[1] = 0x01, message[2] = 0x25, message[3] = 0x03;
+        return message;
+    }();
+    const Bytes head(edit.begin(), edit.begin() + 150);
+    const Bytes tail(edit.begin() + 150, edit.end());
+    const struct {
+        const char* name;
+        std::vector<Bytes> blocks;
+        std::vector<Bytes> dispatched;
+        int parameterHigh;
+    } cases[] = {
+        {"a controller block ends the open message", {head, {0xB0, 99, 2}, Bytes{0x05, 0x06} + tail}, {}, 2},
+        {"a program change block ends it too", {head, {0xC0, 1}, tail}, {}, 0},
+        {"a system common block ends it", {head, {0xF2, 1, 2}, tail}, {}, 0},
+        {"a real-time block does not", {head, {0xFE}, tail}, {edit}, 0},
+        {"clock between status and data", {{0xB0, 0xF8, 99, 2}}, {}, 2},
+        {"active sensing between the data bytes", {{0xB0, 99, 0xFE, 3}}, {}, 3},
+        {"clock inside a controller group block", {{0xB0, 98, 1, 0xB0, 0xF8, 99, 4}}, {}, 4},
+    };
+    for (const auto& c : cases) {
+        MIDI_Module::sMIDIMes.Clear();
+        MIDI_Module::PAR_MSB = 0;
+        targets.calls.clear();
+        for (const auto& block : c.blocks) MIDI_Module::SysexFilter(block);
+        std::vector<Bytes> dispatched;
+        for (const auto& call : targets.calls) dispatched.push_back(call.message);
+        EXPECT_EQ(dispatched, c.dispatched) << c.name;
+        EXPECT_EQ(MIDI_Module::PAR_MSB, c.parameterHigh) << c.name;
+        EXPECT_FALSE(MIDI_Module::sMIDIMes.InMessage()) << c.name;
     }
 }
 

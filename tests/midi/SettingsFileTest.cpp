@@ -9,6 +9,7 @@
 #include "core/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "support/SharedState.h"
+#include "support/WriteLimit.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -117,9 +118,25 @@ TEST_F(SettingsFile, AMissingFileChangesNothingAndClockOnIsOnlyEverSwitchedOn) {
 
 TEST_F(SettingsFile, AFailedWriteIsReportedAndLeavesTheOldFile) {
     write("old\n");
-    fs::create_directories(folder / "qelzuzmid.ini.zuziv-part" / "inside");  // the sibling cannot be written
-    EXPECT_FALSE(MIDI_Module::ReadWriteMIDI("W"));
+    {
+        const WriteLimit diskFull(8);
+        EXPECT_FALSE(MIDI_Module::ReadWriteMIDI("W"));
+    }
     EXPECT_EQ(read(), "old\n");
     EXPECT_FALSE(MIDI_Module::ReadWriteMIDI("X"));
+}
+
+// A port name is one line of the file: a line break in a name must not push
+// the options onto other lines.
+TEST_F(SettingsFile, APortNameWithALineBreakStaysOnItsLine) {
+    MIDI_Module::MIDI_IN_STRING = "Odd\nName\r2";
+    MIDI_Module::ClockOn = true;
+    ASSERT_TRUE(MIDI_Module::ReadWriteMIDI("W"));
+    EXPECT_EQ(read(), "0\n0\n0\nOdd Name 2\n\n\non\noff\noff\noff\n");
+    ResetSharedState();
+    Declarations::App_App_Path = folder.string() + "/";
+    ASSERT_TRUE(MIDI_Module::ReadWriteMIDI("R"));
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Odd Name 2");
+    EXPECT_TRUE(MIDI_Module::ClockOn);
 }
 }

@@ -68,4 +68,78 @@ TEST_F(Thru, BrokenMessagesAreDropped) {
     keyboard.Event_Read({{0x90, 60}, {0x05, 0x06}, {0xB0, 0x90, 60, 1}, {0xF7}});
     EXPECT_EQ(port.ToInstrument(), (std::vector<Bytes>{{0x90, 60, 1}}));
 }
+
+// Exact bytes forwarded for what a keyboard may send: running status, real-time
+// bytes between a status byte and its data, and a System Exclusive message
+// that a status byte in a later packet leaves unfinished.
+TEST_F(Thru, KeyboardStreamsAreForwardedMessageByMessage) {
+    const struct {
+        const char* name;
+        bool clockOn;
+        std::vector<Bytes> packets;
+        std::vector<Bytes> wire;
+    } cases[] = {
+        {"running status, three notes", false, {{0x90, 60, 100, 62, 100, 64, 100}},
+         {{0x90, 60, 100}, {0x90, 62, 100}, {0x90, 64, 100}}},
+        {"running status, program changes", false, {{0xC1, 1, 2, 3}}, {{0xC1, 1}, {0xC1, 2}, {0xC1, 3}}},
+        {"running status ends with the packet", false, {{0x90, 60, 100}, {62, 100}}, {{0x90, 60, 100}}},
+        {"a half message under running status is dropped", false, {{0x90, 60, 100, 62}}, {{0x90, 60, 100}}},
+        {"clock between status and data, clock off", false, {{0x90, 0xF8, 60, 100}}, {{0x90, 60, 100}}},
+        {"clock between status and data, clock on", true, {{0x90, 0xF8, 60, 100}}, {{0xF8}, {0x90, 60, 100}}},
+        {"running status survives a clock", true, {{0xB0, 7, 1, 0xF8, 7, 2}}, {{0xB0, 7, 1}, {0xF8}, {0xB0, 7, 2}}},
+        {"System Exclusive cancels running status", false, {{0x90, 60, 100, 0xF0, 0x7D, 0xF7, 62, 100}},
+         {{0x90, 60, 100}, {0xF0, 0x7D, 0xF7}}},
+        {"a note in a later packet ends open System Exclusive", false,
+         {{0xF0, 0x7D, 1, 2}, {0x90, 60, 100}, {3, 4, 0xF7}}, {{0x90, 60, 100}}},
+    };
+    for (const auto& c : cases) {
+        port.sent.clear();
+        MIDI_Module::Output().Clear();
+        MIDI_Module::ClockOn = c.clockOn;
+        MIDIInPortKbdClass keyboard;
+        for (const auto& packet : c.packets) keyboard.Event_Read({packet});
+        Advance(milliseconds(100));
+        EXPECT_EQ(port.ToInstrument(), c.wire) << c.name;
+    }
+}
+
+// A flood of short System Exclusive messages through the thru inputs is
+// capped; the editor's own request behind it is never dropped and goes out
+// within the cap's pauses, not after the whole flood.
+TEST_F(Thru, AForwardedFloodNeverHoldsBackTheEditorsOwnMessages) {
+    MIDI_Module::VsysexOn = true;
+    MIDIInPortKbdClass keyboard;
+    MIDIInVirtual virtualInput;
+    const Bytes small{0xF0, 0x7D, 0x01, 0xF7};
+    for (int k = 0; k < 5000; ++k) {
+        keyboard.Event_Read({small});
+        virtualInput.Event_Read({small});
+    }
+    EXPECT_LE(MIDI_Module::Output().Pending(), OutputQueue::ForwardedPauseLimit);
+    const Bytes request{0xF0, 0x01, 0x25, 0x06, 0xF7};
+    MIDI_Module::Send_sysex(true, request);
+    MIDI_Module::Send_CC(true, 0xB0, 7, 100);
+    // The one forwarded message sent at once, the capped backlog, then the request with its own pause.
+    const milliseconds pauses = MIDI_Module::SysexPause * static_cast<int>(OutputQueue::ForwardedPauseLimit + 2);
+    Advance(pauses);
+    const auto wire = port.ToInstrument();
+    ASSERT_GE(wire.size(), 2u);
+    EXPECT_EQ(wire[wire.size() - 2], request);
+    EXPECT_EQ(wire.back(), (Bytes{0xB0, 7, 100}));
+    EXPECT_EQ(MIDI_Module::Output().Pending(), 0u);
+    EXPECT_EQ(MIDI_Module::Output().ForwardedPending(), 0u);
+
+    // Once the backlog has gone, forwarding goes on.
+    port.sent.clear();
+    keyboard.Event_Read({{0x90, 60, 100}});
+    EXPECT_EQ(port.ToInstrument(), (std::vector<Bytes>{{0x90, 60, 100}}));
+}
+
+// The editor's own messages are never dropped, whatever waits in the queue.
+TEST_F(Thru, TheEditorsOwnMessagesAreNeverCapped) {
+    for (int k = 0; k < 200; ++k) MIDI_Module::Send_sysex(false, {0xF0, 0x7D, static_cast<std::uint8_t>(k & 0x7F), 0xF7});
+    EXPECT_EQ(MIDI_Module::Output().Pending(), 199u);
+    Advance(milliseconds(200 * 50));
+    EXPECT_EQ(port.ToInstrument().size(), 200u);
+}
 }

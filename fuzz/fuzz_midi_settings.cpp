@@ -1,0 +1,17 @@
+// The MIDI settings file qelzuzmid.ini: any text is taken without harm, and the
+// file written from what was taken reads back to the same file.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "midi/MIDI_Module.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    MIDI_Module::Reset();
+    MIDI_Module::ApplyMIDISettings(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string written = MIDI_Module::FormatMIDISettings();
+    MIDI_Module::ApplyMIDISettings(written);
+    if (MIDI_Module::FormatMIDISettings() != written) std::abort();
+    return 0;
+}

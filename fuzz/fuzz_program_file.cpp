@@ -1,0 +1,19 @@
+// The single program file: refused with a reason, or one whole program of the
+// running model sent to the instrument.
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+#include "FuzzStores.h"
+#include "files/VEV_FileL_Module.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Fuzz::Programs programs;
+    Fuzz::UseDesktop();
+    Outlets::FilePrograms.Set(&programs);
+    programs.sent.clear();
+    const VEV_FileL_Module::ReadResult result = VEV_FileL_Module::Filter_Program_Single({data, size});
+    if (result.WasTaken() != (programs.sent.size() == 1) || result.WasTaken() == !result.reason.empty()) std::abort();
+    if (size > VEV_FileL_Module::LargestProgramFile && result) std::abort();
+    return 0;
+}
