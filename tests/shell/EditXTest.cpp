@@ -11,6 +11,7 @@
 #include "core/Program_Module.h"
 #include "editor/EditACon.h"
 #include "editor/FlashEA.h"
+#include "sequencer/SeqAE.h"
 #include "core/Categories.h"
 #include "shell/PanelCommands.h"
 
