@@ -160,6 +160,28 @@ TEST_P(SequencerPage, ButtonsWithoutTheirWindowsAreDisabled) {
     EXPECT_TRUE(window->TBar(10).isVisible());
 }
 
+TEST_P(SequencerPage, APressFindsItsTargetStrictlyInsideAndKeepsIt) {
+    struct Case {
+        int x, y, target;
+    };
+    for (const Case c : {Case{300, 100, 1000}, Case{137, 100, -1}, Case{138, 100, 1000}, Case{300, 166, -1},
+                         Case{200, 600, 1003}, Case{595, 300, -1}, Case{766, 49, 4}, Case{70, 212, 1}})
+        EXPECT_EQ(Panel().FindControl(c.x, c.y), c.target) << c.x << ", " << c.y;
+
+    // A press on track 4 reaches it in its own coordinates: step 2's slider.
+    ASSERT_TRUE(Panel().Event_MouseDown(200, 600));
+    EXPECT_EQ(Panel().CurControl, 1003);
+    EXPECT_EQ(Panel().Track(3).State().CurrentStep(), 2);
+    EXPECT_TRUE(Panel().Track(3).State().SliderPressed());
+    // A press between the rows hits nothing and keeps the target; the drag still goes to track 4.
+    EXPECT_FALSE(Panel().Event_MouseDown(300, 166));
+    EXPECT_EQ(Panel().CurControl, 1003);
+    SetSteps(50, 50, 0);
+    Panel().Event_MouseDrag(200, 497 + 143 - 77);
+    EXPECT_EQ(Step(Panel(), 50), 77);
+    EXPECT_EQ(Sent(), (Nrpns{{170, 77}}));
+}
+
 TEST_P(SequencerPage, ContextualClickOpensThePopupOnItsRowFilledFromTheEditBuffer) {
     QTest::mouseClick(&Panel(), Qt::RightButton, {}, QPoint(700, 250));
     EXPECT_EQ(FlashSQ::Find(), nullptr);
@@ -212,6 +234,17 @@ TEST_P(SequencerPage, AnEditInThePopupReachesTheMainPanelTheEditBufferAndTheInst
         EXPECT_EQ(Step(Panel(), s), 0) << s;
         EXPECT_EQ(Step(popup.SQ(), s), 0) << s;
     }
+}
+
+TEST_P(SequencerPage, TypingInThePopupPlaysTheComputerKeyboard) {
+    FlashSQ& popup = OpenPopup(0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&popup));
+    Sent();
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        qt_handleKeyEvent(popup.windowHandle(), type, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"), false);
+    EXPECT_TRUE(QTest::qWaitFor([] { return MIDI_Module::Output().Pending() == 0; }, 1000));
+    Settle();
+    EXPECT_EQ(echoed, (std::vector<Bytes>{{0x90, 36, 100}, {0x80, 36, 100}}));
 }
 
 TEST_P(SequencerPage, ReceivedStepsMoveTheMainPanelAndTheOpenPopupOnly) {
