@@ -249,7 +249,8 @@ void SeqAE::PaintBackground(QPainter& painter) {
         const int x = Scaled(SeqPanel::TitleLeft, s);
         const int y = Scaled(SeqPanel::TitleBaseline + SeqPanel::RowHeight * t, s);
         ControlFaces::DrawText(painter, x, y, title, Rgb(0xFFFFFF));
-        const int rule = metrics.horizontalAdvance(QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size())));
+        const QString shown = QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
+        const int rule = metrics.horizontalAdvance(shown);
         painter.fillRect(x, y + std::max(1, Scaled(3, s)), rule, std::max(1, Scaled(2, s)), Rgb(TitleRule));
     }
 }
@@ -262,7 +263,8 @@ void SeqAE::paintEvent(QPaintEvent*) {
         if (!control.ImageX.isNull()) painter.drawImage(control.Left, control.Top, control.ImageX);
     }
     for (int step = 0; step < SeqTrack::Steps; ++step)
-        for (int t = 0; t < SeqPanel::Tracks; ++t) painter.drawImage(Track(t).Place(step).topLeft(), Track(t).SliderP(step));
+        for (int t = 0; t < SeqPanel::Tracks; ++t)
+            painter.drawImage(Track(t).Place(step).topLeft(), Track(t).SliderP(step));
 }
 
 void SeqAE::showEvent(QShowEvent* event) {

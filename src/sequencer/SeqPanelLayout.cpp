@@ -16,7 +16,8 @@ constexpr int ButtonCaption = 10;
 struct Zone {
     int left, right, top, bottom;  // inclusive, at zoom 1
 };
-constexpr std::array<Zone, Tracks> Zones = {{{8, 808, 2, 154}, {8, 618, 167, 320}, {8, 618, 332, 485}, {8, 618, 497, 650}}};
+constexpr std::array<Zone, Tracks> Zones = {
+    {{8, 808, 2, 154}, {8, 618, 167, 320}, {8, 618, 332, 485}, {8, 618, 497, 650}}};
 
 constexpr std::array<PopupView, Tracks> Views = {{{"SEQUENCER 1", 7, 1, 802, 165},
                                                   {"SEQUENCER 2", 7, 166, 612, 165},

@@ -346,5 +346,6 @@ TEST_P(SequencerPage, StepsAndTracksOutsideThePanelAreIgnored) {
     EXPECT_TRUE(Sent().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModels, SequencerPage, ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
+INSTANTIATE_TEST_SUITE_P(BothModels, SequencerPage,
+                         ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
 }

@@ -148,7 +148,8 @@ TEST_P(Shell, EveryToolbarButtonIsDisabledUntilItsCommandIsBuilt) {
     std::vector<std::string> enabled;
     for (int i = 0; i <= 10; ++i)
         if (window->TBar(i).isEnabled()) enabled.push_back(window->TBar(i).Caption);
-    EXPECT_EQ(enabled, (std::vector<std::string>{"Receive", "Send", "Snap", "Program", "Globals", "Draw Mode"}));
+    EXPECT_EQ(enabled,
+              (std::vector<std::string>{"Receive", "Send", "Snap", "Program", "Globals", "Draw Mode"}));
 
     // A disabled button takes no click.
     for (int i : {3, 4, 7, 8, 9}) Press(window->TBar(i));
