@@ -30,9 +30,14 @@
 #include "midi/MidiOutlets.h"
 #include "midi/QtPoster.h"
 #include "params/ModuleNew.h"
+#include "sequencer/FlashSQ.h"
+#include "sequencer/SeqAE.h"
+#include "sequencer/SeqPanelLayout.h"
+#include "sequencer/Seq_Module.h"
 #include "shell/About.h"
 #include "shell/EditX.h"
 #include "shell/Menus.h"
+#include "shell/PanelCommands.h"
 #include "shell/PrefWin.h"
 #include "shell/ShellOutlets.h"
 #include "shell/TransWin.h"
@@ -119,11 +124,43 @@ public:
     }
 };
 
+// The sequencer's commands and the key picker's steps act on the main
+// window's sequencer panel, which shows, stores and sends every step.
+class Application::SequencerLink : public ModuleNew::SequencerCommands, public KeyPicker::StepPanel {
+public:
+    bool Available(int code) const override {
+        const ModuleNew::CommandRow* row = nullptr;
+        for (const ModuleNew::CommandRow& r : ModuleNew::CommandTable())
+            if (code >= r.first && code <= r.last) {
+                row = &r;
+                break;
+            }
+        return row && (row->command == ModuleNew::PanelCommand::PenMode ||
+                       row->command == ModuleNew::PanelCommand::ResetTrack);
+    }
+    void SelectPenMode(int x, int y) override {
+        if (EditX* window = EditX::Find()) window->SQ().SelectPenMode(x, y);
+    }
+    void ResetTrack(int track) override {
+        EditX* window = EditX::Find();
+        if (!window || track < 0 || track >= SeqPanel::Tracks) return;
+        std::array<int, SeqTrack::Steps> current{};
+        for (int step = 0; step < SeqTrack::Steps; ++step)
+            current[static_cast<std::size_t>(step)] = Seq_Module::StepValue(SeqTrack::Steps * track + step);
+        const std::array<int, SeqTrack::Steps> values = SeqPanel::ResetValues(track, current);
+        for (int step = 0; step < SeqTrack::Steps; ++step)
+            window->SQ().Seq_SetValue(SeqTrack::Steps * track + step, values[static_cast<std::size_t>(step)], true);
+    }
+    void Seq_SetValue(int step, int value) override {
+        if (EditX* window = EditX::Find()) window->SQ().Seq_SetValue(step, value, true);
+    }
+};
+
 namespace {
 // Typing plays notes in the main window, the section pop-up and the virtual piano.
 bool PlaysNotes(const QWidget& window) {
     return qobject_cast<const EditX*>(&window) || qobject_cast<const FlashEA*>(&window) ||
-           qobject_cast<const VPiano*>(&window);
+           qobject_cast<const FlashSQ*>(&window) || qobject_cast<const VPiano*>(&window);
 }
 
 std::unique_ptr<QWidget> MakePiano() {
@@ -142,6 +179,7 @@ Application::Application(const PlatformServices& platform)
       mainWindowLink_(std::make_unique<MainWindowLink>()),
       shutDown_(std::make_unique<ShutDownLink>(*this)),
       pickerSound_(std::make_unique<PickerSound>()),
+      sequencer_(std::make_unique<SequencerLink>()),
       keyboard_(PlaysNotes),
       drainTimer_(std::make_unique<ReceiveDrainTimer>(&context_)) {
     wire();
@@ -192,6 +230,8 @@ void Application::wire() {
     Outlets::Piano.Set(&VPiano::Lights());
     Outlets::NotePopup.Set(&StatWin::Link());
     Outlets::PickerSound.Set(pickerSound_.get());
+    Outlets::PickerSteps.Set(sequencer_.get());
+    Outlets::Sequencer.Set(sequencer_.get());
 
     Outlets::MidiSetup.Set(&MIDI_IO::Link());
     Outlets::ReceiveWindow.Set(&M_REC::Link());

@@ -80,6 +80,7 @@ private:
     class MainWindowLink;
     class ShutDownLink;
     class PickerSound;
+    class SequencerLink;
 
     void wire();
 
@@ -107,6 +108,7 @@ private:
     std::unique_ptr<MainWindowLink> mainWindowLink_;
     std::unique_ptr<ShutDownLink> shutDown_;
     std::unique_ptr<PickerSound> pickerSound_;
+    std::unique_ptr<SequencerLink> sequencer_;
     ComputerKeyboard keyboard_;
     std::unique_ptr<ReceiveDrainTimer> drainTimer_;
     std::unique_ptr<Intr> splash_;

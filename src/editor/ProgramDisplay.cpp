@@ -71,6 +71,7 @@ void Display(const Zuziv_program& program) {
     ShowControls(program, *model, last, Of(Panel::Sound));
     ShowControls(program, *model, last, Of(Panel::SoundPopup));
     ShowSequencer(program, *model, Of(Panel::Sequencer));
+    ShowSequencer(program, *model, Of(Panel::SequencerPopup));
 }
 
 void Display_FlashEA(const Zuziv_program& program, PanelView& popup) {

@@ -15,7 +15,7 @@ std::string NumberLabel(int bank, int program);
 
 // The program on the open sound panel, the open section pop-up (shown whole,
 // so no knob under the pointer keeps the old program's value) and the open
-// sequencer panel, for the model in force. Nothing happens for an unknown
+// sequencer panel and pop-up, for the model in force. Nothing happens for an unknown
 // model or a program without its 256-byte block. The re-entry guard is held
 // for the whole display and given back on every way out.
 void Display(const Zuziv_program& program);

@@ -10,6 +10,9 @@
 
 namespace ParameterCatalogue {
 inline constexpr int ControlCount = 111;
+// The sequencer panel's settings: 0-3 the track destinations, 4 tempo, 5 clock
+// divide, 6 trigger, 7 the sequencer switch.
+inline constexpr int SequencerControlCount = 8;
 
 struct CatalogueRow {
     int index;  // the program byte the control shows and edits
@@ -37,10 +40,13 @@ struct Catalogue {
     const std::array<CatalogueRow, ControlCount>& rows;
     std::array<EnvelopeWiring, 3> envelopes;  // Env0 filter, Env1 VCA, Env2 envelope 3
     std::string_view groupName;               // the name of parameter group 12
+    const std::array<CatalogueRow, SequencerControlCount>& sequencer;
 };
 
 extern const std::array<CatalogueRow, ControlCount> DesktopRows;
 extern const std::array<CatalogueRow, ControlCount> KeyboardRows;
+extern const std::array<CatalogueRow, SequencerControlCount> DesktopSequencerRows;
+extern const std::array<CatalogueRow, SequencerControlCount> KeyboardSequencerRows;
 
 const Catalogue& Desktop();
 const Catalogue& Keyboard();

@@ -18,6 +18,8 @@
 #include "midi/MIDI_Module.h"
 #include "midi/VEV_MIDI_Module.h"
 #include "params/ModuleNew.h"
+#include "sequencer/FlashSQ.h"
+#include "sequencer/SeqAE.h"
 #include "shell/Menus.h"
 #include "shell/MenuEdit.h"
 #include "shell/PageLayout.h"
@@ -120,11 +122,8 @@ EditX::EditX() {
             [] { VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::RequestEditBuffer, 0, 0); });
 
     // Created in this order, so that the sound editor panel lies over the sequencer panel.
-    SQ_ = new QWidget(content_);
-    SQ_->setAutoFillBackground(true);
-    QPalette dark = SQ_->palette();
-    dark.setColor(QPalette::Window, QColor::fromRgb(0x1E2124));
-    SQ_->setPalette(dark);
+    SQ_ = new SeqAE(listener_.Services(Pref_Module::ControlInput), content_);
+    SQ_->SetFlashHandler([this](int trackNumber) { FlashSequencer(trackNumber); });
     SQ_->hide();
     for (std::size_t i = 0; i < TBar_.size(); ++i) {
         TBar_[i] = new QelBut(content_);
@@ -139,6 +138,7 @@ EditX::EditX() {
     StatLab_->InitializeMe("Trn", "Arial", 10, 0xFFFFFF, false, 0, 0x000000);
 
     ModuleNew::Panels::Open(ModuleNew::Panel::Sound, *EA_);
+    ModuleNew::Panels::Open(ModuleNew::Panel::Sequencer, *SQ_);
 
     ScaleWN = 1.0f;
     Constuct();
@@ -150,7 +150,9 @@ EditX::~EditX() {
     // The pop-up goes first: it leaves the registry of open panels itself, and
     // its panel reports to this window's listener.
     FlashEA::Destroy();
+    FlashSQ::Destroy();
     ModuleNew::Panels::Close(ModuleNew::Panel::Sound, *EA_);
+    ModuleNew::Panels::Close(ModuleNew::Panel::Sequencer, *SQ_);
 }
 
 void EditX::AddMenuHandlers() {
@@ -190,6 +192,8 @@ QAction* EditX::MenuItem(const std::string& name, int index) const {
 
 FlashEA* EditX::Popup() const { return FlashEA::Find(); }
 
+FlashSQ* EditX::SequencerPopup() const { return FlashSQ::Find(); }
+
 void EditX::Constuct() {
     EA_->setBounds(0, PageLayout::ToolbarHeight, EditACon::ReferenceWidth, EditACon::ReferenceHeight);
     SQ_->setGeometry(-4000, PageLayout::ToolbarHeight, 50, 50);
@@ -208,6 +212,8 @@ void EditX::Constuct() {
 
 void EditX::UpdateCommands() {
     for (QelBut* button : TBar_) button->setEnabled(ModuleNew::CommandAvailable(button->CommandFlag));
+    SQ_->UpdateCommands();
+    if (FlashSQ* popup = FlashSQ::Find()) popup->SQ().UpdateCommands();
     for (const BoundItem& bound : menuItems_) {
         const MenuEdit::Item& item = *bound.item;
         bound.action->setEnabled(MenuEdit::Enabled(item));
@@ -235,6 +241,16 @@ void EditX::FlashMe(int section, EditACon& clicked) {
     shown.ParSyncO->update();
     shown.ParSyncE->update();
     popup->ShowMe(section);
+}
+
+void EditX::FlashSequencer(int trackNumber) {
+    FlashSQ* popup = FlashSQ::Find();
+    if (!popup) {
+        popup = &FlashSQ::Get(listener_.Services(Pref_Module::ControlInput));
+        popup->SQ().SetFlashHandler([this](int n) { FlashSequencer(n); });
+    }
+    ProgramDisplay::Display_FlashSQ(Declaration_Module::EVL_EDIT, popup->SQ());
+    popup->ShowMe(trackNumber);
 }
 
 void EditX::ShowPage(int code) {
@@ -277,8 +293,10 @@ void EditX::SwitchPrgSeq(int code) {
     const PageLayout::Bounds panel = sequencer ? PageLayout::Miniature(ScaleWN) : full;
     if (sequencer) {
         Place(*SQ_, full);
+        SQ_->ScaleMe(ScaleWN);
         SQ_->show();
     } else {
+        SQ_->CloseMe();
         // Out of the window to the left; its visibility stays as it is.
         SQ_->move(-SQ_->width(), SQ_->y());
     }
@@ -295,6 +313,7 @@ void EditX::ScaleALL(int windowWidth) {
         Place(*EA_, mini);
         EA_->ScaleMe(mini.factor);
         Place(*SQ_, PageLayout::FullPanel(ScaleWN));
+        SQ_->ScaleMe(ScaleWN);
     } else {
         SQ_->hide();
         const PageLayout::Bounds full = PageLayout::FullPanel(ScaleWN);
@@ -307,6 +326,10 @@ void EditX::Event_Activate() {
     if (FlashEA* popup = FlashEA::Find()) {
         popup->hide();
         ModuleNew::Panels::Close(ModuleNew::Panel::SoundPopup, popup->EA());
+    }
+    if (FlashSQ* popup = FlashSQ::Find()) {
+        popup->hide();
+        ModuleNew::Panels::Close(ModuleNew::Panel::SequencerPopup, popup->SQ());
     }
     // A pending request starts its 100 ms again: one request per activation period.
     Timer1_.start();

@@ -19,6 +19,8 @@
 
 class EditACon;
 class FlashEA;
+class FlashSQ;
+class SeqAE;
 class QAction;
 class QelBut;
 class QelLabel;
@@ -42,11 +44,13 @@ public:
     ~EditX() override;
 
     EditACon& EA() { return *EA_; }
-    QWidget& SQ() { return *SQ_; }
+    SeqAE& SQ() { return *SQ_; }
     QelLabel& StatLab() { return *StatLab_; }
     QelBut& TBar(int index) { return *TBar_[static_cast<std::size_t>(index)]; }
     // The section pop-up, or null until a section was first opened.
     FlashEA* Popup() const;
+    // The sequencer pop-up, or null until a track's row was first opened.
+    FlashSQ* SequencerPopup() const;
     QTimer& Timer1() { return Timer1_; }
     // The menu bar's item of that name (and index, for the Display items), or null.
     QAction* MenuItem(const std::string& name, int index = 0) const;
@@ -86,10 +90,11 @@ private:
     void AddMenuHandlers();
     int MenuBarHeight() const;
     void FlashMe(int section, EditACon& clicked);
+    void FlashSequencer(int trackNumber);
 
     RoutingListener listener_;
     QWidget* content_;
-    QWidget* SQ_;
+    SeqAE* SQ_;
     std::array<QelBut*, 11> TBar_{};
     EditACon* EA_;
     QelLabel* StatLab_;

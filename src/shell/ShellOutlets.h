@@ -42,6 +42,8 @@ public:
     virtual void ResetTrack(int /*track*/) {}
     // "Sequencer Functions" on the track.
     virtual void ShowFunctions(int /*track*/) {}
+    // Hides "Sequencer Functions" when the sequencer page is left.
+    virtual void HideFunctions() {}
     // "Sequencer Edit" on the track.
     virtual void ShowStepEditor(int /*track*/) {}
     // "Sequencer Templates".

@@ -20,7 +20,7 @@ using Wiring = EditorTest;
 const std::vector<std::string> NotBuiltYet = {
     "snapshots window",      "bank manager window",  "bank manager commands", "offline banks window",
     "renamed library row",   "program banks lists",  "bank manager list",     "offline bank list",
-    "sequencer commands",    "program dialogs",      "key picker's sequencer panel",
+    "program dialogs",
 };
 
 TEST_P(Wiring, EveryOutletIsWiredButThoseWaitingForTheirWindows) {
@@ -41,7 +41,7 @@ TEST_P(Wiring, AKnobDragReachesTheInstrument) {
     QTest::mouseMove(&panel, centre + QPoint(20, -20));
     QTest::mouseRelease(&panel, Qt::LeftButton, {}, centre + QPoint(20, -20));
     ASSERT_GT(knob.xValue, 80);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->EditBuffer()[15] == knob.xValue; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->EditBuffer()[Frequency] == knob.xValue; }, 1000));
 }
 
 TEST_P(Wiring, ADumpFromTheInstrumentReachesThePanelAndABadOneIsReported) {

@@ -184,6 +184,6 @@ TEST_F(WithInstrument, PollIsAnsweredAndParameterChangesAndDumpsReachTheInstrume
     program.SetByte(3, 0x55);
     ZZZZZ::Send_Write_Program(program, 1, 9);
     ASSERT_TRUE(runUntil([&] { return instrument.Program(1, 9) == program.Data(); }));
-    EXPECT_EQ(instrument.EditBuffer()[40], 99);
+    EXPECT_EQ(instrument.EditBuffer()[44], 99);  // the Desktop's NRPN 40 is parameter 44
 }
 }

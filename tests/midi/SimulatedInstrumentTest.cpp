@@ -68,7 +68,25 @@ TEST(SimulatedInstrument, StoresReceivedDumpsAndParameterChangesInAnyPacketSize)
 
     desktop.Receive(Bytes{0xB3, 99, 0, 0xB3, 98, 40, 0xB3, 6, 0, 0xB3, 38, 99});
     desktop.Receive(Bytes{0xB3, 99, 3, 0xB3, 98, 1, 0xB3, 6, 1, 0xB3, 38, 2});
-    EXPECT_EQ(desktop.EditBuffer()[40], 99);
+    EXPECT_EQ(desktop.EditBuffer()[44], 99);  // the Desktop's NRPN 40 is parameter 44
     EXPECT_EQ(desktop.Globals()[1], 130);
+}
+
+// Tempo and clock divide are NRPN 91 and 92 but live at other program bytes;
+// the steps' numbers are their own bytes.
+TEST(SimulatedInstrument, ReceivedNrpnsLandInTheBytesOfTheModelsNrpnMap) {
+    struct Case {
+        int model, nrpn, byte;
+    };
+    for (const Case c : {Case{0x25, 91, 95}, Case{0x25, 92, 96}, Case{0x27, 91, 101}, Case{0x27, 92, 102},
+                         Case{0x25, 150, 150}, Case{0x27, 183, 183}, Case{0x25, 15, 20}}) {
+        ZuzivSim::Instrument instrument(c.model);
+        const Bytes before = instrument.EditBuffer();
+        instrument.Receive(Bytes{0xB0, 99, static_cast<std::uint8_t>(c.nrpn >> 7), 0xB0, 98,
+                                 static_cast<std::uint8_t>(c.nrpn & 0x7F), 0xB0, 6, 0, 0xB0, 38, 77});
+        Bytes expected = before;
+        expected[static_cast<std::size_t>(c.byte)] = 77;
+        EXPECT_EQ(instrument.EditBuffer(), expected) << "model " << c.model << ", NRPN " << c.nrpn;
+    }
 }
 }

@@ -11,6 +11,7 @@
 #include "core/Program_Module.h"
 #include "editor/EditACon.h"
 #include "editor/FlashEA.h"
+#include "sequencer/SeqAE.h"
 #include "core/Categories.h"
 #include "shell/PanelCommands.h"
 
@@ -60,8 +61,8 @@ TEST_P(EditorTest, KnobDragSendsItsNrpnAndShowsTheValue) {
     EXPECT_GT(knob.xValue, 80);
     EXPECT_EQ(EVL_EDIT.Byte(FrequencyKnob), knob.xValue);
     EXPECT_EQ(window->StatLab().xCaption, "Trn NRPN Index: 15 Val: " + std::to_string(knob.xValue));
-    // The simulated instrument keeps NRPN n in its edit buffer's byte n.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->EditBuffer()[FrequencyNrpn] == knob.xValue; }, 1000));
+    // The simulated instrument keeps the value in the byte its NRPN map names.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->EditBuffer()[FrequencyKnob] == knob.xValue; }, 1000));
     ASSERT_FALSE(SentNrpns().empty());
     EXPECT_EQ(SentNrpns().back(), std::make_pair(FrequencyNrpn, knob.xValue));
 }

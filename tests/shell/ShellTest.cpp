@@ -149,10 +149,11 @@ TEST_P(Shell, EveryToolbarButtonIsDisabledUntilItsCommandIsBuilt) {
     for (int i = 0; i <= 10; ++i)
         if (window->TBar(i).isEnabled()) enabled.push_back(window->TBar(i).Caption);
     EXPECT_EQ(enabled,
-              (std::vector<std::string>{"Receive", "Send", "Snap", "Program", "Globals", "Morpher", "Genetics"}));
+              (std::vector<std::string>{"Receive", "Send", "Snap", "Program", "Globals", "Morpher", "Genetics",
+                                        "Draw Mode"}));
 
     // A disabled button takes no click.
-    for (int i : {3, 4, 9, 10}) Press(window->TBar(i));
+    for (int i : {3, 4, 9}) Press(window->TBar(i));
     for (Window w : {Window::WriteProgram, Window::ProgramBanks})
         EXPECT_EQ(application->Windows().Find(w), nullptr) << WindowName(w);
     EXPECT_EQ(window->Panel_Mode, 1);

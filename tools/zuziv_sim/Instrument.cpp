@@ -5,6 +5,7 @@
 #include "core/Sysex.h"
 #include "core/VEV_Zip.h"
 #include "globals/GlobalTable.h"
+#include "model/ModelProfile.h"
 
 namespace ZuzivSim {
 namespace {
@@ -19,6 +20,16 @@ Bytes patterned(int bank, int number) {
     name.resize(16, ' ');
     for (std::size_t k = 0; k < name.size(); ++k) block[NameStart + k] = static_cast<std::uint8_t>(name[k]);
     return block;
+}
+
+// The program byte an NRPN number sets: the low numbers through the model's
+// NRPN map (tempo and clock divide, for one, live at other indexes), the
+// others, the sequencer steps among them, at their own index.
+int ProgramIndexOf(int model, int number) {
+    const ModelProfile* profile = ModelProfile::For(model);
+    if (profile && number >= 0 && number <= ModelProfile::NrpnMapLast)
+        return profile->nrpnMap[static_cast<std::size_t>(number)];
+    return number;
 }
 
 bool inStore(int bank, int number) {
@@ -102,7 +113,8 @@ void Instrument::shortMessage(std::span<const std::uint8_t> message) {
         const int parameter = nrpnHigh_ * 128 + nrpnLow_;
         const int value = dataHigh_ * 128 + message[2];
         if (parameter < static_cast<int>(edit_.size())) {
-            edit_[static_cast<std::size_t>(parameter)] = static_cast<std::uint8_t>(value);
+            const int index = ProgramIndexOf(model_, parameter);
+            if (index >= 0) edit_[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(value);
         } else if (const GlobalTable::ModelTable* table = GlobalTable::ForModel(model_)) {
             // The numbers the editor sends for its model.
             for (const GlobalTable::Row& row : table->rows)

@@ -3,7 +3,8 @@
 // its model's identity reply, answers program (05), edit-buffer (06) and global
 // (0E) requests from its own three banks, edit buffer and global values, stores
 // the program and edit-buffer dumps it receives, and applies NRPN changes:
-// NRPN n below 256 sets byte n of its edit buffer, a global NRPN sets the
+// NRPN n below 256 sets the edit-buffer byte its model's NRPN map gives
+// that number (n itself above the map's numbers), a global NRPN sets the
 // global index its model's table gives that number. Messages for another model
 // are ignored, as the real one does.
 #include <array>

@@ -1,0 +1,41 @@
+#pragma once
+// One sequencer track as the panel shows it: the track's values and mouse
+// editing (SeqTrack::State) and one picture per step, drawn in code at the
+// track's zoom. The track has no window of its own; its panel places it,
+// forwards the mouse in track coordinates and draws the pictures.
+#include <QImage>
+#include <QRect>
+#include <array>
+#include <functional>
+
+#include "sequencer/SeqTrack.h"
+
+class SeqClass : public SeqTrack::TrackOutlet {
+public:
+    // stepShown is told when a step's picture changed, with its place in the panel.
+    using StepShown = std::function<void(const QRect& place)>;
+
+    SeqClass();
+    SeqClass(const SeqClass&) = delete;
+    SeqClass& operator=(const SeqClass&) = delete;
+
+    void SetStepShown(StepShown shown) { stepShown_ = std::move(shown); }
+    SeqTrack::State& State() { return state_; }
+    const SeqTrack::State& State() const { return state_; }
+
+    // The picture of step 0-15, where the panel draws it.
+    const QImage& SliderP(int step) const;
+    QRect Place(int step) const;
+    QRect Bounds() const { return {state_.Left(), state_.Top(), state_.Width(), state_.Height()}; }
+    // Renders step 0-15 anew from its state.
+    void PaintME(int step);
+
+    // TrackOutlet
+    void StepChanged(int step) override;
+    void ShowKeyPicker(int target) override;
+
+private:
+    SeqTrack::State state_;
+    std::array<QImage, SeqTrack::Steps> pictures_;
+    StepShown stepShown_;
+};
