@@ -100,9 +100,12 @@ public:
         window.show();
         window.resize(static_cast<int>(EditX::ContentWidth * zoom), static_cast<int>(EditX::ContentHeight * zoom));
         // The edit-buffer request 100 ms after activation, and the pause after it
-        // that holds back every message behind it.
+        // that holds back every message behind it. A window manager may activate
+        // the window again at any time: later requests are put off past the run.
         const auto until = Clock::now() + std::chrono::milliseconds(EditX::RequestDelayMs + 150);
         while (Clock::now() < until) QApplication::processEvents(QEventLoop::AllEvents, 5);
+        window.Timer1().stop();
+        window.Timer1().setInterval(24 * 3600 * 1000);
         Settle();
     }
     EditX& Window() { return *application_.MainWindow(); }
