@@ -434,16 +434,19 @@ void StartToFirstPaint(benchmark::State& state) {
     state.SetLabel(ModelName(model));
 }
 
+// Each repetition's figure is its mean over many iterations; p90 is taken over the repetitions.
+double P90(const std::vector<double>& values) { return Percentile(values, 0.9); }
+
 void Models(benchmark::internal::Benchmark* b) {
     b->ArgNames({"model", "zoom"});
     for (int model : {0, 1})
         for (int zoom : {100, 150}) b->Args({model, zoom});
-    b->UseManualTime()->Unit(benchmark::kMicrosecond);
+    b->UseManualTime()->Unit(benchmark::kMicrosecond)->ComputeStatistics("p90", P90);
 }
 void ModelsAt150(benchmark::internal::Benchmark* b) {
     b->ArgNames({"model", "zoom"});
     for (int model : {0, 1}) b->Args({model, 150});
-    b->UseManualTime()->Unit(benchmark::kMicrosecond);
+    b->UseManualTime()->Unit(benchmark::kMicrosecond)->ComputeStatistics("p90", P90);
 }
 
 BENCHMARK(KnobDragToPort)->Apply(Models);
