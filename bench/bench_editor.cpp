@@ -50,6 +50,21 @@ using Clock = std::chrono::steady_clock;
 using Bytes = std::vector<std::uint8_t>;
 
 
+double Percentile(std::vector<double> values, double p);
+
+// Per-iteration times, for the median and p90 of single events beside the mean.
+class Samples {
+public:
+    void Add(double seconds) { values_.push_back(seconds * 1e6); }
+    void Report(benchmark::State& state) const {
+        state.counters["p50_us"] = Percentile(values_, 0.5);
+        state.counters["p90_us"] = Percentile(values_, 0.9);
+    }
+
+private:
+    std::vector<double> values_;
+};
+
 // A port service that takes everything and notes when the last packet left.
 class TimedPorts : public MidiPorts::PortService {
 public:
@@ -169,6 +184,7 @@ void KnobDragToPort(benchmark::State& state) {
     const QelVirCont* knob = FirstKnob(panel);
     if (!knob) return state.SkipWithError("no knob");
     const QPoint press(knob->Left + knob->Width / 2, knob->Top + knob->Width / 2 - knob->Width / 4);
+    Samples samples;
     for (auto _ : state) {
         // Each move is a drag of its own: the event loop may end a held press.
         const QPoint to = NewValueAt(*knob);
@@ -177,7 +193,9 @@ void KnobDragToPort(benchmark::State& state) {
         const auto start = Clock::now();
         Mouse(panel, QEvent::MouseMove, to);
         const bool sent = ports.sent == before + 4;
-        state.SetIterationTime(std::chrono::duration<double>(ports.lastSent - start).count());
+        const double took = std::chrono::duration<double>(ports.lastSent - start).count();
+        samples.Add(took);
+        state.SetIterationTime(took);
         Mouse(panel, QEvent::MouseButtonRelease, to);
         if (!sent) {
             state.SkipWithError("a move sent no NRPN");
@@ -186,6 +204,7 @@ void KnobDragToPort(benchmark::State& state) {
         // The paint the event loop does between two mouse moves, outside the figure.
         Editor::Settle();
     }
+    samples.Report(state);
     state.SetLabel(ModelName(ModelOf(state)));
 }
 
@@ -200,6 +219,7 @@ void KnobDragWithPaint(benchmark::State& state) {
     const QelVirCont* knob = FirstKnob(panel);
     if (!knob) return state.SkipWithError("no knob");
     const QPoint press(knob->Left + knob->Width / 2, knob->Top + knob->Width / 2 - knob->Width / 4);
+    Samples samples;
     for (auto _ : state) {
         const QPoint to = NewValueAt(*knob);
         Mouse(panel, QEvent::MouseButtonPress, press);
@@ -207,7 +227,9 @@ void KnobDragWithPaint(benchmark::State& state) {
         const auto start = Clock::now();
         Mouse(panel, QEvent::MouseMove, to);
         Editor::Settle();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        samples.Add(took);
+        state.SetIterationTime(took);
         const bool sent = ports.sent == before + 4;
         Mouse(panel, QEvent::MouseButtonRelease, to);
         if (!sent) {
@@ -215,6 +237,7 @@ void KnobDragWithPaint(benchmark::State& state) {
             break;
         }
     }
+    samples.Report(state);
     state.SetLabel(ModelName(ModelOf(state)));
 }
 
@@ -231,14 +254,18 @@ void ReceivedProgramShown(benchmark::State& state) {
     const Bytes low = Sysex::BuildEditBufferDump(model, Bytes(256, 0));
     const Bytes high = Sysex::BuildEditBufferDump(model, Bytes(256, 127));
     bool toHigh = true;
+    Samples samples;
     for (auto _ : state) {
         const auto start = Clock::now();
         MIDI_Module::SysexFilter(toHigh ? high : low);
         toHigh = !toHigh;
         Editor::Settle();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        samples.Add(took);
+        state.SetIterationTime(took);
     }
     if (ports.sent != 0) state.SkipWithError("a received program was sent back");
+    samples.Report(state);
     state.SetLabel(ModelName(model));
 }
 
@@ -250,11 +277,15 @@ void WholePanelRepaint(benchmark::State& state) {
     Editor editor(ModelOf(state), ports, folder.path());
     editor.Start(ZoomOf(state));
     EditACon& panel = editor.Window().EA();
+    Samples samples;
     for (auto _ : state) {
         const auto start = Clock::now();
         panel.repaint();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        samples.Add(took);
+        state.SetIterationTime(took);
     }
+    samples.Report(state);
     state.SetLabel(ModelName(ModelOf(state)));
 }
 
