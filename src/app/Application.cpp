@@ -1,15 +1,19 @@
 #include "app/Application.h"
 
+#include <QEvent>
+#include <QTimer>
 #include <chrono>
 
 #include "controls/QelLabel.h"
 #include "core/Asker.h"
 #include "core/Random.h"
 #include "core/StatusView.h"
+#include "editor/EditACon.h"
 #include "editor/MenuModel.h"
 #include "files/FileLinks.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiOutlets.h"
+#include "midi/PortService.h"
 #include "midi/QtPoster.h"
 #include "params/ModuleNew.h"
 #include "shell/EditX.h"
@@ -67,15 +71,43 @@ void Application::wire() {
 
 Application::~Application() {
     Close();
+    afterFirstPaint_.reset();
     mainWindow_.reset();
     // Nothing of the logic may reach into this object once it is gone.
     Outlets::ClearAll();
     MIDI_Module::Output().SetTimer({});
 }
 
+// Opens the ports the platform put off once the main window has been painted,
+// or a second after start-up should it never be.
+class Application::AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(MidiPorts::PortService& ports, QWidget& window) : ports_(ports) {
+        window.installEventFilter(this);
+        QTimer::singleShot(LatestMs, this, [this] { open(); });
+    }
+
+private:
+    static constexpr int LatestMs = 1000;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The next turn of the loop: the painted window reaches the screen first.
+        if (event->type() == QEvent::Paint && !done_) QTimer::singleShot(0, this, [this] { open(); });
+        return QObject::eventFilter(watched, event);
+    }
+    void open() {
+        if (done_) return;
+        done_ = true;
+        ports_.OpenDeferred();
+    }
+
+    MidiPorts::PortService& ports_;
+    bool done_ = false;
+};
+
 void Application::Start() {
     app_.Event_Open(platform_.dataFolder);
     mainWindow_ = std::make_unique<EditX>();
+    afterFirstPaint_ = std::make_unique<AfterFirstPaint>(platform_.ports, mainWindow_->EA());
 }
 
 void Application::Close() { app_.Event_Close(); }

@@ -62,6 +62,7 @@ public:
 private:
     class Wire;
     class StatusLine;
+    class AfterFirstPaint;
 
     void wire();
 
@@ -83,4 +84,5 @@ private:
     std::unique_ptr<StatusLine> statusLine_;
     std::unique_ptr<ReceiveDrainTimer> drainTimer_;
     std::unique_ptr<EditX> mainWindow_;
+    std::unique_ptr<AfterFirstPaint> afterFirstPaint_;
 };
