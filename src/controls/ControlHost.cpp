@@ -29,8 +29,7 @@ int ControlHost::FindControl(int x, int y) const {
 void ControlHost::Par_SetValue(int index, int value, bool send) {
     QelVirCont* control = Control(index);
     if (!control) return;
-    control->setValue(value, send);
-    update(control->Left, control->Top, control->Width, control->Height);
+    if (control->setValue(value, send)) update(control->Left, control->Top, control->Width, control->Height);
 }
 
 void ControlHost::ScaleControls(float factor) {
@@ -38,16 +37,35 @@ void ControlHost::ScaleControls(float factor) {
     scale_ = factor;
     for (auto& control : ParV)
         if (control->IsSetUp()) control->ScaleMe(factor);
-    update();
+    BackgroundChanged();
 }
 
 void ControlHost::PaintBackground(QPainter& painter) { painter.fillRect(rect(), ControlFaces::Rgb(0x363A3F)); }
 
-void ControlHost::paintEvent(QPaintEvent*) {
+void ControlHost::BackgroundChanged() {
+    background_ = QImage();
+    update();
+}
+
+void ControlHost::paintEvent(QPaintEvent* event) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (background_.size() != pixels || background_.devicePixelRatio() != ratio) {
+        background_ = QImage(pixels, QImage::Format_RGB32);
+        background_.setDevicePixelRatio(ratio);
+        QPainter painter(&background_);
+        PaintBackground(painter);
+    }
     QPainter painter(this);
-    PaintBackground(painter);
-    for (const auto& control : ParV)
-        if (!control->ImageX.isNull()) painter.drawImage(control->Left, control->Top, control->ImageX);
+    const QRegion& region = event->region();
+    for (const QRect& area : region)
+        painter.drawImage(QRectF(area), background_,
+                          QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+    for (const auto& control : ParV) {
+        if (control->ImageX.isNull()) continue;
+        const QRect place(control->Left, control->Top, control->ImageX.width(), control->ImageX.height());
+        if (region.intersects(place)) painter.drawImage(place.topLeft(), control->ImageX);
+    }
 }
 
 void ControlHost::mousePressEvent(QMouseEvent* event) {

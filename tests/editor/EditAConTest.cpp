@@ -132,6 +132,26 @@ TEST_P(EditAConTest, NameAndCategoryClicksAskForTheirDialogs) {
     EXPECT_EQ(category.count(), 1);
 }
 
+// The background is drawn once per size: after a zoom, and back, the panel looks
+// as one made at that zoom.
+TEST_P(EditAConTest, AfterAZoomThePanelLooksAsOneMadeAtIt) {
+    const auto picture = [](EditACon& shown) {
+        QImage image(shown.size(), QImage::Format_RGB32);
+        shown.render(&image);
+        return image;
+    };
+    const QImage atFirst = picture(*panel);
+    for (const float zoom : {1.5f, 1.0f}) {
+        panel->ScaleMe(zoom);
+        panel->resize(static_cast<int>(1150 * zoom), static_cast<int>(670 * zoom));
+        EditACon fresh(services);
+        fresh.ScaleMe(zoom);
+        fresh.resize(panel->size());
+        EXPECT_EQ(picture(*panel), picture(fresh)) << zoom;
+    }
+    EXPECT_EQ(picture(*panel), atFirst);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothModels, EditAConTest,
                          ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
 }
