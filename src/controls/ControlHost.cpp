@@ -29,7 +29,10 @@ int ControlHost::FindControl(int x, int y) const {
 void ControlHost::Par_SetValue(int index, int value, bool send) {
     QelVirCont* control = Control(index);
     if (!control) return;
-    if (control->setValue(value, send)) update(control->Left, control->Top, control->Width, control->Height);
+    if (!control->setValue(value, send)) return;
+    // Past a few controls one whole painting costs less than a rectangle each.
+    if (++changedSincePaint_ > WholeAfter) update();
+    else update(control->Left, control->Top, control->Width, control->Height);
 }
 
 void ControlHost::ScaleControls(float factor) {
@@ -48,6 +51,7 @@ void ControlHost::BackgroundChanged() {
 }
 
 void ControlHost::paintEvent(QPaintEvent* event) {
+    changedSincePaint_ = 0;
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (background_.size() != pixels || background_.devicePixelRatio() != ratio) {
@@ -56,15 +60,18 @@ void ControlHost::paintEvent(QPaintEvent* event) {
         QPainter painter(&background_);
         PaintBackground(painter);
     }
+    // One rectangle of the region at a time, each drawn under a clip of its own:
+    // under a clip of many rectangles every picture would be drawn line by line.
     QPainter painter(this);
-    const QRegion& region = event->region();
-    for (const QRect& area : region)
+    for (const QRect& area : event->region()) {
+        painter.setClipRect(area);
         painter.drawImage(QRectF(area), background_,
                           QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
-    for (const auto& control : ParV) {
-        if (control->ImageX.isNull()) continue;
-        const QRect place(control->Left, control->Top, control->ImageX.width(), control->ImageX.height());
-        if (region.intersects(place)) painter.drawImage(place.topLeft(), control->ImageX);
+        for (const auto& control : ParV) {
+            if (control->ImageX.isNull()) continue;
+            const QRect place(control->Left, control->Top, control->ImageX.width(), control->ImageX.height());
+            if (area.intersects(place)) painter.drawImage(place.topLeft(), control->ImageX);
+        }
     }
 }
 

@@ -49,4 +49,7 @@ private:
     int CurControl = -1;  // the control that claimed the press; -1 when none did
     float scale_ = 1.0f;
     QImage background_;
+    // Controls whose picture changed since the last painting.
+    static constexpr int WholeAfter = 32;
+    int changedSincePaint_ = 0;
 };
