@@ -48,10 +48,23 @@ void QelVirCont::PaintFace() {
     DrawText(painter, left, baseline, Caption, Rgb(0xFFFFFF));
 }
 
+int QelVirCont::ValueRows() const {
+    const float s = ScaleWN;
+    switch (CntType) {
+    case ControlKind::ValueBox: return Scaled(18, s) + 1;
+    case ControlKind::LedLeft:
+    case ControlKind::LedCentred: return Scaled(3, s) + Scaled(11, s) + 1;
+    case ControlKind::Knob: return Scaled(51, s) + 1;
+    default: return 0;
+    }
+}
+
 void QelVirCont::Paint() {
     if (ImageX.isNull() || face_.size() != ImageX.size()) return;
-    // The face is copied in place: no picture is made for a new value.
-    std::memcpy(ImageX.bits(), face_.constBits(), static_cast<std::size_t>(face_.sizeInBytes()));
+    // The face is copied back in place over the rows the value is drawn in;
+    // below them nothing changes with the value.
+    const int rows = std::clamp(ValueRows(), 0, ImageX.height());
+    std::memcpy(ImageX.bits(), face_.constBits(), static_cast<std::size_t>(face_.bytesPerLine()) * rows);
     const float s = ScaleWN;
     switch (CntType) {
     case ControlKind::ValueBox: {

@@ -21,6 +21,8 @@ protected:
 private:
     // What never changes with the value: ground, value box, label.
     void PaintFace();
+    // The rows from the top that the value is drawn in.
+    int ValueRows() const;
 
     QImage face_;
 };
