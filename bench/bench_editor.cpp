@@ -117,10 +117,14 @@ public:
         // The edit-buffer request 100 ms after activation, and the pause after it
         // that holds back every message behind it. A window manager may activate
         // the window again at any time: later requests are put off past the run.
-        const auto until = Clock::now() + std::chrono::milliseconds(EditX::RequestDelayMs + 150);
-        while (Clock::now() < until) QApplication::processEvents(QEventLoop::AllEvents, 5);
+        const auto wait = [](std::chrono::milliseconds span) {
+            const auto until = Clock::now() + span;
+            while (Clock::now() < until) QApplication::processEvents(QEventLoop::AllEvents, 5);
+        };
+        wait(std::chrono::milliseconds(EditX::RequestDelayMs + 50));
         window.Timer1().stop();
         window.Timer1().setInterval(24 * 3600 * 1000);
+        wait(MIDI_Module::SysexPause + std::chrono::milliseconds(20));
         Settle();
     }
     EditX& Window() { return *application_.MainWindow(); }
