@@ -139,10 +139,19 @@ void EditACon::FitName() {
     const int largest = std::max(1, Scaled(NameFont, ScaleWN()));
     const int smallest = std::max(1, Scaled(NameFont * 2 / 3, ScaleWN()));
     const QString shown = CurSndT->text().trimmed();
+    const int room = CurSndT->width();
+    const auto width = [&](int size) { return QFontMetrics(ControlFaces::TextFont(size, true)).horizontalAdvance(shown); };
     int size = largest;
-    while (size > smallest &&
-           QFontMetrics(ControlFaces::TextFont(size, true)).horizontalAdvance(shown) > CurSndT->width())
-        --size;
+    if (const int full = width(largest); full > room && largest > smallest) {
+        // Widths grow with the size: start where the width says, then step to
+        // the largest size that fits, as few measurements as it takes.
+        size = std::clamp(largest * room / std::max(1, full), smallest, largest - 1);
+        if (width(size) <= room) {
+            while (size + 1 < largest && width(size + 1) <= room) ++size;
+        } else {
+            while (size > smallest && width(size) > room) --size;
+        }
+    }
     const QFont font = ControlFaces::TextFont(size, true);
     if (CurSndT->font() != font) CurSndT->setFont(font);
 }
