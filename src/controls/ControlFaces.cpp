@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -31,24 +32,42 @@ QFont TextFont(int pixelSize, bool bold) {
     return it->second;
 }
 
+namespace {
+// Texts laid out once for a font: a control shows the same few texts over and
+// over, and laying one out costs more than drawing it. Emptied when full.
+const QStaticText& LaidOut(const QFont& font, const QString& text) {
+    static std::map<std::pair<QString, QString>, QStaticText> laid;
+    static constexpr std::size_t Kept = 4096;
+    if (laid.size() >= Kept) laid.clear();
+    auto [it, fresh] = laid.try_emplace({font.key(), text});
+    if (fresh) {
+        it->second.setText(text);
+        it->second.setTextFormat(Qt::PlainText);
+        it->second.setPerformanceHint(QStaticText::AggressiveCaching);
+        it->second.prepare(QTransform(), font);
+    }
+    return it->second;
+}
+}
+
 void DrawText(QPainter& painter, int x, int baseline, const std::string& text, const QColor& colour) {
     const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     painter.save();
     painter.setPen(colour);
     // Our fonts run wider than the ones the layout was made for: narrow a text
-    // that would run past the control's right edge instead of cutting it. Only
-    // a text that could be too wide is measured.
+    // that would run past the control's right edge instead of cutting it.
     const int room = painter.device() ? painter.device()->width() - x : 0;
-    const QFontMetrics metrics(painter.font());
-    if (room > 0 && static_cast<qsizetype>(metrics.maxWidth()) * shown.size() > room) {
-        const int width = metrics.horizontalAdvance(shown);
-        if (width > room) {
-            QFont narrowed = painter.font();
-            narrowed.setStretch(std::max(60, room * 100 / width));
-            painter.setFont(narrowed);
-        }
+    const QFont font = painter.font();
+    const QStaticText& laid = LaidOut(font, shown);
+    const double width = laid.size().width();
+    if (room > 0 && width > room) {
+        QFont narrowed = font;
+        narrowed.setStretch(std::max(60, static_cast<int>(room * 100 / width)));
+        painter.setFont(narrowed);
+        painter.drawText(QPointF(x, baseline), shown);
+    } else {
+        painter.drawStaticText(QPointF(x, baseline - QFontMetricsF(font).ascent()), laid);
     }
-    painter.drawText(QPointF(x, baseline), shown);
     painter.restore();
 }
 
