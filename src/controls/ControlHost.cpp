@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "controls/ControlFaces.h"
@@ -50,20 +51,44 @@ void ControlHost::BackgroundChanged() {
     update();
 }
 
+bool ControlHost::BackgroundKept() const {
+    const qreal ratio = devicePixelRatioF();
+    return background_.size() == (QSizeF(size()) * ratio).toSize() && background_.devicePixelRatio() == ratio;
+}
+
+void ControlHost::KeepBackground() {
+    if (BackgroundKept()) return;
+    const qreal ratio = devicePixelRatioF();
+    background_ = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+    background_.setDevicePixelRatio(ratio);
+    QPainter painter(&background_);
+    PaintBackground(painter);
+}
+
 void ControlHost::paintEvent(QPaintEvent* event) {
     changedSincePaint_ = 0;
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (background_.size() != pixels || background_.devicePixelRatio() != ratio) {
-        background_ = QImage(pixels, QImage::Format_RGB32);
-        background_.setDevicePixelRatio(ratio);
-        QPainter painter(&background_);
+    const QRegion& region = event->region();
+    QPainter painter(this);
+    if (!BackgroundKept() && region.rectCount() == 1) {
+        // The first painting at a size (the window coming up, a new zoom) draws
+        // the background itself; its picture is made once the loop has time.
         PaintBackground(painter);
+        for (const auto& control : ParV)
+            if (!control->ImageX.isNull()) painter.drawImage(control->Left, control->Top, control->ImageX);
+        if (!backgroundWanted_) {
+            backgroundWanted_ = true;
+            QTimer::singleShot(0, this, [this] {
+                backgroundWanted_ = false;
+                KeepBackground();
+            });
+        }
+        return;
     }
+    KeepBackground();
     // One rectangle of the region at a time, each drawn under a clip of its own:
     // under a clip of many rectangles every picture would be drawn line by line.
-    QPainter painter(this);
-    for (const QRect& area : event->region()) {
+    const qreal ratio = background_.devicePixelRatio();
+    for (const QRect& area : region) {
         painter.setClipRect(area);
         painter.drawImage(QRectF(area), background_,
                           QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));

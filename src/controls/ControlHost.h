@@ -35,6 +35,8 @@ protected:
     virtual void PaintBackground(QPainter& painter);
     // The background must be drawn again (it shows something that changed).
     void BackgroundChanged();
+    // The background's picture is there for the present size.
+    bool BackgroundKept() const;
 
     // Only what the event asks for: the background under it, and the pictures
     // of the controls it touches.
@@ -48,7 +50,10 @@ private:
     std::vector<std::unique_ptr<QelVirCont>> ParV;
     int CurControl = -1;  // the control that claimed the press; -1 when none did
     float scale_ = 1.0f;
+    void KeepBackground();
+
     QImage background_;
+    bool backgroundWanted_ = false;
     // Controls whose picture changed since the last painting.
     static constexpr int WholeAfter = 32;
     int changedSincePaint_ = 0;

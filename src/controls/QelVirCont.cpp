@@ -20,7 +20,6 @@ void QelVirCont::ImageResized() {
         face_ = QImage();
         return;
     }
-    ImageX = QImage(Width, Height, QImage::Format_RGB32);
     face_ = QImage(Width, Height, QImage::Format_RGB32);
     PaintFace();
     ImageX = face_.copy();

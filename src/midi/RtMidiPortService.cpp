@@ -174,6 +174,8 @@ void RtMidiPortService::ConnectSource(MidiPorts::Input input, int index) {
     if (!port && keyboard) {
         try {
             port = openInput(clientName_ + " Keyboard In", *inboxes_[1]);
+            // Reported, never thrown: this runs in an event handler.
+            port->setErrorCallback(reportError, &failed_);
         } catch (const RtMidiError& error) {
             std::cerr << "MIDI: " << error.getMessage() << '\n';
             port.reset();
