@@ -36,10 +36,10 @@ namespace {
 // Texts laid out once for a font: a control shows the same few texts over and
 // over, and laying one out costs more than drawing it. Emptied when full.
 const QStaticText& LaidOut(const QFont& font, const QString& text) {
-    static std::map<std::pair<QString, QString>, QStaticText> laid;
+    static std::map<std::pair<QFont, QString>, QStaticText> laid;
     static constexpr std::size_t Kept = 4096;
     if (laid.size() >= Kept) laid.clear();
-    auto [it, fresh] = laid.try_emplace({font.key(), text});
+    auto [it, fresh] = laid.try_emplace({font, text});
     if (fresh) {
         it->second.setText(text);
         it->second.setTextFormat(Qt::PlainText);
