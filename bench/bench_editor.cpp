@@ -40,6 +40,8 @@
 #include "model/ControlKind.h"
 #include "model/Model.h"
 #include "shell/EditX.h"
+#include "shell/Intr.h"
+#include "shell/SplashSchedule.h"
 #include "support/SharedState.h"
 
 // RtMidi's JACK output keeps its ring buffer when it finds no server.
@@ -90,7 +92,28 @@ public:
     Clock::time_point lastSent;
 };
 
-class SilentAsker : public Asker {};
+class SilentAsker : public Asker {
+public:
+    bool Confirm(const std::string&) override { return true; }
+};
+
+// The splash's tick, given at once: the editor's own work without the splash's waits.
+class AtOnceTicker : public SplashSchedule::Ticker {
+public:
+    void Start(int, std::function<void()> tick) override {
+        tick_ = std::move(tick);
+        running_ = true;
+    }
+    void Stop() override { running_ = false; }
+    // Ticks until the main window is shown.
+    void RunOut() {
+        for (int k = 0; k < 20 && running_; ++k) tick_();
+    }
+
+private:
+    std::function<void()> tick_;
+    bool running_ = false;
+};
 class Model : public App::ModelAsker {
 public:
     explicit Model(int model) : model_(model) {}
@@ -105,13 +128,13 @@ class Editor {
 public:
     Editor(int model, MidiPorts::PortService& ports, const QString& folder)
         : model_(model), application_(PlatformServices{ports, asker_, model_, dialogs_, menus_,
-                                                       folder.toStdString() + "/"}) {}
+                                                       folder.toStdString() + "/", &ticks_}) {}
     ~Editor() { application_.Close(); }
 
     void Start(float zoom) {
         application_.Start();
+        ticks_.RunOut();
         EditX& window = *application_.MainWindow();
-        window.SetExitQuestion([] { return true; });
         window.show();
         window.resize(static_cast<int>(EditX::ContentWidth * zoom), static_cast<int>(EditX::ContentHeight * zoom));
         // The edit-buffer request 100 ms after activation, and the pause after it
@@ -129,6 +152,7 @@ public:
     }
     EditX& Window() { return *application_.MainWindow(); }
     Application& App() { return application_; }
+    AtOnceTicker& Ticks() { return ticks_; }
 
     // Runs what is due, paints included.
     static void Settle() {
@@ -137,6 +161,7 @@ public:
 
 private:
     SilentAsker asker_;
+    AtOnceTicker ticks_;
     Model model_;
     Files_Module::FileDialogProvider dialogs_;
     MenuPresenter menus_;
@@ -451,13 +476,16 @@ void StartToFirstPaint(benchmark::State& state) {
                 if (event->type() == QEvent::Paint) painted = true;
                 return false;
             }
-        } seen;
+        } seen, splashSeen;
         const auto start = Clock::now();
         {
             Editor editor(model, ports, folder.path());
             editor.App().Start();
+            // The splash painted, then its steps at once.
+            editor.App().Splash()->installEventFilter(&splashSeen);
+            while (!splashSeen.painted) QApplication::processEvents();
+            editor.Ticks().RunOut();
             EditX& window = *editor.App().MainWindow();
-            window.SetExitQuestion([] { return true; });
             window.EA().installEventFilter(&seen);
             window.show();
             while (!seen.painted) QApplication::processEvents();

@@ -13,11 +13,12 @@ cmake -S . -B "$build" -G Ninja \
 cmake --build "$build"
 
 # A JACK 1 server on the dummy driver (no sound card needed) for the test that
-# drives real MIDI ports; that test skips itself when no server is reachable.
+# drives real MIDI ports; that test skips itself when no server is reachable. The
+# long client time-out keeps a busy machine from dropping the test clients.
 export JACK_DEFAULT_SERVER="zuziv-test-$$"
 export JACK_NO_START_SERVER=1
 if command -v jackd >/dev/null; then
-  jackd --no-realtime --name "$JACK_DEFAULT_SERVER" -d dummy >"$build/jackd.log" 2>&1 &
+  jackd --no-realtime --timeout 10000 --name "$JACK_DEFAULT_SERVER" -d dummy >"$build/jackd.log" 2>&1 &
   jack_pid=$!
   trap 'kill "$jack_pid" 2>/dev/null; wait "$jack_pid" 2>/dev/null || true' EXIT
   for _ in $(seq 50); do

@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QThread>
 #include <QTimer>
 #include <chrono>
 
@@ -8,15 +10,21 @@
 #include "core/Asker.h"
 #include "core/Random.h"
 #include "core/StatusView.h"
-#include "editor/EditACon.h"
+#include "core/Trace.h"
 #include "editor/MenuModel.h"
 #include "files/FileLinks.h"
+#include "globals/GlobalSettings.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiOutlets.h"
 #include "midi/PortService.h"
 #include "midi/QtPoster.h"
 #include "params/ModuleNew.h"
+#include "shell/About.h"
 #include "shell/EditX.h"
+#include "shell/Menus.h"
+#include "shell/PrefWin.h"
+#include "shell/ShellOutlets.h"
+#include "shell/TransWin.h"
 
 // The routing's NRPNs go out through the MIDI layer, on the editor's channel.
 class Application::Wire : public ModuleNew::NrpnSink {
@@ -27,22 +35,57 @@ public:
 // The main window's status line, once the window exists.
 class Application::StatusLine : public StatusView {
 public:
-    explicit StatusLine(const Application& application) : application_(application) {}
     void Show(const std::string& text) override {
-        if (EditX* window = application_.MainWindow()) window->StatLab().Caption(text);
+        if (EditX* window = EditX::Find()) window->StatLab().Caption(text);
     }
+};
+
+// The main window as the shell's commands reach it, once it exists.
+class Application::MainWindowLink : public ModuleNew::MainWindowView {
+public:
+    void ShowPage(int code) override {
+        if (EditX* window = EditX::Find()) window->ShowPage(code);
+    }
+    void SwitchPanels() override {
+        if (EditX* window = EditX::Find()) window->SwitchPanels();
+    }
+    void ShowLink(int code, int state) override {
+        if (EditX* window = EditX::Find()) window->ShowLink(code, state);
+    }
+    ScreenPoint DrawModeCorner() const override {
+        const EditX* window = EditX::Find();
+        if (!window) return {};
+        const QPoint corner = window->DrawModeCorner();
+        return {corner.x(), corner.y()};
+    }
+    void setSize(int width, int height) override {
+        if (EditX* window = EditX::Find()) window->setSize(width, height);
+    }
+    void Close() override {
+        if (EditX* window = EditX::Find()) window->close();
+    }
+};
+
+class Application::ShutDownLink : public ModuleNew::ShutDown {
+public:
+    explicit ShutDownLink(Application& application) : application_(application) {}
+    void Quit() override { application_.Quit(); }
 
 private:
-    const Application& application_;
+    Application& application_;
 };
 
 Application::Application(const PlatformServices& platform)
     : platform_(platform),
       app_(platform.modelQuestion),
       wire_(std::make_unique<Wire>()),
-      statusLine_(std::make_unique<StatusLine>(*this)),
+      statusLine_(std::make_unique<StatusLine>()),
+      mainWindowLink_(std::make_unique<MainWindowLink>()),
+      shutDown_(std::make_unique<ShutDownLink>(*this)),
       drainTimer_(std::make_unique<ReceiveDrainTimer>(&context_)) {
     wire();
+    windows_.Register(Program_Module::Window::Preferences, [] { return std::make_unique<PrefWin>(); });
+    windows_.Register(Program_Module::Window::About, [] { return std::make_unique<About>(); });
 }
 
 void Application::wire() {
@@ -62,23 +105,22 @@ void Application::wire() {
     Outlets::Library.Set(&library_);
     Outlets::OfflineBanks.Set(&offlineBanks_);
     Outlets::OfflineBankFiles.Set(&offlineBankFiles_);
+    Outlets::Snapshots.Set(&snapshots_);
     Outlets::FilePrograms.Set(&filePrograms_);
     Outlets::Wire.Set(wire_.get());
     Outlets::ValueMenus.Set(&valueMenus_);
     Outlets::Windows.Set(&windows_);
+    Outlets::GlobalsWindow.Set(&GlobalSettings::Link());
+    windows_.Register(Program_Module::Window::Globals, [] { return GlobalSettings::ForModel(ModuleNew::ZUZIV_MODEL); });
+    Outlets::MainWindow.Set(mainWindowLink_.get());
+    Outlets::ShutDown.Set(shutDown_.get());
+    Outlets::Trace.Set(&trace_);
+    Outlets::Browser.Set(&browser_);
+    Outlets::FloatingStatus.Set(&floatingStatus_);
     Random::Seed(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 
-Application::~Application() {
-    Close();
-    afterFirstPaint_.reset();
-    mainWindow_.reset();
-    // Nothing of the logic may reach into this object once it is gone.
-    Outlets::ClearAll();
-    MIDI_Module::Output().SetTimer({});
-}
-
-// Opens the ports the platform put off once the main window has been painted,
+// Opens the ports the platform put off once the splash has been painted,
 // or a second after start-up should it never be.
 class Application::AfterFirstPaint : public QObject {
 public:
@@ -104,10 +146,36 @@ private:
     bool done_ = false;
 };
 
-void Application::Start() {
-    app_.Event_Open(platform_.dataFolder);
-    mainWindow_ = std::make_unique<EditX>();
-    afterFirstPaint_ = std::make_unique<AfterFirstPaint>(platform_.ports, mainWindow_->EA());
+Application::~Application() {
+    Close();
+    afterFirstPaint_.reset();
+    splash_.reset();
+    EditX::Destroy();
+    Menus::Destroy();
+    TransWin::Destroy();
+    MsgTr::Destroy();
+    Debug::Destroy();
+    // Nothing of the logic may reach into this object once it is gone.
+    Outlets::ClearAll();
+    MIDI_Module::Output().SetTimer({});
 }
 
+void Application::Start() {
+    if (splash_) return;
+    app_.Event_Open(platform_.dataFolder);
+    SplashSchedule::Ticker& ticks = platform_.splashTicks ? *platform_.splashTicks : splashTimer_;
+    splash_ = std::make_unique<Intr>(ticks);
+    afterFirstPaint_ = std::make_unique<AfterFirstPaint>(platform_.ports, *splash_);
+    splash_->show();
+}
+
+EditX* Application::MainWindow() const { return EditX::Find(); }
+
 void Application::Close() { app_.Event_Close(); }
+
+void Application::Quit() {
+    Close();
+    // Only a running event loop is left; one that never ran would refuse every
+    // modal window after the request.
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}

@@ -1,8 +1,9 @@
 #pragma once
 // The one composition point: builds the editor's own services and wires every
 // outlet, one at a time. main() hands it the real platform services (RtMidi
-// ports, message boxes, file dialogs, Qt menus, the data folder); tests hand it
-// loopback ports and scripted askers and build the same editor in-process.
+// ports, message windows, the model dialog, file dialogs, Qt menus, the data
+// folder); tests hand it loopback ports, scripted askers and a tick of their
+// own, and build the same editor in-process.
 #include <QObject>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/App.h"
 #include "app/ReceiveDrainTimer.h"
 #include "app/WindowRegistry.h"
+#include "banks/QSnapShots.h"
 #include "commands/DumpIntake.h"
 #include "commands/ProgramSend.h"
 #include "editor/ValueMenus.h"
@@ -17,6 +19,10 @@
 #include "library/ProgramLibrary.h"
 #include "phantom/Phantom_Module.h"
 #include "sequencer/SeqTemplate.h"
+#include "shell/Debug.h"
+#include "shell/Intr.h"
+#include "shell/MsgTr.h"
+#include "shell/QtBrowser.h"
 
 class Asker;
 class EditX;
@@ -37,6 +43,8 @@ struct PlatformServices {
     MenuPresenter& menus;
     // Where the settings and banks live, ending with its separator.
     std::string dataFolder;
+    // The splash window's tick; null for a 400 ms timer.
+    SplashSchedule::Ticker* splashTicks = nullptr;
 };
 
 class Application {
@@ -48,20 +56,28 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // The start-up, then the main window (built hidden).
+    // The start-up (with the model question on a first start), then the
+    // splash, whose schedule makes the category menu and shows the main window.
     void Start();
     // The shut-down, once however it is asked for.
     void Close();
+    // The shut-down, then the event loop is left: the yes to the exit
+    // question, SIGTERM and SIGINT.
+    void Quit();
     // An exception that escaped an event handler ends that event only.
     bool Event_UnhandledException(const char* what) { return app_.Event_UnhandledException(what); }
 
+    // Null until the splash showed it (or EditX::Get made it).
+    EditX* MainWindow() const;
     // Null before Start.
-    EditX* MainWindow() const { return mainWindow_.get(); }
+    Intr* Splash() const { return splash_.get(); }
     WindowRegistry& Windows() { return windows_; }
 
 private:
     class Wire;
     class StatusLine;
+    class MainWindowLink;
+    class ShutDownLink;
     class AfterFirstPaint;
 
     void wire();
@@ -80,9 +96,16 @@ private:
     PROG_Lib_Module::LibraryFiles library_;
     Phantom_Module::OfflineSource offlineBanks_;
     Phantom_Module::OfflineFiles offlineBankFiles_;
+    QSnapShots::SnapshotFiles snapshots_;
+    TraceWindow trace_;
+    QtBrowser browser_;
+    FloatingStatusWindow floatingStatus_;
+    QtTicker splashTimer_;
     std::unique_ptr<Wire> wire_;
     std::unique_ptr<StatusLine> statusLine_;
+    std::unique_ptr<MainWindowLink> mainWindowLink_;
+    std::unique_ptr<ShutDownLink> shutDown_;
     std::unique_ptr<ReceiveDrainTimer> drainTimer_;
-    std::unique_ptr<EditX> mainWindow_;
+    std::unique_ptr<Intr> splash_;
     std::unique_ptr<AfterFirstPaint> afterFirstPaint_;
 };

@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <functional>
 
-#include "app/App.h"
-
 class QtApplication : public QApplication {
 public:
     QtApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -18,10 +16,4 @@ public:
 private:
     bool handled(const char* what) { return handler_ ? handler_(what) : true; }
     std::function<bool(const char*)> handler_;
-};
-
-// "Select Zuziv Model" as a message box until the shell brings its own dialog.
-class QtModelQuestion : public App::ModelAsker {
-public:
-    int SelectModel() override;
 };

@@ -1,19 +1,28 @@
 // The editor as a program: the platform's services, handed to the composition point.
 #include "app/Application.h"
+#include "app/ModelQuestion.h"
 #include "app/QtApplication.h"
-#include "app/QtMessages.h"
+#include "app/ShutdownSignals.h"
+#include "core/Declarations.h"
 #include "editor/QtMenuPresenter.h"
 #include "files/QtFileDialogs.h"
 #include "midi/QtPoster.h"
 #include "midi/RtMidiPortService.h"
-#include "shell/EditX.h"
+#include "shell/MesQ.h"
 
 int main(int argc, char* argv[]) {
     QtApplication qt(argc, argv);
+    qt.setApplicationVersion(ZUZIV_VERSION);
+    // The run ends through Quit (the exit question's yes, SIGTERM, SIGINT), not
+    // when some last window happens to close.
+    qt.setQuitOnLastWindowClosed(false);
+    // The developer trace: ZUZIV_TRACE=1 lists every dump built and every block received.
+    Declarations::Debugon = qEnvironmentVariableIntValue("ZUZIV_TRACE") != 0;
+
     QtPoster poster(&qt);
     RtMidiPortService ports(poster);
-    QtMessages messages;
-    QtModelQuestion modelQuestion;
+    MesQAsker messages;
+    SelectMOQuestion modelQuestion;
     QtFileDialogs dialogs;
     QtMenuPresenter menus;
     Application editor({ports, messages, modelQuestion, dialogs, menus, QtDataFolder()});
@@ -21,6 +30,6 @@ int main(int argc, char* argv[]) {
     QObject::connect(&qt, &QCoreApplication::aboutToQuit, &qt, [&editor] { editor.Close(); });
 
     editor.Start();
-    editor.MainWindow()->show();
+    const ShutdownSignals quitOnSignals([&editor] { editor.Quit(); });
     return qt.exec();
 }

@@ -76,7 +76,7 @@ void ProgramListMenu(int code, int bank, int slot) {
     case InitializeSlot: ZZZZZ::Send_Write_Program(initialProgram(), bank, slot); break;
     case InitializeEditBuffer: ZZZZZ::Send_Edit_Program(initialProgram(), true); break;
     case RenameSlot:
-        if (const Zuziv_program* program = bankSlot(bank, slot)) Outlets::Windows->Set_Rename(*program, bank, slot);
+        if (const Zuziv_program* program = bankSlot(bank, slot)) Outlets::Windows->Set_Rename(*program, bank, slot, Program_Module::RenameSource::Bank);
         break;
     case SendCurrent:
         if (const Zuziv_program* program = bankSlot(Program_Module::Cur_SBn, Program_Module::Cur_SPr))

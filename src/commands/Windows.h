@@ -5,6 +5,7 @@
 // them; every default does nothing, so a window that does not exist yet is
 // simply not reached.
 #include <string>
+#include <string_view>
 
 #include "core/Outlet.h"
 #include "core/Zuziv_program.h"
@@ -20,6 +21,7 @@ enum class Window {
     Snapshots,           // "Snapshots"
     OfflineBanks,        // "Phantom Program Banks"
     WriteProgram,        // "Write Program to Zuziv"
+    Rename,              // "Rename " on the edit buffer
     Globals,             // "Global Settings" of the model in force
     Piano,               // "V-Piano"
     MidiSetup,           // "MIDI Setup"
@@ -33,6 +35,16 @@ enum class Window {
     Trace,               // the developer trace
 };
 
+// Which list the "Rename " dialog's program belongs to: that decides what its
+// OK changes, refreshes and sends.
+namespace RenameSource {
+inline constexpr std::string_view Bank = "BN";        // EVL_PROG(bank, slot), written to the instrument
+inline constexpr std::string_view Library = "LL";     // library entry `slot` of the category shown
+inline constexpr std::string_view Offline = "PH";     // offline bank `bank`, slot `slot`
+inline constexpr std::string_view Snapshot = "SN";    // snapshot `slot`
+inline constexpr std::string_view EditBuffer = "ED";  // the edit buffer, resent whole
+}
+
 class WindowOpener {
 public:
     virtual ~WindowOpener() = default;
@@ -40,8 +52,9 @@ public:
     virtual void Show(Window) {}
     // False while no window of that kind is built: what would open it is disabled.
     virtual bool CanShow(Window) const { return false; }
-    // The "Rename " dialog for a bank slot; its OK writes the slot to the instrument.
-    virtual void Set_Rename(const Zuziv_program& /*program*/, int /*bank*/, int /*slot*/) {}
+    // The "Rename " dialog for a program of the list that source names (RenameSource).
+    virtual void Set_Rename(const Zuziv_program& /*program*/, int /*bank*/, int /*slot*/,
+                            std::string_view /*source*/) {}
 };
 
 // The "Program Banks" window's three bank lists (reached while
@@ -50,7 +63,8 @@ class BankLists {
 public:
     virtual ~BankLists() = default;
     // Selects a row of bank list 0-2; -1 clears the selection. A selection
-    // made here is handled by the window like the user's.
+    // made here names the current program: the list's change handler
+    // (ProgramBanks::PrgGrd_Change) sends nothing for it.
     virtual void SelectBankRow(int /*bank*/, int /*row*/) {}
     virtual void WriteBankRow(int /*bank*/, int /*row*/, const std::string& /*name*/, const std::string& /*category*/) {}
 };

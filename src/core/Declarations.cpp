@@ -12,6 +12,7 @@ std::string App_App_Path;
 std::string NL = "\n";
 bool XP_ON = false;
 bool GONOT = false;
+bool Debugon = false;
 
 void BuildQHEAD(int model) { QHEAD = Sysex::Header(model); }
 
@@ -106,5 +107,6 @@ void Reset() {
     NL = "\n";
     XP_ON = false;
     GONOT = false;
+    Debugon = false;
 }
 }

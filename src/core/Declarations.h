@@ -20,6 +20,9 @@ extern bool XP_ON;
 // Re-entry guard: while true, values pushed into panels are shown and stored, never sent.
 // Set it only through ScopedGonot.
 extern bool GONOT;
+// The developer trace: while true, every edit-buffer dump built and every block
+// from the instrument is passed to Outlets::Trace. Off at start.
+extern bool Debugon;
 
 void BuildQHEAD(int model);
 // The model byte of QHEAD, 0 before it is built.

@@ -2,6 +2,7 @@
 // A program as the dumps the editor sends: the program dump for a bank slot and
 // the edit-buffer dump, with the model byte of Declarations::QHEAD.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/Zuziv_program.h"
@@ -9,5 +10,12 @@
 namespace ZZZZZ {
 // Bank 0-2 and program 0-127 are written as given, masked to 7 bits.
 std::vector<std::uint8_t> Format_Zuziv_Program(const Zuziv_program& program, int bank, int number);
+// While Declarations::Debugon is set, the dump is also traced.
 std::vector<std::uint8_t> Format_Zuziv_Program_Edit(const Zuziv_program& program);
+
+// Asks through the shared message window (Outlets::Messages) and leaves the
+// answer in Declaration_Module::OKSelect: 1 OK, 2 no, 0 cancel.
+void MOKBox(const std::string& text);
+// The same, with OKSelect cleared first.
+void MqBOX(const std::string& text);
 }

@@ -1,9 +1,26 @@
 #include "editor/FlashEA.h"
 
 #include <QEvent>
+#include <memory>
 
 #include "editor/PanelSections.h"
 #include "model/Model.h"
+
+namespace {
+std::unique_ptr<FlashEA>& instance() {
+    static std::unique_ptr<FlashEA> made;
+    return made;
+}
+}
+
+FlashEA& FlashEA::Get(const ControlServices& services) {
+    if (!instance()) instance() = std::make_unique<FlashEA>(services);
+    return *instance();
+}
+
+FlashEA* FlashEA::Find() { return instance().get(); }
+
+void FlashEA::Destroy() { instance().reset(); }
 
 FlashEA::FlashEA(const ControlServices& services) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     setWindowTitle("---");

@@ -10,6 +10,13 @@
 class FlashEA : public QWidget {
     Q_OBJECT
 public:
+    // The one pop-up, made hidden on first use; its panel proposes through the
+    // services given then.
+    static FlashEA& Get(const ControlServices& services);
+    // The pop-up once it was made, else null.
+    static FlashEA* Find();
+    static void Destroy();
+
     explicit FlashEA(const ControlServices& services);
     ~FlashEA() override;
 

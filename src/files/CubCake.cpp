@@ -6,13 +6,12 @@
 #include "core/Asker.h"
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
-#include "files/FileLinks.h"
+#include "core/WebSite.h"
 #include "core/WholeFile.h"
+#include "files/FileLinks.h"
 
 namespace CubCake {
 namespace {
-// Host name of the maker's site, shown as the script's creator.
-constexpr const char* MakerSite = "www.zuziv.example";
 constexpr std::size_t MinimumCakePath = 10;
 
 const std::string& NL() { return Declarations::NL; }
@@ -54,7 +53,7 @@ std::string CubPSHead() {
     Line(text, "[parser version 0001]");
     Line(text, "");
     Line(text, "[creators first name]Quenvale Zuziv");
-    Line(text, std::string("[creators last name]") + MakerSite);
+    Line(text, std::string("[creators last name]") + Declarations::WebAddress);
     Line(text, "[device manufacturer]Waldorf");
     Line(text, "[device name]VEV Zuziv");
     Line(text, "[script name]VEV Zuziv");

@@ -134,11 +134,13 @@ void Libra_NewLibrary() {
     if (Libra_CheckYes()) {
         switch (Outlets::Messages->Ask("Would you like to save changes to the library?")) {
         case 0: return;
-        case 1: Files_Module::F_SAVE(Files_Module::KindLibrarySave, "", 0); break;
+        case 1:
+            // Nothing is thrown away that the user wanted kept: no file, no new library.
+            if (!Files_Module::F_SAVE(Files_Module::KindLibrarySave, "", 0)) return;
+            break;
         default: break;
         }
     }
-    // Emptied whatever became of the save dialog.
     for (int category = 0; category < UsedCategories; ++category) Category(category).clear();
     Outlets::LibraryWindow->ShowCategory(Cur_Cat, {});
     Libra_DispNumsInCat();

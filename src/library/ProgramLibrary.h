@@ -83,7 +83,8 @@ void Libra_DeleteItems(std::vector<int> entries, int category);
 void Libra_ClearCat(int category);
 // True when a category 0-23 holds a program; otherwise "Nothing in the Library!".
 bool Libra_CheckYes();
-// Offers to save the library, then empties categories 0-23 (not on cancel).
+// Offers to save the library, then empties categories 0-23: not on cancel, and
+// not when the user chose to save and no file was written.
 void Libra_NewLibrary();
 void Libra_DisplayCat(int category);
 void Libra_DispNumsInCat();

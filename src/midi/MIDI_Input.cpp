@@ -1,5 +1,7 @@
 #include "midi/MIDI_Input.h"
 
+#include "core/Declarations.h"
+#include "core/Trace.h"
 #include "midi/Channel.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiOutlets.h"
@@ -45,6 +47,7 @@ void showNote(MidiStream::Block message) {
 namespace MIDI_Module {
 
 void SysexFilter(MidiStream::Block block) {
+    if (Declarations::Debugon) Outlets::Trace->PrintXS(block);
     while (!block.empty()) {
         const std::uint8_t first = block[0];
         if (MidiStream::IsSysexByte(first)) {

@@ -15,6 +15,7 @@
 #include "core/SettingsLines.h"
 #include "files/VEV_FileL_Module.h"
 #include "core/WholeFile.h"
+#include "core/TypedName.h"
 #include "core/Categories.h"
 
 namespace Outlets {
@@ -242,7 +243,7 @@ void RenameSlot(int slot, std::string_view name) {
     Zuziv_program* program = MutableProgram(PhantomBank, slot);
     if (!program) return;
     // The row is being edited and keeps the typed text.
-    program->SetName(name);
+    TypedName::SetName(*program, name);
     Changed(PhantomBank) = true;
 }
 

@@ -90,7 +90,7 @@ bool ReadWritePHAN(const std::string& mode);
 void AddCurrentProgram();
 // Gives a slot's program a category 0-255.
 void SetSlotCategory(int slot, int category);
-// Gives a slot's program a name (16 bytes, blank padded or cut).
+// Gives a slot's program a typed name (printable ASCII, 16 bytes, blank padded or cut).
 void RenameSlot(int slot, std::string_view name);
 // The initial program into the current slot.
 void InitializeSlot();

@@ -1,13 +1,15 @@
 #include "shell/EditX.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QMessageBox>
+#include <QMenu>
+#include <QMenuBar>
 
-#include "commands/ModPop.h"
 #include "controls/QelBut.h"
 #include "controls/QelLabel.h"
 #include "controls/QelLed.h"
+#include "core/Asker.h"
 #include "core/Declaration_Module.h"
 #include "editor/EditACon.h"
 #include "editor/FlashEA.h"
@@ -16,7 +18,11 @@
 #include "midi/MIDI_Module.h"
 #include "midi/VEV_MIDI_Module.h"
 #include "params/ModuleNew.h"
+#include "shell/Menus.h"
+#include "shell/MenuEdit.h"
 #include "shell/PageLayout.h"
+#include "shell/PanelCommands.h"
+#include "shell/ShellOutlets.h"
 
 namespace {
 struct ToolButton {
@@ -49,16 +55,56 @@ constexpr int DrawModeButton = 10;
 constexpr int ShowProgramPage = 97;
 constexpr int ShowSequencerPage = 98;
 constexpr int LinkOscillators = 600;
-constexpr int LinkEnvelopes = 601;
 constexpr unsigned WindowColour = 0xD27B08;
 
 void Place(QWidget& widget, const PageLayout::Bounds& b) { widget.setGeometry(b.left, b.top, b.width, b.height); }
+
+std::unique_ptr<EditX>& instance() {
+    static std::unique_ptr<EditX> made;
+    return made;
 }
+
+QAction::MenuRole RoleOf(const MenuEdit::Item& item) {
+    switch (item.kind) {
+    case MenuEdit::Kind::Quit: return QAction::QuitRole;
+    case MenuEdit::Kind::ApplicationMenu:
+        if (item.name == std::string("AppleAbout")) return QAction::AboutRole;
+        if (item.name == std::string("FilePreferences")) return QAction::PreferencesRole;
+        return QAction::ApplicationSpecificRole;
+    default: return QAction::NoRole;
+    }
+}
+
+// Only the item that carries the check mark shows a box for one.
+void ShowCheck(QAction& action, const MenuEdit::Item& item) {
+    const bool checked = MenuEdit::Checked(item);
+    action.setCheckable(checked);
+    action.setChecked(checked);
+}
+
+// "Cmd" is the platform's menu-command modifier: Ctrl in Qt's portable text.
+QKeySequence ShortcutOf(const MenuEdit::Item& item) {
+    std::string text = item.shortcut;
+    if (text.rfind("Cmd+", 0) == 0) text.replace(0, 3, "Ctrl");
+    return QKeySequence(QString::fromStdString(text), QKeySequence::PortableText);
+}
+}
+
+EditX& EditX::Get() {
+    if (!instance()) instance().reset(new EditX());
+    return *instance();
+}
+
+EditX* EditX::Find() { return instance().get(); }
+
+void EditX::Destroy() { instance().reset(); }
 
 EditX::EditX() {
     setWindowTitle("Zuziv SoundEditor");
-    setMinimumSize(PageLayout::MinimumWidth, PageLayout::MinimumHeight);
-    setMaximumSize(PageLayout::MaximumWidth, PageLayout::MaximumHeight);
+    AddMenuHandlers();
+    // The limits are the content's; a menu bar inside the window comes on top.
+    setMinimumSize(PageLayout::MinimumWidth, PageLayout::MinimumHeight + MenuBarHeight());
+    setMaximumSize(PageLayout::MaximumWidth, PageLayout::MaximumHeight + MenuBarHeight());
     content_ = new QWidget(this);
     QPalette ground = content_->palette();
     ground.setColor(QPalette::Window, QColor::fromRgb(WindowColour));
@@ -67,7 +113,7 @@ EditX::EditX() {
     setCentralWidget(content_);
 
     listener_.SetCommandHandler(
-        [this](int index, int code, int x, int value) { SendCommandMessage(index, code, x, value); });
+        [](int index, int code, int x, int value) { ModuleNew::SendCommandMessage(index, code, x, value); });
     Timer1_.setSingleShot(true);
     Timer1_.setInterval(RequestDelayMs);
     connect(&Timer1_, &QTimer::timeout, this,
@@ -87,6 +133,7 @@ EditX::EditX() {
     }
     EA_ = new EditACon(listener_.Services(Pref_Module::ControlInput), content_);
     EA_->SetFlashHandler([this](int section, EditACon& clicked) { FlashMe(section, clicked); });
+    connect(EA_, &EditACon::CategoryMenuRequested, this, [] { Menus::Get().PopCatMenu("ED"); });
     StatLab_ = new QelLabel(content_);
     StatLab_->setBounds(731, 3, 180, 14);
     StatLab_->InitializeMe("Trn", "Arial", 10, 0xFFFFFF, false, 0, 0x000000);
@@ -95,15 +142,53 @@ EditX::EditX() {
 
     ScaleWN = 1.0f;
     Constuct();
-    resize(ContentWidth, ContentHeight);
+    setSize(ContentWidth, ContentHeight);
     ProgramDisplay::Display(Declaration_Module::EVL_EDIT);
 }
 
 EditX::~EditX() {
-    // The pop-up goes first: it leaves the registry of open panels itself.
-    popup_.reset();
+    // The pop-up goes first: it leaves the registry of open panels itself, and
+    // its panel reports to this window's listener.
+    FlashEA::Destroy();
     ModuleNew::Panels::Close(ModuleNew::Panel::Sound, *EA_);
 }
+
+void EditX::AddMenuHandlers() {
+    for (const MenuEdit::Menu& menu : MenuEdit::Tree()) {
+        QMenu* shown = menuBar()->addMenu(QString::fromLatin1(menu.caption));
+        shown->setObjectName(QString::fromLatin1(menu.name));
+        connect(shown, &QMenu::aboutToShow, this, &EditX::UpdateCommands);
+        for (const MenuEdit::Item& item : menu.items) {
+            QAction* action = item.kind == MenuEdit::Kind::Separator ? shown->addSeparator()
+                                                                     : shown->addAction(QString::fromLatin1(item.caption));
+            action->setObjectName(QString::fromLatin1(item.name));
+            menuItems_.push_back({action, &item});
+            if (item.kind == MenuEdit::Kind::Separator) continue;
+            action->setData(item.index);
+            action->setShortcut(ShortcutOf(item));
+            action->setMenuRole(RoleOf(item));
+            ShowCheck(*action, item);
+            // The handler _<name>_Action.
+            connect(action, &QAction::triggered, this, [&item, action] {
+                item.action(item.index);
+                // The model in force keeps its check mark, whatever was chosen.
+                ShowCheck(*action, item);
+            });
+        }
+    }
+}
+
+int EditX::MenuBarHeight() const { return menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height(); }
+
+QAction* EditX::MenuItem(const std::string& name, int index) const {
+    for (const BoundItem& bound : menuItems_) {
+        const MenuEdit::Item& item = *bound.item;
+        if (name == item.name && item.index == index) return bound.action;
+    }
+    return nullptr;
+}
+
+FlashEA* EditX::Popup() const { return FlashEA::Find(); }
 
 void EditX::Constuct() {
     EA_->setBounds(0, PageLayout::ToolbarHeight, EditACon::ReferenceWidth, EditACon::ReferenceHeight);
@@ -122,11 +207,11 @@ void EditX::Constuct() {
 }
 
 void EditX::UpdateCommands() {
-    for (QelBut* button : TBar_) {
-        const int code = button->CommandFlag;
-        const auto window = ModPop::WindowOfCode(code);
-        const bool pages = code == ShowProgramPage || code == ShowSequencerPage;
-        button->setEnabled(pages || (window && Outlets::Windows->CanShow(*window)));
+    for (QelBut* button : TBar_) button->setEnabled(ModuleNew::CommandAvailable(button->CommandFlag));
+    for (const BoundItem& bound : menuItems_) {
+        const MenuEdit::Item& item = *bound.item;
+        bound.action->setEnabled(MenuEdit::Enabled(item));
+        ShowCheck(*bound.action, item);
     }
 }
 
@@ -137,40 +222,38 @@ void EditX::Initialize() {
 }
 
 void EditX::FlashMe(int section, EditACon& clicked) {
-    if (!popup_) {
-        popup_ = std::make_unique<FlashEA>(listener_.Services(Pref_Module::ControlInput));
-        popup_->EA().SetFlashHandler([this](int s, EditACon& from) { FlashMe(s, from); });
+    FlashEA* popup = FlashEA::Find();
+    if (!popup) {
+        popup = &FlashEA::Get(listener_.Services(Pref_Module::ControlInput));
+        popup->EA().SetFlashHandler([this](int s, EditACon& from) { FlashMe(s, from); });
     }
-    EditACon& shown = popup_->EA();
+    EditACon& shown = popup->EA();
     ProgramDisplay::Display_FlashEA(Declaration_Module::EVL_EDIT, shown);
     // The pop-up's link switches start as the clicked panel's.
     shown.ParSyncO->xValue = clicked.ParSyncO->xValue;
     shown.ParSyncE->xValue = clicked.ParSyncE->xValue;
     shown.ParSyncO->update();
     shown.ParSyncE->update();
-    popup_->ShowMe(section);
+    popup->ShowMe(section);
 }
 
-void EditX::SendCommandMessage(int, int code, int, int value) {
-    switch (code) {
-    case ShowProgramPage:
-    case ShowSequencerPage:
-        Panel_Mode = code == ShowSequencerPage ? 0 : 1;
-        SwitchPanels();
-        break;
-    case LinkOscillators:
-    case LinkEnvelopes: SetLink(code, value); break;
-    default:
-        if (const auto window = ModPop::WindowOfCode(code)) Outlets::Windows->Show(*window);
-        break;
-    }
+void EditX::ShowPage(int code) {
+    if (code != ShowProgramPage && code != ShowSequencerPage) return;
+    Panel_Mode = code == ShowSequencerPage ? 0 : 1;
+    SwitchPanels();
 }
 
-void EditX::SetLink(int code, int state) {
+void EditX::ShowLink(int code, int state) {
     QelLed& led = code == LinkOscillators ? *EA_->ParSyncO : *EA_->ParSyncE;
-    (code == LinkOscillators ? ModuleNew::SYNCosc : ModuleNew::SYNCenv) = state != 0;
     led.xValue = state;
     led.update();
+}
+
+void EditX::setSize(int width, int height) { resize(width, height + MenuBarHeight()); }
+
+QPoint EditX::DrawModeCorner() const {
+    const QelBut& button = *TBar_[DrawModeButton];
+    return button.mapToGlobal(QPoint(0, button.height()));
 }
 
 void EditX::SwitchPanels() {
@@ -221,9 +304,9 @@ void EditX::ScaleALL(int windowWidth) {
 }
 
 void EditX::Event_Activate() {
-    if (popup_) {
-        popup_->hide();
-        ModuleNew::Panels::Close(ModuleNew::Panel::SoundPopup, popup_->EA());
+    if (FlashEA* popup = FlashEA::Find()) {
+        popup->hide();
+        ModuleNew::Panels::Close(ModuleNew::Panel::SoundPopup, popup->EA());
     }
     // A pending request starts its 100 ms again: one request per activation period.
     Timer1_.start();
@@ -246,9 +329,11 @@ void EditX::resizeEvent(QResizeEvent* event) {
 }
 
 void EditX::closeEvent(QCloseEvent* event) {
-    const bool leave = askExit_ ? askExit_()
-                                : QMessageBox::question(this, QString(), "Are you sure you want to exit?",
-                                                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-    if (leave) event->accept();
-    else event->ignore();
+    // Asked whatever started the closing: the close box, Quit, a model change.
+    if (!Outlets::Messages->Confirm("Are you sure you want to exit?")) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Outlets::ShutDown->Quit();
 }

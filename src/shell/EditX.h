@@ -1,20 +1,25 @@
 #pragma once
-// The main editor window "Zuziv SoundEditor": the toolbar strip with its painted
-// buttons and status line, the sound editor panel below it, and a place for the
-// sequencer panel. Its sound panel is the open sound panel of the routing and
-// the program display while the window lives; it asks the instrument for its
-// edit buffer 100 ms after every activation, and switches and scales its two
-// pages.
+// The main editor window "Zuziv SoundEditor": the menu bar, the toolbar strip
+// with its painted buttons and status line, the sound editor panel below it,
+// and a place for the sequencer panel. Its sound panel is the open sound panel
+// of the routing and the program display while the window lives; it asks the
+// instrument for its edit buffer 100 ms after every activation, and switches
+// and scales its two pages. Closing it asks "Are you sure you want to exit?";
+// yes ends the run. Buttons and menu items whose command cannot run yet are
+// disabled.
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
-#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "editor/RoutingListener.h"
+#include "shell/MenuEdit.h"
 
 class EditACon;
 class FlashEA;
+class QAction;
 class QelBut;
 class QelLabel;
 class QResizeEvent;
@@ -26,20 +31,25 @@ public:
     static constexpr int ContentHeight = 684;
     static constexpr int RequestDelayMs = 100;
 
-    // Builds the panels for the model in force and shows the edit buffer.
-    EditX();
-    ~EditX() override;
+    // The one main window, made hidden on first use: its panels are built for
+    // the model in force and show the edit buffer.
+    static EditX& Get();
+    // The main window once it was made, else null.
+    static EditX* Find();
+    // Destroys the main window (the end of the run, tests).
+    static void Destroy();
 
-    // Asked before the window closes; false keeps it open.
-    void SetExitQuestion(std::function<bool()> ask) { askExit_ = std::move(ask); }
+    ~EditX() override;
 
     EditACon& EA() { return *EA_; }
     QWidget& SQ() { return *SQ_; }
     QelLabel& StatLab() { return *StatLab_; }
     QelBut& TBar(int index) { return *TBar_[static_cast<std::size_t>(index)]; }
     // The section pop-up, or null until a section was first opened.
-    FlashEA* Popup() const { return popup_.get(); }
+    FlashEA* Popup() const;
     QTimer& Timer1() { return Timer1_; }
+    // The menu bar's item of that name (and index, for the Display items), or null.
+    QAction* MenuItem(const std::string& name, int index = 0) const;
 
     // Page in force: 0 program, 1 sequencer.
     int Panel_Mode = 0;
@@ -48,12 +58,17 @@ public:
     void SwitchPanels();
     // 98 the sequencer page, 97 the program page; other codes do nothing.
     void SwitchPrgSeq(int code);
+    // The page of code 98 or 97, whatever page is in force.
+    void ShowPage(int code);
     // Scale factor from the window width, and the page in force laid out again.
     void ScaleALL(int windowWidth);
-    // The page switch and the link switches; a code that brings up a tool window
-    // goes to the window registry.
-    void SendCommandMessage(int index, int code, int x, int value);
-    // Enables the toolbar buttons whose command can run now, disables the rest.
+    // The link switch of code 600 or 601 on the main panel shows the state.
+    void ShowLink(int code, int state);
+    // The content size (below the menu bar); the panels follow.
+    void setSize(int width, int height);
+    // The "Draw Mode" button's lower left corner on the screen.
+    QPoint DrawModeCorner() const;
+    // Enables the buttons and menu items whose command can run now, disables the rest.
     void UpdateCommands();
 
     void Event_Activate();
@@ -65,10 +80,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    EditX();
     void Constuct();
     void Initialize();
+    void AddMenuHandlers();
+    int MenuBarHeight() const;
     void FlashMe(int section, EditACon& clicked);
-    void SetLink(int code, int state);
 
     RoutingListener listener_;
     QWidget* content_;
@@ -77,6 +94,9 @@ private:
     EditACon* EA_;
     QelLabel* StatLab_;
     QTimer Timer1_;
-    std::unique_ptr<FlashEA> popup_;
-    std::function<bool()> askExit_;
+    struct BoundItem {
+        QAction* action;
+        const MenuEdit::Item* item;
+    };
+    std::vector<BoundItem> menuItems_;
 };

@@ -1,10 +1,10 @@
-// What the port service puts off to show the main window sooner is opened once
-// the window has been painted, or a second after start-up should it never be.
+// What the port service puts off to show the first window sooner is opened once
+// the splash has been painted, or a second after start-up should it never be.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 
-#include "editor/EditACon.h"
+#include "shell/Intr.h"
 #include "shell/EditorFixture.h"
 
 namespace {
@@ -22,7 +22,6 @@ protected:
         auto application = std::make_unique<Application>(
             PlatformServices{ports, messages, model, dialogs, menus, folder.path().toStdString() + "/"});
         application->Start();
-        application->MainWindow()->SetExitQuestion([] { return true; });
         return application;
     }
 
@@ -39,18 +38,24 @@ protected:
 
 TEST_F(DeferredPorts, OpenOnceAfterTheFirstPaint) {
     const auto application = Started();
-    EXPECT_EQ(ports.opened, 0);
     QElapsedTimer shown;
     shown.start();
-    application->MainWindow()->show();
+    EXPECT_EQ(ports.opened, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ports.opened == 1; }, 2000));
     EXPECT_LT(shown.elapsed(), 900) << "opened by the paint, not by the fallback";
-    application->MainWindow()->EA().repaint();
+    application->Splash()->repaint();
     QTest::qWait(1200);
     EXPECT_EQ(ports.opened, 1);
 }
 
 TEST_F(DeferredPorts, OpenAtTheLatestASecondAfterStartUp) {
+    // A screen that never paints the splash.
+    struct NoPaint : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            return event->type() == QEvent::Paint && qobject_cast<Intr*>(watched);
+        }
+    } noPaint;
+    qApp->installEventFilter(&noPaint);
     const auto application = Started();
     QTest::qWait(500);
     EXPECT_EQ(ports.opened, 0);

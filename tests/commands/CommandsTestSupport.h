@@ -3,6 +3,7 @@
 // lists and the receive window that record what they were asked, a sound panel
 // that records which edit buffer was shown, and the wire read back as messages.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,8 +26,9 @@ public:
     // Every window is there to be shown.
     void Show(Program_Module::Window window) override { shown.push_back(window); }
     bool CanShow(Program_Module::Window) const override { return true; }
-    void Set_Rename(const Zuziv_program& program, int bank, int slot) override {
-        journal.push_back("rename " + std::to_string(bank) + ":" + std::to_string(slot) + " " + program.Name());
+    void Set_Rename(const Zuziv_program& program, int bank, int slot, std::string_view source) override {
+        journal.push_back("rename " + std::to_string(bank) + ":" + std::to_string(slot) + " " + std::string(source) +
+                          " " + program.Name());
     }
     void SelectBankRow(int bank, int row) override {
         journal.push_back("select " + std::to_string(bank) + ":" + std::to_string(row));

@@ -147,7 +147,7 @@ TEST_F(Commands, FileCommandsOpenTheSingleProgramDialogs) {
 TEST_F(Commands, RenameOpensTheDialogForTheSlot) {
     ModPop::ProgramListMenu(ModPop::RenameSlot, 1, 7);
     ModPop::ProgramListMenu(10, 1, 7);  // no such command
-    EXPECT_EQ(windows.journal, std::vector<std::string>{"rename 1:7 Slot 1:7        "});
+    EXPECT_EQ(windows.journal, std::vector<std::string>{"rename 1:7 BN Slot 1:7        "});
 }
 
 TEST_F(Commands, TheRowMenuNamesTheProgramsAndRunsTheChoiceOnItsRow) {

@@ -33,9 +33,10 @@ const std::vector<std::string> LogicFloors = {
     "generators",  // genetics and the morph
     "library",     // the program library
     "phantom",     // the offline banks
+    "banks",       // the program banks window's lists, the write and rename dialogs, patch view, snapshots
 };
 // Window floors, lowest first, all above every logic and port floor.
-const std::vector<std::string> WindowFloors = {"controls", "editor", "files", "shell"};
+const std::vector<std::string> WindowFloors = {"controls", "editor", "files", "shell", "globals"};
 
 enum class Layer { Logic, Ports, Windows, App };
 

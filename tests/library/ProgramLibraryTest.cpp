@@ -225,19 +225,29 @@ TEST_F(Library, DisplayOutsideTheUsedCategoriesChangesNothing) {
     EXPECT_TRUE(window.journal.empty());
 }
 
-TEST_F(Library, NewLibraryByTheAnswer) {
+TEST_F(Library, NewLibraryByTheAnswerAndWhatBecameOfTheSave) {
     const std::string question = "Would you like to save changes to the library?";
+    TempFolder folder;
     struct Case {
         const char* what;
         int answer;
+        std::optional<std::string> saveAs;  // the save dialog's answer; nothing is cancel
         bool emptied;
         std::size_t dialogs;
     };
-    for (const Case& c : {Case{"cancel", 0, false, 0}, Case{"no", 2, true, 0}, Case{"yes, dialog cancelled", 1, true, 1}}) {
+    const Case cases[] = {
+        {"cancel", 0, std::nullopt, false, 0},
+        {"no", 2, std::nullopt, true, 0},
+        {"yes, dialog cancelled", 1, std::nullopt, false, 1},
+        {"yes, write failed", 1, folder.File("no such folder/mine.m_l"), false, 1},
+        {"yes, written", 1, folder.File("mine.m_l"), true, 1},
+    };
+    for (const Case& c : cases) {
         ResetLibrary();
         Outlets::LibraryWindow.Set(&window);
         notices = {};
         dialogs.shown.clear();
+        dialogs.answers = {c.saveAs};
         Fill(0, 2);
         Fill(23, 1);
         notices.answer = c.answer;
@@ -249,16 +259,7 @@ TEST_F(Library, NewLibraryByTheAnswer) {
             EXPECT_EQ(dialogs.shown[0].typeName, "Zuziv Program Library") << c.what;
         }
     }
-}
-
-TEST_F(Library, NewLibraryAnsweredYesWritesTheLibraryFileFirst) {
-    TempFolder folder;
-    Fill(2, 3);
-    notices.answer = 1;
-    dialogs.answers.push_back(folder.File("mine.m_l"));
-    Libra_NewLibrary();
-    EXPECT_EQ(LIB_SIZE(2), 0);
-    EXPECT_EQ(folder.Read("mine.m_l").size(), 26u + 3 * 256);
+    EXPECT_EQ(folder.Read("mine.m_l").size(), 26u + 3 * 256) << "the library reached the file before it was emptied";
 }
 
 TEST_F(Library, NewLibraryOnAnEmptyLibraryOnlySaysSo) {

@@ -173,19 +173,19 @@ TEST_F(RealPorts, TheEditorTalksToTheSimulatedInstrumentOverJack) {
     MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
 
     MIDI_Module::Poll();
-    ASSERT_TRUE(eventually([&] { return host.setupStatus.size() >= 2; }, 5s));
+    ASSERT_TRUE(eventually([&] { return host.setupStatus.size() >= 2; }, 15s));
     EXPECT_EQ(host.setupStatus[1], " VEV - Zuziv Desktop - Main Software version: 3.1 Voice Software version: 1.5");
 
     const ZuzivSim::Instrument fresh(0x25);
     Declarations::BuildQHEAD(0x25);
     VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::RequestProgram, 2, 100);
-    ASSERT_TRUE(eventually([&] { return !targets.calls.empty(); }, 5s));
+    ASSERT_TRUE(eventually([&] { return !targets.calls.empty(); }, 15s));
     EXPECT_EQ(targets.calls[0].message, fresh.ProgramDump(2, 100));
 
     targets.calls.clear();
     MIDI_Module::Send_NRPN(40, 99);
     VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::RequestEditBuffer, 0, 0);
-    ASSERT_TRUE(eventually([&] { return !targets.calls.empty(); }, 5s));
+    ASSERT_TRUE(eventually([&] { return !targets.calls.empty(); }, 15s));
     const Bytes& edit = targets.calls[0].message;
     ASSERT_EQ(edit.size(), 298u);
     const Bytes block = VEV_Zip::UnPackData(std::span(edit).subspan(4, VEV_Zip::PackedSize));

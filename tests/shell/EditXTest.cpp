@@ -13,6 +13,7 @@
 #include "editor/FlashEA.h"
 #include "core/Categories.h"
 #include "core/Sysex.h"
+#include "shell/PanelCommands.h"
 
 namespace {
 using Declaration_Module::EVL_EDIT;
@@ -189,7 +190,7 @@ TEST_P(EditorTest, ProgramDisplayedWhilePopupIsOpenFillsThePopupToo) {
 
 TEST_P(EditorTest, PopupLinkSwitchesStartAsTheClickedPanelsAndSwitchTheLinkMode) {
     window->show();
-    window->SendCommandMessage(0, 600, 0, 1);
+    ModuleNew::SendCommandMessage(0, 600, 0, 1);
     EXPECT_TRUE(ModuleNew::SYNCosc);
     QTest::mousePress(&window->EA(), Qt::RightButton, {}, QPoint(100, 100));
     EditACon& popupPanel = window->Popup()->EA();
@@ -295,21 +296,6 @@ TEST_P(EditorTest, ABurstFromTheInstrumentEndsOnItsLastWordWhateverTheOrder) {
         }
         EXPECT_FALSE(Declarations::GONOT);
     }
-}
-
-TEST_P(EditorTest, ClosingAsksFirst) {
-    window->show();
-    bool answer = false;
-    int asked = 0;
-    window->SetExitQuestion([&] {
-        ++asked;
-        return answer;
-    });
-    EXPECT_FALSE(window->close());
-    EXPECT_TRUE(window->isVisible());
-    answer = true;
-    EXPECT_TRUE(window->close());
-    EXPECT_EQ(asked, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, EditorTest, ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));

@@ -1,11 +1,14 @@
 #pragma once
 // The editor built through its composition point, for one model, in-process:
 // loopback MIDI ports with the simulated instrument as the stored ports, a
-// model question answered by the test, scripted dialogs and menus, and a data
-// folder of its own.
+// model question answered by the test, scripted questions, dialogs and menus,
+// a splash tick driven by the test, and a data folder of its own. The main
+// window is made hidden, as the splash would make it.
 #include <QTemporaryDir>
 #include <QTest>
+#include <deque>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -23,6 +26,7 @@
 #include "midi/QtPoster.h"
 #include "params/ModuleNew.h"
 #include "shell/EditX.h"
+#include "shell/SplashSchedule.h"
 #include "support/SharedState.h"
 #include "zuziv_sim/SimPorts.h"
 
@@ -34,15 +38,46 @@ public:
     int model = 0;
 };
 
+// Notices and questions as they were shown; questions are answered from a
+// script (cancel when it runs out), the exit question with exitAnswer.
 class RecordedMessages : public Asker {
 public:
     void Notice(const std::string& text) override { notices.push_back(text); }
     int Ask(const std::string& text) override {
         questions.push_back(text);
-        return 0;
+        if (answers.empty()) return 0;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    bool Confirm(const std::string& text) override {
+        confirmations.push_back(text);
+        return exitAnswer;
     }
     std::vector<std::string> notices;
     std::vector<std::string> questions;
+    std::vector<std::string> confirmations;
+    std::deque<int> answers;
+    bool exitAnswer = true;
+};
+
+// The splash's tick, given by hand.
+class ManualTicker : public SplashSchedule::Ticker {
+public:
+    void Start(int periodMs, std::function<void()> tick) override {
+        period = periodMs;
+        tick_ = std::move(tick);
+        running = true;
+    }
+    void Stop() override { running = false; }
+    void Tick() {
+        if (running) tick_();
+    }
+    int period = 0;
+    bool running = false;
+
+private:
+    std::function<void()> tick_;
 };
 
 class EditorTest : public ::testing::TestWithParam<int> {
@@ -58,11 +93,9 @@ protected:
         bus.Listen(simPorts->Source(), [this](const Bytes& packet) { fromInstrument.push_back(packet); });
 
         application = std::make_unique<Application>(
-            PlatformServices{service, messages, model, dialogs, menus, dataFolder});
+            PlatformServices{service, messages, model, dialogs, menus, dataFolder, &splashTicks});
         application->Start();
-        window = application->MainWindow();
-        ASSERT_NE(window, nullptr);
-        window->SetExitQuestion([] { return true; });
+        window = &EditX::Get();
         bus.Listen(service.VirtualSource(), [this](const Bytes& packet) { echoed.push_back(packet); });
     }
     void TearDown() override {
@@ -111,6 +144,7 @@ protected:
     RecordedMessages messages;
     Files_Module::FileDialogProvider dialogs;  // every dialog cancelled
     ScriptedMenuPresenter menus;
+    ManualTicker splashTicks;
     std::unique_ptr<ZuzivSim::Instrument> instrument;
     std::unique_ptr<ZuzivSim::LoopbackPorts> simPorts;
     std::vector<Bytes> echoed;

@@ -3,6 +3,7 @@
 // every outlet back to its do-nothing default.
 #include <gtest/gtest.h>
 
+#include "banks/QSnapShots.h"
 #include "core/Categories.h"
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
@@ -19,6 +20,7 @@
 #include "globals/PGlobals_Module.h"
 #include "keyboards/KeyNotes.h"
 #include "keyboards/Key_Piano_Module.h"
+#include "library/BankManager.h"
 #include "library/ProgramLibrary.h"
 #include "midi/Channel.h"
 #include "midi/MIDI_Module.h"
@@ -29,6 +31,7 @@
 #include "params/ModuleNew.h"
 #include "sequencer/SeqTemplate.h"
 #include "sequencer/Seq_Module.h"
+#include "shell/Menus.h"
 
 inline void ResetSharedState() {
     Outlets::ClearAll();
@@ -56,7 +59,10 @@ inline void ResetSharedState() {
     Seq_Module::ResetTemplates();
     Key_Piano_Module::ResetKeyNotes();
     PROG_Lib_Module::ResetLibrary();
+    BankManager::Reset();
     Phantom_Module::Reset();
+    QSnapShots::Reset();
+    Menus::Destroy();
 }
 
 class SharedStateTest : public ::testing::Test {

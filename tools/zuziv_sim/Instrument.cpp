@@ -4,6 +4,7 @@
 
 #include "core/Sysex.h"
 #include "core/VEV_Zip.h"
+#include "globals/GlobalTable.h"
 
 namespace ZuzivSim {
 namespace {
@@ -30,7 +31,7 @@ Instrument::Instrument(int model) : model_(model) {
         for (int number = 0; number < Programs; ++number)
             banks_[static_cast<std::size_t>(bank)][static_cast<std::size_t>(number)] = patterned(bank, number);
     edit_ = banks_[0][0];
-    for (int k = 0; k < GlobalValues; ++k) globals_[static_cast<std::size_t>(k)] = k;
+    for (int k = 0; k < GlobalIndices; ++k) globals_[static_cast<std::size_t>(k)] = k;
 }
 
 const Bytes& Instrument::Program(int bank, int number) const {
@@ -45,7 +46,8 @@ Bytes Instrument::EditBufferDump() const { return Sysex::BuildEditBufferDump(mod
 
 Bytes Instrument::GlobalDump() const {
     Bytes values;
-    for (const int value : globals_) {  // low nibble first
+    for (std::size_t k = 0; k < GlobalValues; ++k) {  // low nibble first
+        const int value = globals_[k];
         values.push_back(static_cast<std::uint8_t>(value & 0x0F));
         values.push_back(static_cast<std::uint8_t>((value >> 4) & 0x0F));
     }
@@ -99,10 +101,14 @@ void Instrument::shortMessage(std::span<const std::uint8_t> message) {
     case 38: {
         const int parameter = nrpnHigh_ * 128 + nrpnLow_;
         const int value = dataHigh_ * 128 + message[2];
-        if (parameter < static_cast<int>(edit_.size()))
+        if (parameter < static_cast<int>(edit_.size())) {
             edit_[static_cast<std::size_t>(parameter)] = static_cast<std::uint8_t>(value);
-        else if (parameter >= 384 && parameter < 384 + GlobalValues)
-            globals_[static_cast<std::size_t>(parameter - 384)] = value;
+        } else if (const GlobalTable::ModelTable* table = GlobalTable::ForModel(model_)) {
+            // The numbers the editor sends for its model.
+            for (const GlobalTable::Row& row : table->rows)
+                if (row.sent == parameter && row.index < GlobalIndices)
+                    globals_[static_cast<std::size_t>(row.index)] = value;
+        }
         break;
     }
     default: break;

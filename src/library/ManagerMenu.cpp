@@ -1,0 +1,226 @@
+#include "library/ManagerMenu.h"
+
+#include <array>
+#include <utility>
+
+#include "commands/ModPop.h"
+#include "commands/ProgramCommands.h"
+#include "commands/ProgramSend.h"
+#include "commands/Windows.h"
+#include "core/Declaration_Module.h"
+#include "core/Program_Module.h"
+#include "core/VEV_Format.h"
+#include "files/FileTypes.h"
+#include "files/Files_Module.h"
+#include "files/VEV_FileL_Module.h"
+#include "library/ProgramLibrary.h"
+#include "midi/MIDI_Module.h"
+
+namespace BankManager {
+namespace {
+using C = Command;
+
+MenuEntry Item(std::string name, std::string caption, std::string shortcut, Command command) {
+    return {std::move(name), std::move(caption), std::move(shortcut), command, false, {}};
+}
+MenuEntry Separator(std::string name) { return {std::move(name), "-", "", C::None, false, {}}; }
+MenuEntry Menu(std::string name, std::string caption, std::vector<MenuEntry> items) {
+    return {std::move(name), std::move(caption), "", C::None, false, std::move(items)};
+}
+MenuEntry ApplicationItem(std::string name, std::string caption) {
+    MenuEntry item = Item(std::move(name), std::move(caption), "", C::None);
+    item.applicationMenu = true;
+    return item;
+}
+
+std::vector<MenuEntry> BuildMenuBank() {
+    MenuEntry about = ApplicationItem("FileAbout", "About");
+    about.command = C::About;
+    MenuEntry osUpdate = ApplicationItem("HelpZiruder08OSUpdate", "Zuziv OS Update");
+    osUpdate.command = C::OsUpdate;
+    return {
+        Menu("UntitledMenu8", "File",
+             {
+                 Item("FileLoadAllZiruder08Data", "Load All Zuziv Data", "Cmd+O", C::LoadAllData),
+                 Item("FileSaveAllZiruder08Data", "Save All Zuziv Data", "Cmd+S", C::SaveAllData),
+                 Separator("UntitledSeparator"),
+                 Menu("FileLoadFactoryPresets", "Load Factory Presets",
+                      {Item("LoadFactoryPresetsZiruder08", "Zuziv", "", C::LoadFactoryPresets)}),
+                 Separator("UntitledSeparator0"),
+                 Item("FileProgramBanks", "Program Banks", "Cmd+B", C::ProgramBanks),
+                 Item("FilePhantomProgramBanks", "Phantom Program Banks", "Cmd+Shift+L", C::PhantomBanks),
+                 Separator("UntitledSeparator1"),
+                 Item("FileQuit", "Quit", "", C::Quit),
+             }),
+        Menu("FileMenu", "&Bank",
+             {
+                 Item("mnuCopy", "Copy", "Cmd+C", C::BankCopy),
+                 Item("mnuPaste", "Paste", "Cmd+V", C::BankPaste),
+                 Item("mnuRen", "Rename", "Cmd+N", C::BankRename),
+                 Item("mnuIni", "Initialize", "Cmd+I", C::BankInitialize),
+                 Item("EditProgramFromBank", "Edit Program From Bank", "Cmd+E", C::EditProgramFromBank),
+                 Separator("UntitledMenu6"),
+                 Item("BankNewBank", "New Bank", "", C::NewBank),
+                 Separator("UntitledMenu5"),
+                 Item("mnuLUD", "Load User Bank Data", "Cmd+Shift+O", C::LoadBank),
+                 Item("mnuSUD", "Save User Bank Data As", "Cmd+Shift+S", C::SaveBank),
+             }),
+        Menu("LibrarianMenu", "Librarian",
+             {
+                 Item("mnuLCopy", "Copy", "Cmd+Shift+Option+C", C::LibraryCopy),
+                 Item("mnuLPaste", "Paste", "Cmd+Shift+Option+V", C::LibraryPaste),
+                 Item("mnuLCut", "Cut", "Cmd+Shift+Option+X", C::LibraryCut),
+                 Item("mnuLDel", "Delete", "Cmd+Shift+Option+D", C::LibraryDelete),
+                 Item("EditProgramFromLib", "Edit Program From Lib", "Cmd+Shift+Option+E", C::EditProgramFromLib),
+                 Item("mnuLRen", "Rename Program", "Cmd+Shift+Option+N", C::LibraryRename),
+                 Separator("UntitledMenu3"),
+                 Item("mnuNEWL", "New Library", "", C::NewLibrary),
+                 Separator("UntitledMenu2"),
+                 Item("mnuRenCat", "Rename Category", "", C::RenameCategory),
+                 Item("EditClearCategory", "Clear Category", "", C::ClearCategory),
+                 Separator("UntitledMenu1"),
+                 Item("mnuLibLoad", "Load Zuziv File", "", C::LoadLibrary),
+                 Item("mnuLibSave", "Save Zuziv File As", "", C::SaveLibrary),
+                 Item("LibrarianLoadSingleProgram", "Load Single Program", "", C::LoadSingleProgram),
+                 Separator("UntitledMenu0"),
+                 Item("mnuLFUB", "Load From User Bank Data", "", C::LoadFromUserBank),
+                 Item("mnuAFT", "Add From Top Offspring", "", C::AddFromTopOffspring),
+             }),
+        Menu("MIDIMenu", "MIDI",
+             {
+                 Item("mnuRC", "Receive User Bank", "Cmd+R", C::ReceiveBank),
+                 Item("mnuTR", "Transmit User Bank", "Cmd+T", C::TransmitBank),
+                 Separator("UntitledSeparator2"),
+                 Item("MIDIMidiSetup", "MIDI Setup", "Cmd+M", C::MidiSetup),
+                 Item("MIDIGlobalSettings", "Global Settings", "Cmd+G", C::GlobalSettings),
+             }),
+        Menu("Options", "Options",
+             {
+                 Item("OptionsGenetics", "Program Genetics", "Cmd+Shift+G", C::Genetics),
+                 Item("OptionsPiano", "V-Piano", "Cmd+P", C::Piano),
+             }),
+        Menu("HelpMenu", "Help",
+             {
+                 Item("HelpRezavidHelp", "Zuziv Help", "", C::Help),
+                 about,
+                 Separator("UntitledSeparator3"),
+                 osUpdate,
+             }),
+    };
+}
+
+bool HasSelection(const ListView& list) { return list.rows > 0 && list.listIndex >= 0; }
+
+void ShowWindow(Program_Module::Window window) { Outlets::Windows->Show(window); }
+
+void SaveBank() {
+    const int bank = Program_Module::Cur_SBn;
+    if (!Declaration_Module::InStore(bank, 0)) return;
+    Files_Module::F_SAVE(Files_Module::KindBank, std::string("Bank ") + static_cast<char>('A' + bank), bank);
+}
+
+void EditProgramFromLib(const ManagerView& view) {
+    if (!HasSelection(view.library)) return;
+    if (const Zuziv_program* program = PROG_Lib_Module::Entry(PROG_Lib_Module::Cur_Cat, view.library.listIndex))
+        ZZZZZ::Send_Edit_Program(*program, true);
+}
+
+// Receive and transmit name the bank by Receive_TYPE 1-3.
+void Transfer(bool transmit) {
+    const int bank = Program_Module::Cur_SBn;
+    if (!Declaration_Module::InStore(bank, 0)) return;
+    MIDI_Module::Receive_TYPE = bank + 1;
+    if (!transmit) {
+        Outlets::ManagerWindow->ShowBankReceive();
+        return;
+    }
+    VEV_Format::Format_Program_Bank(bank, true);
+    Outlets::ManagerWindow->ShowBankTransmit();
+}
+}
+
+const std::vector<MenuEntry>& MenuBank() {
+    static const std::vector<MenuEntry> bar = BuildMenuBank();
+    return bar;
+}
+
+void RunCommand(Command command, const ManagerView& view) {
+    using Program_Module::Cur_SBn;
+    using Program_Module::Cur_SPr;
+    using Program_Module::Window;
+    switch (command) {
+    case C::None: break;
+    case C::LoadAllData: Files_Module::F_LOAD(Files_Module::KindAllBanks, "", 0, 0); break;
+    case C::SaveAllData: Files_Module::F_SAVE(Files_Module::KindAllBanks, "", 0); break;
+    // The factory banks replace all three banks in memory and rewrite every bank row.
+    case C::LoadFactoryPresets: VEV_FileL_Module::PreLoad_App(); break;
+    case C::ProgramBanks: Window_Menus::MenuShowBank(); break;
+    case C::PhantomBanks: ModPop::OpenFeatureWindow(ModPop::OfflineBanksWindow, 0, 0); break;
+    case C::Quit: Outlets::ManagerWindow->Close(); break;
+    case C::BankCopy: CopyFromBank(view); break;
+    case C::BankPaste: PasteToBank(view); break;
+    case C::BankRename: RenameB(view); break;
+    case C::BankInitialize:
+        ModPop::ProgramListMenu(ModPop::InitializeSlot, Cur_SBn, PROG_Lib_Module::Cur_InBank);
+        break;
+    case C::EditProgramFromBank:
+        if (!view.noGo) ModPop::ProgramListMenu(ModPop::SendCurrent, Cur_SBn, Cur_SPr);
+        break;
+    case C::NewBank: NewBank(); break;
+    case C::LoadBank: Files_Module::F_LOAD(Files_Module::KindBank, "", Cur_SBn, 0); break;
+    case C::SaveBank: SaveBank(); break;
+    case C::LibraryCopy: mnuLCopyAction(view); break;
+    case C::LibraryPaste: PasteToLibrary(); break;
+    case C::LibraryCut:
+        mnuLCopyAction(view);
+        mnuLDelAction(view);
+        break;
+    case C::LibraryDelete: mnuLDelAction(view); break;
+    case C::EditProgramFromLib: EditProgramFromLib(view); break;
+    case C::LibraryRename: RenameL(view); break;
+    case C::NewLibrary: PROG_Lib_Module::Libra_NewLibrary(); break;
+    case C::RenameCategory: Outlets::ManagerWindow->EditCategoryName(PROG_Lib_Module::Cur_Cat); break;
+    case C::ClearCategory:
+        if (view.library.rows > 0) PROG_Lib_Module::Libra_ClearCat(PROG_Lib_Module::Cur_Cat);
+        break;
+    case C::LoadLibrary: Files_Module::F_LOAD(Files_Module::KindLibraryLoad, "", 0, 0); break;
+    case C::SaveLibrary: Files_Module::F_SAVE(Files_Module::KindLibrarySave, "", 0); break;
+    case C::LoadSingleProgram: Files_Module::F_LOAD(Files_Module::KindSingleProgram, "", 0, 0); break;
+    case C::LoadFromUserBank: LoadFromUserBank(); break;
+    case C::AddFromTopOffspring: CopyFromTopToLib(); break;
+    case C::ReceiveBank: Transfer(false); break;
+    case C::TransmitBank: Transfer(true); break;
+    case C::MidiSetup: MIDI_Module::Show_MIDI_Setup(); break;
+    case C::GlobalSettings: ShowWindow(Window::Globals); break;
+    case C::Genetics: ModPop::OpenFeatureWindow(ModPop::GeneticsWindow, 0, 0); break;
+    case C::Piano: ModPop::EditorsListMenu("Piano"); break;
+    case C::Help: Outlets::ManagerWindow->OpenHelpPage(); break;
+    case C::About: ShowWindow(Window::About); break;
+    case C::OsUpdate: ShowWindow(Window::OsUpdate); break;
+    case C::AddCurrentProgram: PROG_Lib_Module::Libra_AddCurrent(); break;
+    }
+}
+
+void PushB_Action(int index, const ManagerView& view) {
+    static constexpr std::array<Command, 8> buttons = {C::AddCurrentProgram, C::LoadBank,    C::SaveBank,
+                                                       C::ReceiveBank,       C::TransmitBank, C::LoadLibrary,
+                                                       C::SaveLibrary,       C::NewLibrary};
+    if (index < 0 || index >= static_cast<int>(buttons.size())) return;
+    RunCommand(buttons[static_cast<std::size_t>(index)], view);
+}
+
+void PrGridMenu(const ManagerView& view, int x, int y) {
+    static constexpr std::array<Command, 4> commands = {C::BankCopy, C::BankPaste, C::BankRename, C::BankInitialize};
+    const int chosen = Program_Module::PopMenu({"Copy", "Paste", "Rename", "Initialize"}, x, y);
+    if (chosen >= 0 && chosen < static_cast<int>(commands.size())) RunCommand(commands[static_cast<std::size_t>(chosen)], view);
+}
+
+void LbGridMenu(const ManagerView& view, int x, int y) {
+    static constexpr std::array<Command, 5> commands = {C::LibraryCopy, C::LibraryPaste, C::LibraryCut,
+                                                        C::LibraryDelete, C::LibraryRename};
+    constexpr int SelectAll = 6;
+    const int chosen = Program_Module::PopMenu({"Copy", "Paste", "Cut", "Delete", "Rename", "-", "Select All"}, x, y);
+    if (chosen == SelectAll) Outlets::ManagerWindow->SelectAllLibraryRows();
+    else if (chosen >= 0 && chosen < static_cast<int>(commands.size())) RunCommand(commands[static_cast<std::size_t>(chosen)], view);
+}
+}

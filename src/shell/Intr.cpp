@@ -1,0 +1,64 @@
+#include "shell/Intr.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+#include "controls/ControlFaces.h"
+#include "shell/EditX.h"
+#include "shell/Menus.h"
+#include "shell/SplashPicture.h"
+
+void QtTicker::Start(int periodMs, std::function<void()> tick) {
+    QObject::disconnect(connection_);
+    connection_ = QObject::connect(&timer_, &QTimer::timeout, std::move(tick));
+    timer_.start(periodMs);
+}
+
+void QtTicker::Stop() { timer_.stop(); }
+
+Intr::Intr(SplashSchedule::Ticker& ticks)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), Timer3_(ticks) {
+    Labver = new QLabel(this);
+    Labver->setGeometry(361, 132, 160, 17);
+    Labver->setFont(ControlFaces::TextFont(11));
+    QPalette text = Labver->palette();
+    text.setColor(QPalette::WindowText, ControlFaces::Rgb(0x000040));
+    Labver->setPalette(text);
+    Labver->setTextFormat(Qt::PlainText);
+
+    InitSplash();
+    Labver->setText("Version " + QCoreApplication::applicationVersion());
+    Timer3_.Start(SplashSchedule::PeriodMs, [this] { Timer3_Action(); });
+}
+
+Intr::~Intr() { Timer3_.Stop(); }
+
+void Intr::InitSplash() {
+    setFixedSize(SplashPicture::Size);
+    // The window is cut to the picture's outline: no frame, no corners.
+    setMask(SplashPicture::Outline());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+}
+
+void Intr::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    SplashPicture::Draw(painter);
+}
+
+void Intr::Timer3_Action() {
+    switch (schedule_.Tick()) {
+    case SplashSchedule::Step::Nothing: break;
+    case SplashSchedule::Step::MakeMenus: Menus::Get(); break;
+    case SplashSchedule::Step::ShowMainWindow:
+        EditX::Get().show();
+        Timer3_.Stop();
+        close();
+        break;
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The splash window: the splash picture without a frame, cut to its outline,
+// centred on the screen, with the version on it. Its 400 ms tick drives the
+// rest of the visible start-up (SplashSchedule): the category menu on the 2nd
+// tick, the main window shown and the splash closed on the 6th.
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "shell/SplashSchedule.h"
+
+class QLabel;
+
+// The tick as a Qt timer.
+class QtTicker : public SplashSchedule::Ticker {
+public:
+    void Start(int periodMs, std::function<void()> tick) override;
+    void Stop() override;
+
+private:
+    QTimer timer_;
+    QMetaObject::Connection connection_;
+};
+
+class Intr : public QWidget {
+    Q_OBJECT
+public:
+    // Lays the window out and starts the tick; the caller shows it.
+    explicit Intr(SplashSchedule::Ticker& ticks);
+    ~Intr() override;
+
+    QLabel* Labver = nullptr;
+    int g3() const { return schedule_.g3(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void InitSplash();
+    void Timer3_Action();
+
+    SplashSchedule::Ticker& Timer3_;
+    SplashSchedule::Schedule schedule_;
+};

@@ -1,0 +1,6 @@
+#include "shell/QtBrowser.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+void QtBrowser::Open(const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); }

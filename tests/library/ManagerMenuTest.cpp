@@ -1,0 +1,239 @@
+// The bank manager's menu bar as data, and what its commands, push buttons and
+// list menus do.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "ManagerFixture.h"
+#include "core/VEV_Format.h"
+#include "library/ManagerMenu.h"
+#include "midi/MIDI_Module.h"
+
+using namespace BankManager;
+
+namespace {
+using Menus = ManagerTest;
+using Program_Module::Window;
+
+// Every entry below the menus, depth first.
+void Walk(const std::vector<MenuEntry>& entries, const std::function<void(const MenuEntry&)>& visit) {
+    for (const MenuEntry& entry : entries) {
+        visit(entry);
+        Walk(entry.items, visit);
+    }
+}
+
+TEST_F(Menus, TheBarHoldsSixMenusWithUniqueNamesShortcutsAndCommands) {
+    const struct {
+        const char* caption;
+        std::vector<std::string> items;
+    } expected[] = {
+        {"File",
+         {"Load All Zuziv Data", "Save All Zuziv Data", "-", "Load Factory Presets", "-", "Program Banks",
+          "Phantom Program Banks", "-", "Quit"}},
+        {"&Bank",
+         {"Copy", "Paste", "Rename", "Initialize", "Edit Program From Bank", "-", "New Bank", "-",
+          "Load User Bank Data", "Save User Bank Data As"}},
+        {"Librarian",
+         {"Copy", "Paste", "Cut", "Delete", "Edit Program From Lib", "Rename Program", "-", "New Library", "-",
+          "Rename Category", "Clear Category", "-", "Load Zuziv File", "Save Zuziv File As", "Load Single Program", "-",
+          "Load From User Bank Data", "Add From Top Offspring"}},
+        {"MIDI", {"Receive User Bank", "Transmit User Bank", "-", "MIDI Setup", "Global Settings"}},
+        {"Options", {"Program Genetics", "V-Piano"}},
+        {"Help", {"Zuziv Help", "About", "-", "Zuziv OS Update"}},
+    };
+    const std::vector<MenuEntry>& bar = MenuBank();
+    ASSERT_EQ(bar.size(), std::size(expected));
+    for (std::size_t m = 0; m < bar.size(); ++m) {
+        EXPECT_EQ(bar[m].caption, expected[m].caption);
+        std::vector<std::string> captions;
+        for (const MenuEntry& item : bar[m].items) captions.push_back(item.caption);
+        EXPECT_EQ(captions, expected[m].items) << expected[m].caption;
+    }
+
+    std::set<std::string> names, shortcuts;
+    std::set<Command> commands;
+    std::vector<std::string> applicationItems;
+    int commandItems = 0;
+    Walk(bar, [&](const MenuEntry& entry) {
+        EXPECT_TRUE(names.insert(entry.name).second) << "name " << entry.name;
+        if (!entry.shortcut.empty()) {
+            EXPECT_TRUE(shortcuts.insert(entry.shortcut).second) << "shortcut " << entry.shortcut;
+        }
+        if (entry.applicationMenu) applicationItems.push_back(entry.caption);
+        const bool runs = entry.caption != "-" && entry.items.empty();
+        EXPECT_EQ(entry.command != Command::None, runs) << entry.name;
+        if (entry.command != Command::None) {
+            ++commandItems;
+            EXPECT_TRUE(commands.insert(entry.command).second) << "one item per command: " << entry.name;
+        }
+    });
+    EXPECT_EQ(commandItems, 37);
+    EXPECT_EQ(shortcuts.size(), 23u);
+    EXPECT_EQ(applicationItems, (std::vector<std::string>{"About", "Zuziv OS Update"}));
+    const MenuEntry& presets = bar[0].items[3];
+    ASSERT_EQ(presets.items.size(), 1u);
+    EXPECT_EQ(presets.items[0].caption, "Zuziv");
+    EXPECT_EQ(bar[1].items[8].name, "mnuLUD");
+    EXPECT_EQ(bar[3].items[1].name, "mnuTR");
+}
+
+TEST_F(Menus, CommandsThatBringUpAnotherWindow) {
+    const struct {
+        Command command;
+        std::vector<Window> shown;
+        std::vector<std::string> manager;
+    } cases[] = {
+        {Command::ProgramBanks, {Window::ProgramBanks}, {}},
+        {Command::PhantomBanks, {Window::OfflineBanks}, {}},
+        {Command::Genetics, {Window::Genetics}, {}},
+        {Command::Piano, {Window::Piano}, {}},
+        {Command::GlobalSettings, {Window::Globals}, {}},
+        {Command::About, {Window::About}, {}},
+        {Command::OsUpdate, {Window::OsUpdate}, {}},
+        {Command::Quit, {}, {"close"}},
+        {Command::Help, {}, {"help page"}},
+        {Command::RenameCategory, {}, {"edit category 6"}},
+    };
+    PROG_Lib_Module::Cur_Cat = 6;
+    for (const auto& c : cases) {
+        windows.shown.clear();
+        manager.journal.clear();
+        RunCommand(c.command, View({}, {}));
+        EXPECT_EQ(windows.shown, c.shown) << static_cast<int>(c.command);
+        EXPECT_EQ(manager.journal, c.manager) << static_cast<int>(c.command);
+    }
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(Menus, FileCommandsAndButtonsOpenTheirDialogs) {
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        const char* title;
+        const char* suggested;
+    } cases[] = {
+        {"load all", [] { RunCommand(Command::LoadAllData, {}); }, "Load Zuziv All Banks Data", ""},
+        {"save all", [] { RunCommand(Command::SaveAllData, {}); }, "Save Zuziv All Banks Data As", ""},
+        {"load bank", [] { RunCommand(Command::LoadBank, {}); }, "Load Zuziv Program Bank", ""},
+        {"save bank", [] { RunCommand(Command::SaveBank, {}); }, "Save Zuziv Program Bank As", "Bank C"},
+        {"bank Load button", [] { PushB_Action(1, {}); }, "Load Zuziv Program Bank", ""},
+        {"bank Save button", [] { PushB_Action(2, {}); }, "Save Zuziv Program Bank As", "Bank C"},
+        {"load library", [] { RunCommand(Command::LoadLibrary, {}); }, "Load Zuziv Programs", ""},
+        {"library Load button", [] { PushB_Action(5, {}); }, "Load Zuziv Programs", ""},
+        {"save library", [] { RunCommand(Command::SaveLibrary, {}); }, "Save Zuziv Program Library As", ""},
+        {"library Save button", [] { PushB_Action(6, {}); }, "Save Zuziv Program Library As", ""},
+        {"single program", [] { RunCommand(Command::LoadSingleProgram, {}); }, "Load Zuziv Program", ""},
+    };
+    Program_Module::Cur_SBn = 2;
+    FillCategory(1, 1);
+    for (const auto& c : cases) {
+        dialogs = {};
+        c.run();
+        ASSERT_EQ(dialogs.shown.size(), 1u) << c.what;
+        EXPECT_EQ(dialogs.shown[0].title, c.title) << c.what;
+        EXPECT_EQ(dialogs.shown[0].suggestedName, c.suggested) << c.what;
+    }
+}
+
+TEST_F(Menus, ReceiveAndTransmitNameTheBankShown) {
+    Program_Module::Cur_SBn = 1;
+    RunCommand(Command::ReceiveBank, {});
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, 2);
+    EXPECT_TRUE(VEV_Format::Q_BANK_Q.empty());
+    MIDI_Module::Receive_TYPE = 0;
+    PushB_Action(4, {});
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, 2);
+    ASSERT_EQ(VEV_Format::Q_BANK_Q.size(), 128u);
+    EXPECT_EQ(VEV_Format::Q_BANK_Q[127], ZZZZZ::Format_Zuziv_Program(Slot(1, 127), 1, 127));
+    EXPECT_EQ(manager.journal, (std::vector<std::string>{"receive window", "transmit window"}));
+    EXPECT_TRUE(Sent().empty()) << "each transfer starts from its window";
+}
+
+TEST_F(Menus, InitializeWritesTheSlotLastSelectedInTheCurrentBank) {
+    Zuziv_program initial;
+    initial.INITIALIZE();
+    ShowBank(1);
+    Change_BankSelection(16, View({16}, {}));
+    ShowBank(2);
+    Sent();
+    RunCommand(Command::BankInitialize, View({}, {}));
+    EXPECT_EQ(Slot(2, 16), initial);
+    EXPECT_EQ(SentDumps().program, (std::vector<std::pair<int, int>>{{2, 16}}));
+}
+
+TEST_F(Menus, EditProgramCommandsSendToTheEditBuffer) {
+    Declaration_Module::EVL_EDIT = Pattern(3, "Edit Buffer");
+    Program_Module::Cur_SBn = 2;
+    Program_Module::Cur_SPr = 33;
+    ManagerView view = View({}, {});
+    view.noGo = true;
+    RunCommand(Command::EditProgramFromBank, view);
+    EXPECT_TRUE(Sent().empty()) << "not while a category name is edited";
+    view.noGo = false;
+    RunCommand(Command::EditProgramFromBank, view);
+    EXPECT_EQ(Sent(), std::vector<Bytes>{ZZZZZ::Format_Zuziv_Program_Edit(Slot(2, 33))});
+
+    FillCategory(3, 3);
+    PROG_Lib_Module::Libra_DisplayCat(3);
+    RunCommand(Command::EditProgramFromLib, View({}, {}));
+    EXPECT_TRUE(Sent().empty()) << "no library row selected";
+    RunCommand(Command::EditProgramFromLib, View({}, {2, 0}));
+    EXPECT_EQ(Sent(), std::vector<Bytes>{ZZZZZ::Format_Zuziv_Program_Edit(*PROG_Lib_Module::Entry(3, 2))});
+    EXPECT_EQ(displayed.size(), 2u) << "both show the edit buffer again";
+}
+
+TEST_F(Menus, ClearCategoryAndAddCurrentActOnTheCategoryShown) {
+    FillCategory(3, 3);
+    PROG_Lib_Module::Libra_DisplayCat(3);
+    RunCommand(Command::ClearCategory, {});
+    EXPECT_EQ(PROG_Lib_Module::LIB_SIZE(3), 3) << "an empty list clears nothing";
+    RunCommand(Command::ClearCategory, View({}, {}));
+    EXPECT_EQ(PROG_Lib_Module::LIB_SIZE(3), 0);
+    EXPECT_TRUE(asker.questions.empty());
+
+    Declaration_Module::EVL_EDIT = Pattern(5, "Edit Buffer");
+    PushB_Action(0, {});
+    EXPECT_EQ(Names(3), std::vector<std::string>{"Edit Buffer"});
+}
+
+TEST_F(Menus, FactoryPresetsReplaceTheBanksAndRewriteEveryRow) {
+    Declaration_Module::win_PRX = 1;
+    RunCommand(Command::LoadFactoryPresets, {});
+    EXPECT_EQ(Slot(2, 127).Data(), std::vector<std::uint8_t>(VEV_FileL_Module::FactoryBanks(0x25).end() - 256,
+                                                             VEV_FileL_Module::FactoryBanks(0x25).end()));
+    std::size_t bankRows = 0;
+    for (const std::string& line : windows.journal) bankRows += line.rfind("bank row ", 0) == 0;
+    EXPECT_EQ(bankRows, 384u) << "every row once";
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(Menus, TheListMenusRunTheirCommands) {
+    FillCategory(0, 3);
+    PROG_Lib_Module::Libra_DisplayCat(0);
+    Program_Module::Cur_SBn = 1;
+    Bank_DisplayAll();
+
+    menus.Choose("Copy");
+    PrGridMenu(View({4, 6}, {}), 10, 20);
+    ASSERT_EQ(Declaration_Module::COPY_PRG.size(), 2u);
+    EXPECT_EQ(menus.shown().back().at.x, 10);
+
+    menus.Choose("Paste");
+    LbGridMenu(View({}, {}), 0, 0);
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"Lib 0", "Lib 1", "Lib 2", "Slot 1:4", "Slot 1:6"}));
+
+    menus.Choose("Select All");
+    LbGridMenu(View({}, {}), 0, 0);
+    EXPECT_EQ(manager.journal.back(), "select all");
+
+    menus.Choose("Delete");
+    LbGridMenu(View({}, {0, 3}), 0, 0);
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"Lib 1", "Lib 2", "Slot 1:6"}));
+
+    menus.Dismiss();
+    LbGridMenu(View({}, {0}), 0, 0);
+    EXPECT_EQ(PROG_Lib_Module::LIB_SIZE(0), 3);
+}
+}

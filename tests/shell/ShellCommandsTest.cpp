@@ -1,0 +1,323 @@
+// The shell's commands without a window: the panel command codes, the menu
+// items, the model switch, the shared category menu, the splash schedule and
+// the trace lines, against a journal of what they reach and the recorded wire.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ShellJournal.h"
+#include "commands/CommandsTestSupport.h"
+#include "core/Categories.h"
+#include "core/Trace.h"
+#include "core/ZZZZZ.h"
+#include "files/FileFakes.h"
+#include "files/MainSettings.h"
+#include "midi/MIDI_Input.h"
+#include "shell/DebugText.h"
+#include "shell/MenuEdit.h"
+#include "shell/Menus.h"
+#include "shell/PanelCommands.h"
+#include "shell/SplashSchedule.h"
+
+namespace {
+using Entries = std::vector<std::string>;
+
+// The journal, with each message sent to the instrument added in order.
+class ShellCommands : public CommandsTest {
+protected:
+    void SetUp() override {
+        CommandsTest::SetUp();
+        journal.Wire(true);
+        Outlets::Messages.Set(&messages);
+        Outlets::FileDialogs.Set(&dialogs);
+    }
+
+    // What the last command did: journal entries, then messages sent, dialogs and notices.
+    Entries Done() {
+        Entries done = journal.entries;
+        for (const Bytes& message : Wire()) {
+            const std::size_t shown = message.size() <= 8 ? message.size() : 4;
+            done.push_back("sent " + std::to_string(message.size()) + ": " +
+                           DebugText::HexForm(std::span(message).first(shown)));
+        }
+        for (const auto& dialog : dialogs.shown) done.push_back("dialog " + dialog.title);
+        for (const auto& notice : messages.notices) done.push_back("notice " + notice);
+        journal.entries.clear();
+        port.sent.clear();
+        dialogs.shown.clear();
+        messages.notices.clear();
+        return done;
+    }
+
+    ShellJournal journal;
+    FakeNotices messages;
+    FakeDialogs dialogs;
+};
+
+TEST_F(ShellCommands, EachPanelCodeReachesItsCommand) {
+    Declaration_Module::EVL_EDIT = Pattern(1);
+    const struct {
+        int code;
+        int value;
+        Entries done;
+    } cases[] = {
+        {98, 0, {"page 98"}},
+        {97, 0, {"page 97"}},
+        {71, 0, {"sent 5: F0 1 25 6 F7 "}},
+        {70, 0, {"sent 298: F0 1 25 3 "}},
+        {800, 0, {"snapshot"}},
+        {104, 0, {"show WriteProgram"}},
+        {503, 0, {"show Genetics"}},
+        {106, 0, {"show Globals"}},
+        {505, 0, {"show Morpher"}},
+        {76, 0, {}},
+        {74, 0, {"pen menu at 623,38"}},
+        {200, 0, {"show Piano"}},
+        {508, 0, {"show OfflineBanks"}},
+        {99, 0, {"show ProgramBanks"}},
+        {300, 0, {"functions on track 0"}},
+        {303, 0, {"functions on track 3"}},
+        {500, 0, {"step editor on track 0"}},
+        {502, 0, {"step editor on track 2"}},
+        {ModuleNew::StepEditorTrack4, 0, {"step editor on track 3"}},
+        {400, 0, {"reset track 0"}},
+        {403, 0, {"reset track 3"}},
+        {600, 1, {"link 600 1"}},
+        {601, 1, {"link 601 1"}},
+        {700, 0, {"templates"}},
+        // Codes no control sends, and the bank manager and snapshot windows'
+        // codes, which the dispatcher does not reach (501 is a step editor here).
+        {0, 0, {}},
+        {304, 0, {}},
+        {404, 0, {}},
+        {501, 0, {"step editor on track 1"}},
+        {506, 0, {}},
+        {9999, 0, {}},
+    };
+    for (const auto& c : cases) {
+        ModuleNew::SendCommandMessage(3, c.code, 17, c.value);
+        EXPECT_EQ(Done(), c.done) << c.code;
+    }
+    EXPECT_TRUE(ModuleNew::SYNCosc);
+    EXPECT_TRUE(ModuleNew::SYNCenv);
+    ModuleNew::SendCommandMessage(0, 601, 0, 0);
+    EXPECT_FALSE(ModuleNew::SYNCenv);
+    EXPECT_EQ(Done(), (Entries{"link 601 0"}));
+}
+
+TEST_F(ShellCommands, ACommandIsAvailableOnlyWhereItsTargetIsBuilt) {
+    std::vector<int> codes;
+    for (const ModuleNew::CommandRow& row : ModuleNew::CommandTable())
+        for (int code = row.first; code <= row.last; ++code) codes.push_back(code);
+    const auto available = [&codes] {
+        std::vector<int> can;
+        for (int code : codes)
+            if (ModuleNew::CommandAvailable(code)) can.push_back(code);
+        return can;
+    };
+
+    // Nothing but the editor itself: the pages, receive, send and the link switches.
+    journal.windowsBuilt = false;
+    journal.sequencerBuilt = false;
+    Outlets::Snapshots.Clear();
+    EXPECT_EQ(available(), (std::vector<int>{98, 97, 71, 70, 600, 601}));
+
+    journal.windowsBuilt = true;
+    journal.sequencerBuilt = true;
+    journal.Wire(true);
+    std::vector<int> all = codes;
+    std::erase(all, 76);
+    EXPECT_EQ(available(), all);
+    EXPECT_FALSE(ModuleNew::CommandAvailable(9999));
+}
+
+TEST_F(ShellCommands, EachMenuItemRunsItsCommand) {
+    Declaration_Module::EVL_EDIT = Pattern(4, "Edited");
+    const struct {
+        const char* name;
+        int index;
+        Entries done;
+    } cases[] = {
+        {"ProgramLoadSingleProgram", 0, {"dialog Load Zuziv Program"}},
+        {"ProgramSaveSingleProgram", 0, {"dialog Save Zuziv Program As"}},
+        {"FilePreferences", 0, {"show Preferences"}},
+        {"FileQuit", 0, {"close main window"}},
+        {"ToggleControls", 0, {"switch pages"}},
+        {"meuCopyP", 0, {}},
+        {"EditPasteProgram", 0, {"sent 298: F0 1 25 3 "}},
+        {"ProgramWriteProgram", 0, {"show WriteProgram"}},
+        {"meuRenP", 0, {"rename ED"}},
+        {"meuIniP", 0, {"sent 298: F0 1 25 3 "}},
+        {"MIDIReceiveCurrentProgram", 0, {"sent 5: F0 1 25 6 F7 "}},
+        {"MIDITransmitCurrentProgram", 0, {"sent 298: F0 1 25 3 "}},
+        {"mueMainSet", 0, {"show Globals"}},
+        {"meuMIDISet", 0, {"show MidiSetup"}},
+        {"OptionsVPiano", 0, {"show Piano"}},
+        {"DisplayM", 75, {"size 862x522"}},
+        {"AppleAbout", 0, {"show About"}},
+        {"HelpHelpOnLine", 0, {"browse https://www.zuziv.example/"}},
+        {"HelpZiruder08OSUpdate", 0, {"show OsUpdate"}},
+    };
+    for (const auto& c : cases) {
+        const MenuEdit::Item* item = MenuEdit::Find(c.name, c.index);
+        ASSERT_NE(item, nullptr) << c.name;
+        item->action(item->index);
+        EXPECT_EQ(Done(), c.done) << c.name;
+    }
+    // Copy left the edit buffer alone on the clipboard; Paste put it into the current slot.
+    EXPECT_EQ(Declaration_Module::COPY_PRG, std::vector<Zuziv_program>{Pattern(4, "Edited")});
+    EXPECT_EQ(Slot(Program_Module::Cur_SBn, Program_Module::Cur_SPr), Pattern(4, "Edited"));
+
+    // Global Settings with no model does nothing.
+    ModuleNew::ZUZIV_MODEL = 0;
+    MenuEdit::Find("mueMainSet")->action(0);
+    EXPECT_EQ(Done(), Entries{});
+}
+
+TEST_F(ShellCommands, ZoomSizesDropTheFraction) {
+    const struct {
+        int percent;
+        MenuEdit::Size size;
+    } cases[] = {{50, {575, 354}},   {60, {690, 421}},   {75, {862, 522}},   {80, {920, 555}},  {90, {1035, 622}},
+                 {100, {1150, 689}}, {110, {1265, 756}}, {125, {1437, 857}}, {150, {1725, 1024}}};
+    for (const auto& c : cases) EXPECT_EQ(MenuEdit::ZoomSize(c.percent), c.size) << c.percent;
+}
+
+TEST_F(ShellCommands, AModelChangeIsKeptForTheNextStartAndEndsInTheExitQuestion) {
+    TempFolder folder;
+    for (const int model : {ModuleNew::ModelKeyboard, ModuleNew::ModelDesktop}) {
+        ModuleNew::ChangeModel(model);
+        EXPECT_EQ(Done(), (Entries{"close main window", "notice Please restart the Zuziv Editor."})) << model;
+        const std::string settings = folder.Text("kestrune.ini");
+        EXPECT_EQ(settings.substr(settings.rfind('\n', settings.size() - 2) + 1), std::to_string(model) + "\n");
+    }
+    // The running editor keeps its model and header.
+    EXPECT_EQ(ModuleNew::ZUZIV_MODEL, ModuleNew::ModelDesktop);
+    EXPECT_EQ(Declarations::QHEAD, (Bytes{0xF0, 0x01, 0x25}));
+    ModuleNew::ChangeModel(38);
+    EXPECT_EQ(Done(), Entries{});
+
+    // A settings file that cannot be written is reported, and the notice still comes.
+    std::filesystem::remove(folder.File("kestrune.ini"));
+    std::filesystem::create_directories(folder.Path() / "kestrune.ini" / "inside");
+    ModuleNew::ChangeModel(ModuleNew::ModelKeyboard);
+    EXPECT_EQ(Done(), (Entries{"close main window", "notice Couldn't save the settings.",
+                               "notice Please restart the Zuziv Editor."}));
+}
+
+TEST_F(ShellCommands, TheCategoryMenuAppliesTheChoiceToItsTarget) {
+    FillBanks();
+    Declaration_Module::EVL_EDIT = Pattern(9);
+    PROG_Lib_Module::CatLabel[0] = "- Not Assigned -";
+    PROG_Lib_Module::CatLabel[7] = "Sync";
+    PROG_Lib_Module::CatLabel[23] = "Last";
+    PROG_Lib_Module::CatLabel[24] = "Beyond";
+    Menus& categories = Menus::Get();
+    const MenuModel& rows = categories.CatMenu();
+    ASSERT_EQ(rows.size(), 24u);
+    EXPECT_EQ(rows.front().text, "0 - Not Assigned -");
+    EXPECT_EQ(rows[7].text, "7 Sync");
+    EXPECT_EQ(rows.back().text, "23 Last");
+    // Made once: a name changed later keeps its old row, its number still applies.
+    PROG_Lib_Module::CatLabel[7] = "Renamed";
+    EXPECT_EQ(Menus::Get().CatMenu()[7].text, "7 Sync");
+
+    menus.Choose("7 Sync");
+    categories.PopCatMenu("ED");
+    EXPECT_EQ(Declaration_Module::EVL_EDIT.Cat(), 7);
+    EXPECT_EQ(Done(), (Entries{"sent 298: F0 1 25 3 "}));
+    EXPECT_EQ(displayed.size(), 1u);
+
+    categories.Bn = 2;
+    categories.Pr = 127;
+    menus.Choose("23 Last");
+    categories.PopCatMenu("BN");
+    EXPECT_EQ(Slot(2, 127).Cat(), 23);
+    EXPECT_EQ(Slot(2, 127).Name(), "Slot 2:127      ");
+    EXPECT_EQ(Done(), (Entries{"sent 300: F0 1 25 2 "}));
+
+    menus.Choose("0 - Not Assigned -");
+    categories.PopCatMenu("RN");
+    menus.Choose("7 Sync");
+    categories.PopCatMenu("WR");
+    EXPECT_EQ(Done(), (Entries{"rename dialog category 0", "write dialog category 7"}));
+
+    // Dismissed: nothing applied, the target kept.
+    const Zuziv_program before = Declaration_Module::EVL_EDIT;
+    menus.Dismiss();
+    categories.PopCatMenu("ED");
+    EXPECT_EQ(categories.Typex, "ED");
+    EXPECT_EQ(Declaration_Module::EVL_EDIT, before);
+    // A target slot outside the banks, and an unknown target, do nothing.
+    categories.Bn = 3;
+    menus.Choose("7 Sync");
+    categories.PopCatMenu("BN");
+    menus.Choose("7 Sync");
+    categories.PopCatMenu("XX");
+    EXPECT_EQ(Done(), Entries{});
+    EXPECT_EQ(menus.shown().size(), 7u);
+}
+
+TEST(SplashSchedule, TheMenusComeOnTheSecondTickAndTheMainWindowOnTheSixth) {
+    using SplashSchedule::Step;
+    SplashSchedule::Schedule schedule;
+    const struct {
+        Step step;
+        int g3;
+    } ticks[] = {{Step::Nothing, 1},        {Step::MakeMenus, 2}, {Step::Nothing, 3}, {Step::Nothing, 7},
+                 {Step::Nothing, 8},        {Step::ShowMainWindow, 9}, {Step::Nothing, 9}, {Step::Nothing, 9}};
+    int tick = 0;
+    for (const auto& t : ticks) {
+        ++tick;
+        EXPECT_EQ(schedule.Tick(), t.step) << "tick " << tick;
+        EXPECT_EQ(schedule.g3(), t.g3) << "tick " << tick;
+    }
+}
+
+TEST(DebugText, LinesListEachByteInHexWithoutLeadingZeros) {
+    const Bytes request = {0xF0, 0x01, 0x25, 0x06, 0xF7};
+    const Bytes zero = {0x00, 0x0F, 0x10, 0xFF};
+    EXPECT_EQ(DebugText::PrintXS(request), "TRN (5) F0 1 25 6 F7 \r\n");
+    EXPECT_EQ(DebugText::PrintXS({}), "TRN (0) \r\n");
+    EXPECT_EQ(DebugText::PrintXR(zero), "REC (4) 0 F 10 FF \r\n");
+    EXPECT_EQ(DebugText::PrintX(zero), "(4) 0 F 10 FF \r\n");
+    EXPECT_EQ(DebugText::PrintXL(zero, 2), "(4) 0 F \r\n");
+    EXPECT_EQ(DebugText::PrintXL(zero, 9), "(4) 0 F 10 FF \r\n");
+    EXPECT_EQ(DebugText::PrintXL(zero, -1), "(4) \r\n");
+    EXPECT_EQ(DebugText::PrintC(10, 0, 255, "\n"), "A 0 FF\n");
+}
+
+class RecordedTrace : public TraceView {
+public:
+    void PrintXS(std::span<const std::uint8_t> message) override { lines.push_back(DebugText::PrintXS(message)); }
+    std::vector<std::string> lines;
+};
+
+TEST_F(ShellCommands, TheTraceListsBuiltEditBufferDumpsAndReceivedBlocksOnlyWhileOn) {
+    RecordedTrace trace;
+    Outlets::Trace.Set(&trace);
+    const Bytes block = {0xB0, 99, 1};
+    ZZZZZ::Format_Zuziv_Program_Edit(Pattern(2));
+    MIDI_Module::SysexFilter(block);
+    EXPECT_TRUE(trace.lines.empty());
+
+    Declarations::Debugon = true;
+    const Bytes dump = ZZZZZ::Format_Zuziv_Program_Edit(Pattern(2));
+    ZZZZZ::Format_Zuziv_Program(Pattern(2), 0, 1);  // program dumps are not traced
+    MIDI_Module::SysexFilter(block);
+    ASSERT_EQ(trace.lines.size(), 2u);
+    EXPECT_EQ(trace.lines[0], DebugText::PrintXS(dump));
+    EXPECT_EQ(trace.lines[0].substr(0, 20), "TRN (298) F0 1 25 3 ");
+    EXPECT_EQ(trace.lines[1], "TRN (3) B0 63 1 \r\n");
+}
+
+TEST_F(ShellCommands, TheSharedMessageWindowsAnswerIsLeftInOKSelect) {
+    messages.answer = 2;
+    ZZZZZ::MOKBox("Overwrite?");
+    EXPECT_EQ(Declaration_Module::OKSelect, 2);
+    messages.answer = 1;
+    ZZZZZ::MqBOX("Sure?");
+    EXPECT_EQ(Declaration_Module::OKSelect, 1);
+    EXPECT_EQ(messages.questions, (std::vector<std::string>{"Overwrite?", "Sure?"}));
+}
+}

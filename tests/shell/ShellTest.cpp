@@ -1,0 +1,297 @@
+// The shell as the user reaches it, built through the composition point: the
+// menu bar as a table, every toolbar button pressed, the exit question, a
+// model change, the splash's schedule and the category menu of the panel.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <filesystem>
+
+#include "EditorFixture.h"
+#include "ShellJournal.h"
+#include "controls/QelBut.h"
+#include "core/Categories.h"
+#include "editor/EditACon.h"
+#include "shell/Intr.h"
+#include "shell/Menus.h"
+#include "shell/SplashPicture.h"
+
+namespace {
+namespace fs = std::filesystem;
+using Shell = EditorTest;
+using Program_Module::Window;
+
+constexpr const char* ShutDownFiles[] = {"qelzuzmid.ini", "zuziv4.dat", "kestrune.ini"};
+
+std::string FolderFile(const QTemporaryDir& folder, const char* name) {
+    return folder.filePath(name).toStdString();
+}
+
+void RemoveShutDownFiles(const QTemporaryDir& folder) {
+    for (const char* name : ShutDownFiles) fs::remove(FolderFile(folder, name));
+}
+
+std::vector<std::string> ShutDownFilesPresent(const QTemporaryDir& folder) {
+    std::vector<std::string> present;
+    for (const char* name : ShutDownFiles)
+        if (fs::exists(FolderFile(folder, name))) present.emplace_back(name);
+    return present;
+}
+
+std::string LastLine(const std::string& path) {
+    std::ifstream in(path);
+    std::string line, last;
+    while (std::getline(in, line)) last = line;
+    return last;
+}
+
+// One row per menu and item: "menu <name> <caption>", or an item's
+// "<name>|<caption>|<shortcut>|<on or off>", "|checked" for a check mark.
+std::vector<std::string> MenuRows(const QMenuBar& bar) {
+    std::vector<std::string> rows;
+    for (const QAction* head : bar.actions()) {
+        const QMenu* menu = head->menu();
+        rows.push_back("menu " + menu->objectName().toStdString() + " " + menu->title().toStdString());
+        for (const QAction* item : menu->actions()) {
+            if (item->isSeparator()) {
+                rows.push_back(item->objectName().toStdString() + "|-");
+                continue;
+            }
+            std::string row = item->objectName().toStdString() + "|" + item->text().toStdString() + "|" +
+                              item->shortcut().toString(QKeySequence::PortableText).toStdString() + "|" +
+                              (item->isEnabled() ? "on" : "off");
+            if (item->isChecked()) row += "|checked";
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+TEST_P(Shell, TheMenuBarAsTabled) {
+    const bool desktop = GetParam() == ModuleNew::ModelDesktop;
+    const std::vector<std::string> expected = {
+        "menu FileMenu &File",
+        "ProgramLoadSingleProgram|Load Single Program|Ctrl+0|on",
+        "ProgramSaveSingleProgram|Save Single Program|Ctrl+S|on",
+        "UntitledSeparator|-",
+        "FilePreferences|Preferences|Ctrl+'|on",
+        "UntitledSeparator4|-",
+        "FileQuit|Quit|Ctrl+Q|on",
+        "menu EditMenu &Edit",
+        "ToggleControls|Sequencer/Controls     Home key||on",
+        "UntitledSeparator0|-",
+        "meuCopyP|Copy Program|Ctrl+C|on",
+        "EditPasteProgram|Paste Program|Ctrl+V|on",
+        "ProgramWriteProgram|Write Program|Ctrl+W|off",
+        "UntitledMenu17|-",
+        "meuRenP|Rename Program|Ctrl+N|off",
+        "meuIniP|Initialize Program|Ctrl+I|on",
+        "menu MIDImnu MIDI",
+        "MIDIReceiveCurrentProgram|Receive Current Program|Ctrl+R|on",
+        "MIDITransmitCurrentProgram|Transmit Current Program|Ctrl+T|on",
+        "UntitledMenu14|-",
+        "mueMainSet|Global Settings|Ctrl+G|on",
+        "UntitledMenu13|-",
+        "meuMIDISet|MIDI Setup|Ctrl+M|off",
+        "menu OptionMenu Options",
+        "OptionsVPiano|V-Piano|Ctrl+P|off",
+        "menu ModelMenu Model",
+        std::string("ModelZuzivDesktop|Zuziv Desktop||on") + (desktop ? "|checked" : ""),
+        std::string("ModelZuzivKeyboard|Zuziv Keyboard||on") + (desktop ? "" : "|checked"),
+        "menu DisplayMenu Display",
+        "DisplayM|50 %||on",
+        "DisplayM|60 %||on",
+        "DisplayM|75 %||on",
+        "DisplayM|80 %||on",
+        "DisplayM|90 %||on",
+        "DisplayM|100 %||on",
+        "DisplayM|110 %||on",
+        "DisplayM|125 %||on",
+        "DisplayM|150 %||on",
+        "menu HelpMenu Help",
+        "AppleAbout|About||on",
+        "HelpHelpOnLine|Help On Line||on",
+        "UntitledSeparator3|-",
+        "HelpZiruder08OSUpdate|Zuziv OS Update||off",
+    };
+    EXPECT_EQ(MenuRows(*window->menuBar()), expected);
+    EXPECT_EQ(window->MenuItem("FileQuit")->menuRole(), QAction::QuitRole);
+    EXPECT_EQ(window->MenuItem("AppleAbout")->menuRole(), QAction::AboutRole);
+
+    // A window registered later enables its item.
+    application->Windows().Register(Window::MidiSetup, [] { return std::make_unique<QWidget>(); });
+    window->UpdateCommands();
+    EXPECT_TRUE(window->MenuItem("meuMIDISet")->isEnabled());
+}
+
+TEST_P(Shell, ZoomSetsTheContentSizeAndThePanelsFollow) {
+    window->show();
+    window->MenuItem("DisplayM", 50)->trigger();
+    EXPECT_EQ(window->centralWidget()->size(), QSize(575, 354));
+    EXPECT_EQ(window->ScaleWN, 0.5f);
+    window->MenuItem("DisplayM", 150)->trigger();
+    EXPECT_EQ(window->centralWidget()->size(), QSize(1725, 1024));
+    EXPECT_EQ(window->ScaleWN, 1.5f);
+}
+
+// Presses a toolbar button in the middle.
+void Press(QelBut& button) { QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(button.width() / 2, button.height() / 2)); }
+
+TEST_P(Shell, EveryToolbarButtonIsDisabledUntilItsCommandIsBuilt) {
+    window->show();
+    // The sequencer page shows the two sequencer buttons.
+    Press(window->TBar(5));
+    ASSERT_EQ(window->Panel_Mode, 1);
+    std::vector<std::string> enabled;
+    for (int i = 0; i <= 10; ++i)
+        if (window->TBar(i).isEnabled()) enabled.push_back(window->TBar(i).Caption);
+    EXPECT_EQ(enabled, (std::vector<std::string>{"Receive", "Send", "Snap", "Program", "Globals"}));
+
+    // A disabled button takes no click.
+    for (int i : {3, 4, 7, 8, 9, 10}) Press(window->TBar(i));
+    for (Window w : {Window::WriteProgram, Window::ProgramBanks, Window::Morpher, Window::Genetics})
+        EXPECT_EQ(application->Windows().Find(w), nullptr) << WindowName(w);
+    EXPECT_EQ(window->Panel_Mode, 1);
+}
+
+TEST_P(Shell, EveryToolbarButtonReachesItsCommandOnceBuilt) {
+    ShellJournal journal;
+    Outlets::Sequencer.Set(&journal);
+    Outlets::Snapshots.Set(&journal);
+    for (Window w : {Window::WriteProgram, Window::ProgramBanks, Window::Globals, Window::Morpher, Window::Genetics})
+        application->Windows().Register(w, [] { return std::make_unique<QWidget>(); });
+    window->show();
+    window->UpdateCommands();
+    const auto shown = [this](Window w) {
+        const QWidget* made = application->Windows().Find(w);
+        return made && made->isVisible();
+    };
+
+    Press(window->TBar(0));  // Receive: the instrument answers the request
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EditBufferDumpsSent() == 1; }, 2000));
+    Declaration_Module::EVL_EDIT.SetName("Sent By Button");
+    Press(window->TBar(1));  // Send
+    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->EditBuffer() == Declaration_Module::EVL_EDIT.Data(); }, 2000));
+    Press(window->TBar(2));
+    EXPECT_EQ(journal.entries, std::vector<std::string>{"snapshot"});
+    const struct {
+        int button;
+        Window window;
+    } windows[] = {{3, Window::WriteProgram}, {4, Window::ProgramBanks}, {6, Window::Globals},
+                   {7, Window::Morpher},     {8, Window::Genetics}};
+    for (const auto& w : windows) {
+        ASSERT_TRUE(window->TBar(w.button).isEnabled()) << w.button;
+        Press(window->TBar(w.button));
+        EXPECT_TRUE(shown(w.window)) << WindowName(w.window);
+    }
+
+    Press(window->TBar(5));
+    EXPECT_EQ(window->Panel_Mode, 1);
+    window->UpdateCommands();
+    Press(window->TBar(9));
+    Press(window->TBar(10));
+    const QPoint corner = window->TBar(10).mapToGlobal(QPoint(0, window->TBar(10).height()));
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"snapshot", "templates",
+                                                          "pen menu at " + std::to_string(corner.x()) + "," +
+                                                              std::to_string(corner.y())}));
+    Press(window->TBar(5));
+    EXPECT_EQ(window->Panel_Mode, 0);
+    EXPECT_EQ(window->TBar(5).Caption, "Sequencer");
+}
+
+TEST_P(Shell, QuitAsksAndOnlyYesEndsTheRunWithTheFilesWrittenOnce) {
+    window->show();
+    RemoveShutDownFiles(folder);
+    messages.exitAnswer = false;
+    window->MenuItem("FileQuit")->trigger();
+    EXPECT_EQ(messages.confirmations, std::vector<std::string>{"Are you sure you want to exit?"});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(ShutDownFilesPresent(folder).empty());
+
+    messages.exitAnswer = true;
+    window->MenuItem("FileQuit")->trigger();
+    EXPECT_EQ(messages.confirmations.size(), 2u);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(ShutDownFilesPresent(folder), (std::vector<std::string>{"qelzuzmid.ini", "zuziv4.dat", "kestrune.ini"}));
+
+    // However the end is asked for again, nothing more is written.
+    RemoveShutDownFiles(folder);
+    application->Quit();
+    window = nullptr;
+    application.reset();
+    EXPECT_TRUE(ShutDownFilesPresent(folder).empty());
+}
+
+TEST_P(Shell, AModelChangeAsksToRestartThenAsksTheExitQuestion) {
+    window->show();
+    const int running = GetParam();
+    const int other = running == ModuleNew::ModelDesktop ? ModuleNew::ModelKeyboard : ModuleNew::ModelDesktop;
+    QAction* otherItem = window->MenuItem(other == ModuleNew::ModelDesktop ? "ModelZuzivDesktop" : "ModelZuzivKeyboard");
+    QAction* runningItem = window->MenuItem(other == ModuleNew::ModelDesktop ? "ModelZuzivKeyboard" : "ModelZuzivDesktop");
+    messages.exitAnswer = false;
+    otherItem->trigger();
+    EXPECT_EQ(messages.notices, std::vector<std::string>{"Please restart the Zuziv Editor."});
+    EXPECT_EQ(messages.confirmations, std::vector<std::string>{"Are you sure you want to exit?"});
+    EXPECT_EQ(LastLine(FolderFile(folder, "kestrune.ini")), std::to_string(other));
+    // No: the editor runs on with the model it started with.
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(ModuleNew::ZUZIV_MODEL, running);
+    EXPECT_TRUE(runningItem->isChecked());
+    EXPECT_FALSE(otherItem->isChecked());
+
+    // The settings written at the end keep the new model.
+    messages.exitAnswer = true;
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(LastLine(FolderFile(folder, "kestrune.ini")), std::to_string(other));
+}
+
+TEST_P(Shell, TheSplashMakesTheMenusOnTheSecondTickAndShowsTheMainWindowOnTheSixth) {
+    // As at launch: nothing made yet but the splash.
+    EditX::Destroy();
+    window = nullptr;
+    Menus::Destroy();
+    Intr* splash = application->Splash();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->size(), SplashPicture::Size);
+    EXPECT_EQ(splash->Labver->text(), "Version " + QCoreApplication::applicationVersion());
+    EXPECT_EQ(splashTicks.period, 400);
+    ASSERT_TRUE(splashTicks.running);
+
+    const struct {
+        bool menus;
+        bool mainWindow;
+    } after[] = {{false, false}, {true, false}, {true, false}, {true, false}, {true, false}, {true, true}};
+    int tick = 0;
+    for (const auto& state : after) {
+        splashTicks.Tick();
+        ++tick;
+        EXPECT_EQ(Menus::Find() != nullptr, state.menus) << "tick " << tick;
+        EXPECT_EQ(application->MainWindow() != nullptr, state.mainWindow) << "tick " << tick;
+    }
+    window = application->MainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(splash->isVisible());
+    EXPECT_FALSE(splashTicks.running);
+    EXPECT_EQ(splash->g3(), 9);
+}
+
+TEST_P(Shell, TheCategoryOfThePanelIsChosenFromTheSharedMenu) {
+    window->show();
+    Settle();
+    menus.Choose("3 Strings");
+    QTest::mouseClick(window->EA().CurSndC, Qt::LeftButton);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT.Cat(), 3);
+    EXPECT_EQ(window->EA().CurSndC->text(), "Strings");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->EditBuffer()[117] == 3; }, 2000));
+    ASSERT_EQ(menus.shown().size(), 1u);
+    EXPECT_EQ(menus.shown()[0].menu.size(), 24u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModels, Shell, ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
+}
