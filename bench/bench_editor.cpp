@@ -448,7 +448,8 @@ void ControllerStream(benchmark::State& state) {
 }
 
 // From an existing Qt application to the main window painted: the start-up
-// (settings, banks, tables, MIDI), the window built and shown, its first paint.
+// (settings, banks, tables, MIDI), the splash, its steps given at once (the
+// menus, the main window built and shown), the main window's first paint.
 // The data folder is one the editor has already used, as on every start but the
 // first. With ports, the editor opens its JACK clients as it does in use.
 template <bool WithJack>
@@ -476,14 +477,13 @@ void StartToFirstPaint(benchmark::State& state) {
                 if (event->type() == QEvent::Paint) painted = true;
                 return false;
             }
-        } seen, splashSeen;
+        } seen;
         const auto start = Clock::now();
         {
             Editor editor(model, ports, folder.path());
             editor.App().Start();
             // The splash painted, then its steps at once.
-            editor.App().Splash()->installEventFilter(&splashSeen);
-            while (!splashSeen.painted) QApplication::processEvents();
+            QApplication::processEvents();
             editor.Ticks().RunOut();
             EditX& window = *editor.App().MainWindow();
             window.EA().installEventFilter(&seen);
