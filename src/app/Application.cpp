@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <QThread>
+#include <QTimer>
 #include <chrono>
 
 #include "controls/QelLabel.h"
@@ -28,6 +29,7 @@
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiOutlets.h"
+#include "midi/PortService.h"
 #include "midi/QtPoster.h"
 #include "params/ModuleNew.h"
 #include "sequencer/FlashSQ.h"
@@ -244,8 +246,35 @@ void Application::wire() {
     Random::Seed(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 
+// Opens the ports the platform put off once the splash has been painted,
+// or a second after start-up should it never be.
+class Application::AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(MidiPorts::PortService& ports, QWidget& window) : ports_(ports) {
+        window.installEventFilter(this);
+        QTimer::singleShot(LatestMs, this, [this] { open(); });
+    }
+
+private:
+    static constexpr int LatestMs = 1000;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The next turn of the loop: the painted window reaches the screen first.
+        if (event->type() == QEvent::Paint && !done_) QTimer::singleShot(0, this, [this] { open(); });
+        return QObject::eventFilter(watched, event);
+    }
+    void open() {
+        if (done_) return;
+        done_ = true;
+        ports_.OpenDeferred();
+    }
+
+    MidiPorts::PortService& ports_;
+    bool done_ = false;
+};
+
 Application::~Application() {
     Close();
+    afterFirstPaint_.reset();
     splash_.reset();
     SplitW::Destroy();
     StatWin::Destroy();
@@ -264,6 +293,7 @@ void Application::Start() {
     app_.Event_Open(platform_.dataFolder);
     SplashSchedule::Ticker& ticks = platform_.splashTicks ? *platform_.splashTicks : splashTimer_;
     splash_ = std::make_unique<Intr>(ticks);
+    afterFirstPaint_ = std::make_unique<AfterFirstPaint>(platform_.ports, *splash_);
     splash_->show();
 }
 

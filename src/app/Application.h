@@ -81,6 +81,7 @@ private:
     class ShutDownLink;
     class PickerSound;
     class SequencerLink;
+    class AfterFirstPaint;
 
     void wire();
 
@@ -112,4 +113,5 @@ private:
     ComputerKeyboard keyboard_;
     std::unique_ptr<ReceiveDrainTimer> drainTimer_;
     std::unique_ptr<Intr> splash_;
+    std::unique_ptr<AfterFirstPaint> afterFirstPaint_;
 };

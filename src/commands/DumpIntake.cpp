@@ -13,6 +13,7 @@
 #include "core/StatusView.h"
 #include "core/Sysex.h"
 #include "editor/ProgramDisplay.h"
+#include "midi/MIDI_Input.h"
 #include "midi/MIDI_Module.h"
 #include "midi/VEV_MIDI_Module.h"
 
@@ -114,6 +115,5 @@ void ProgramChangeIntake::BankSelect(int bank) {
 
 void ProgramChangeIntake::ProgramChange(int program) {
     Program_Module::Cur_SPr = program;
-    MIDI_Module::PRMC.AddProgramChange(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
-    Outlets::ReceiveDrain->Start();
+    MIDI_Module::QueueProgramChange(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
 }

@@ -17,15 +17,23 @@ void loadProgram(int bank, int program) {
 }
 }
 
-void Drain(ColClass& queue) {
-    if (queue.Count() == 0) return;
+bool Drain(ColClass& queue, const TimeUp& timeUp) {
+    if (queue.Count() == 0) return true;
+    queue.Merge();
     Declarations::ScopedGonot guard;
     while (queue.Count() > 0) {
         if (queue.IsProgramChange(0)) loadProgram(queue.A(0), queue.B(0));
         else ModuleNew::ReceiveNRPN(queue.A(0), queue.B(0));
         queue.Remove();
+        if (timeUp && timeUp()) break;
     }
+    return queue.Count() == 0;
 }
 
-void PArMIDITimer_Action() { Drain(MIDI_Module::PRMC); }
+bool PArMIDITimer_Action() {
+    const auto end = std::chrono::steady_clock::now() + TurnBudget;
+    return Drain(MIDI_Module::PRMC, [end] { return std::chrono::steady_clock::now() >= end; });
+}
+
+void DrainAll() { Drain(MIDI_Module::PRMC); }
 }

@@ -34,12 +34,12 @@ void ButtonClass::paintEvent(QPaintEvent*) {
 
 void ButtonClass::mousePressEvent(QMouseEvent*) {
     pressed_ = true;
-    repaint();
+    update();
 }
 
 void ButtonClass::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
-    repaint();
+    update();
     const QPoint p = event->position().toPoint();
     if (ControlMath::InsideInclusive(p.x(), p.y(), width(), height())) emit Click();
 }

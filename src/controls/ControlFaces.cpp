@@ -5,21 +5,49 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
+
+#include "controls/ControlMath.h"
 
 namespace ControlFaces {
 
 QColor Rgb(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 QFont TextFont(int pixelSize, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, pixelSize));
-    font.setBold(bold);
-    return font;
+    // Made once per size: a font built anew finds its glyphs anew each time.
+    static std::map<std::pair<int, bool>, QFont> fonts;
+    const int size = std::max(1, pixelSize);
+    auto [it, fresh] = fonts.try_emplace({size, bold});
+    if (fresh) {
+        it->second = QFont(QStringLiteral("Arial"));
+        it->second.setStyleHint(QFont::SansSerif);
+        it->second.setPixelSize(size);
+        it->second.setBold(bold);
+    }
+    return it->second;
+}
+
+namespace {
+// Texts laid out once for a font: a control shows the same few texts over and
+// over, and laying one out costs more than drawing it. Emptied when full.
+const QStaticText& LaidOut(const QFont& font, const QString& text) {
+    static std::map<std::pair<QFont, QString>, QStaticText> laid;
+    static constexpr std::size_t Kept = 4096;
+    if (laid.size() >= Kept) laid.clear();
+    auto [it, fresh] = laid.try_emplace({font, text});
+    if (fresh) {
+        it->second.setText(text);
+        it->second.setTextFormat(Qt::PlainText);
+        it->second.setPerformanceHint(QStaticText::AggressiveCaching);
+        it->second.prepare(QTransform(), font);
+    }
+    return it->second;
+}
 }
 
 void DrawText(QPainter& painter, int x, int baseline, const std::string& text, const QColor& colour) {
@@ -29,13 +57,17 @@ void DrawText(QPainter& painter, int x, int baseline, const std::string& text, c
     // Our fonts run wider than the ones the layout was made for: narrow a text
     // that would run past the control's right edge instead of cutting it.
     const int room = painter.device() ? painter.device()->width() - x : 0;
-    const int width = QFontMetrics(painter.font()).horizontalAdvance(shown);
+    const QFont font = painter.font();
+    const QStaticText& laid = LaidOut(font, shown);
+    const double width = laid.size().width();
     if (room > 0 && width > room) {
-        QFont narrowed = painter.font();
-        narrowed.setStretch(std::max(60, room * 100 / width));
+        QFont narrowed = font;
+        narrowed.setStretch(std::max(60, static_cast<int>(room * 100 / width)));
         painter.setFont(narrowed);
+        painter.drawText(QPointF(x, baseline), shown);
+    } else {
+        painter.drawStaticText(QPointF(x, baseline - QFontMetricsF(font).ascent()), laid);
     }
-    painter.drawText(QPointF(x, baseline), shown);
     painter.restore();
 }
 
@@ -79,25 +111,56 @@ void DrawKnobBase(QPainter& painter, const QRectF& rect) {
     painter.drawEllipse(centre, cap, cap);
 }
 
-// The fixed part of a knob of one size, drawn once: a panel repaints knobs of a
-// few sizes only (one per zoom).
-const QImage& KnobBase(QSize size) {
-    static std::map<std::pair<int, int>, QImage> cache;
-    QImage& base = cache[{size.width(), size.height()}];
-    if (base.isNull()) {
-        base = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        base.fill(Qt::transparent);
-        QPainter painter(&base);
-        DrawKnobBase(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+// Pictures drawn once and kept for the sizes in use: a panel shows its
+// knobs and LEDs at one size per zoom, so only the most recent few sizes are
+// kept and a size no longer shown is dropped.
+template <typename Key>
+class RecentPictures {
+public:
+    static constexpr std::size_t Kept = 4;
+    // The pictures of a key, made by make(index) on first use of each index.
+    template <typename Make>
+    const QImage& Get(const Key& key, int index, int count, Make make) {
+        auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; });
+        if (it == entries_.end()) {
+            if (entries_.size() == Kept) entries_.pop_back();
+            entries_.insert(entries_.begin(), Entry{key, std::vector<QImage>(static_cast<std::size_t>(count))});
+            it = entries_.begin();
+        } else if (it != entries_.begin()) {
+            std::rotate(entries_.begin(), it, it + 1);
+            it = entries_.begin();
+        }
+        QImage& picture = it->pictures[static_cast<std::size_t>(index)];
+        if (picture.isNull()) picture = make(index);
+        return picture;
     }
-    return base;
-}
+    std::size_t Size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        Key key;
+        std::vector<QImage> pictures;
+    };
+    std::vector<Entry> entries_;
+};
+
+// A picture of a size, cleared to the ground, ready for a painter.
+QImage Blank(QSize size, const QColor& ground) {
+    const bool opaque = ground.alpha() == 255;
+    QImage picture(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    picture.fill(ground);
+    return picture;
 }
 
-void DrawKnob(QPainter& painter, const QRectF& rect, double angle) {
-    if (rect.width() < 1 || rect.height() < 1) return;
-    painter.save();
-    painter.drawImage(rect.topLeft(), KnobBase(rect.size().toSize()));
+struct KnobKey {
+    int width, height;
+    QRgb ground;
+    bool operator==(const KnobKey&) const = default;
+};
+RecentPictures<KnobKey> knobs;
+
+void DrawKnobFace(QPainter& painter, const QRectF& rect, double angle) {
+    DrawKnobBase(painter, rect);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre = rect.center();
     const double radius = std::min(rect.width(), rect.height()) / 2.0;
@@ -109,8 +172,23 @@ void DrawKnob(QPainter& painter, const QRectF& rect, double angle) {
     }
     painter.setPen(QPen(QColor(0xf4, 0xf4, 0xf0), std::max(1.5, radius * 0.09), Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(OnCircle(centre, radius * 0.14, angle), OnCircle(centre, radius * 0.60 * 0.96, angle));
-    painter.restore();
 }
+}
+
+void DrawKnobFrame(QPainter& painter, QPoint topLeft, QSize size, int frame, const QColor& ground) {
+    if (size.width() < 1 || size.height() < 1) return;
+    frame = std::clamp(frame, 0, ControlMath::KnobFrames - 1);
+    const QImage& picture =
+        knobs.Get({size.width(), size.height(), ground.rgba()}, frame, ControlMath::KnobFrames, [&](int f) {
+            QImage face = Blank(size, ground);
+            QPainter facePainter(&face);
+            DrawKnobFace(facePainter, QRectF(QPointF(0, 0), QSizeF(size)), ControlMath::KnobFrameAngle(f));
+            return face;
+        });
+    painter.drawImage(topLeft, picture);
+}
+
+std::size_t KnobSizesKept() { return knobs.Size(); }
 
 void DrawLed(QPainter& painter, const QRectF& rect, LedColour colour, LedLook look) {
     struct Shades {
@@ -161,6 +239,28 @@ void DrawLed(QPainter& painter, const QRectF& rect, LedColour colour, LedLook lo
                                    lens.width() * 0.7, lens.height() * 0.3),
                             unit, unit);
     painter.restore();
+}
+
+namespace {
+struct LedKey {
+    int width, height;
+    QRgb ground;
+    bool operator==(const LedKey&) const = default;
+};
+RecentPictures<LedKey> leds;
+}
+
+void DrawLedFrame(QPainter& painter, QPoint topLeft, QSize size, LedColour colour, LedLook look,
+                  const QColor& ground) {
+    if (size.width() < 1 || size.height() < 1) return;
+    const int index = static_cast<int>(colour) * 3 + static_cast<int>(look);
+    const QImage& picture = leds.Get({size.width(), size.height(), ground.rgba()}, index, 6, [&](int) {
+        QImage face = Blank(size, ground);
+        QPainter facePainter(&face);
+        DrawLed(facePainter, QRectF(QPointF(0, 0), QSizeF(size)), colour, look);
+        return face;
+    });
+    painter.drawImage(topLeft, picture);
 }
 
 void DrawValueBox(QPainter& painter, const QRectF& body, const QRectF& rightEnd) {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRectF>
+#include <cstddef>
 #include <string>
 
 class QPainter;
@@ -18,13 +19,19 @@ QFont TextFont(int pixelSize, bool bold = false);
 // One line of Latin-1 text with its baseline starting at (x, baseline).
 void DrawText(QPainter& painter, int x, int baseline, const std::string& text, const QColor& colour);
 
-// A knob filling rect: skirt, cap, value arc and pointer; angle runs 0..290
-// degrees clockwise from the lowest position.
-void DrawKnob(QPainter& painter, const QRectF& rect, double angle);
+// A knob of a size at one of its frames (ControlMath::KnobFrame): skirt, cap,
+// value arc and pointer over the ground. Each frame is drawn once and kept for
+// the few sizes shown last.
+void DrawKnobFrame(QPainter& painter, QPoint topLeft, QSize size, int frame, const QColor& ground);
+// Sizes whose knob frames are kept now; never more than a few.
+std::size_t KnobSizesKept();
 
 enum class LedColour { Red, Yellow };
 enum class LedLook { Off, On, Pressed };
 void DrawLed(QPainter& painter, const QRectF& rect, LedColour colour, LedLook look);
+// The same LED over the ground, drawn once and kept like the knob frames.
+void DrawLedFrame(QPainter& painter, QPoint topLeft, QSize size, LedColour colour, LedLook look,
+                  const QColor& ground);
 
 // A value box: the display body from the left edge and the menu end at the right.
 void DrawValueBox(QPainter& painter, const QRectF& body, const QRectF& rightEnd);

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "controls/ControlFaces.h"
@@ -29,8 +30,10 @@ int ControlHost::FindControl(int x, int y) const {
 void ControlHost::Par_SetValue(int index, int value, bool send) {
     QelVirCont* control = Control(index);
     if (!control) return;
-    control->setValue(value, send);
-    update(control->Left, control->Top, control->Width, control->Height);
+    if (!control->setValue(value, send)) return;
+    // Past a few controls one whole painting costs less than a rectangle each.
+    if (++changedSincePaint_ > WholeAfter) update();
+    else update(control->Left, control->Top, control->Width, control->Height);
 }
 
 void ControlHost::ScaleControls(float factor) {
@@ -38,16 +41,63 @@ void ControlHost::ScaleControls(float factor) {
     scale_ = factor;
     for (auto& control : ParV)
         if (control->IsSetUp()) control->ScaleMe(factor);
-    update();
+    BackgroundChanged();
 }
 
 void ControlHost::PaintBackground(QPainter& painter) { painter.fillRect(rect(), ControlFaces::Rgb(0x363A3F)); }
 
-void ControlHost::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void ControlHost::BackgroundChanged() {
+    background_ = QImage();
+    update();
+}
+
+bool ControlHost::BackgroundKept() const {
+    const qreal ratio = devicePixelRatioF();
+    return background_.size() == (QSizeF(size()) * ratio).toSize() && background_.devicePixelRatio() == ratio;
+}
+
+void ControlHost::KeepBackground() {
+    if (BackgroundKept()) return;
+    const qreal ratio = devicePixelRatioF();
+    background_ = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+    background_.setDevicePixelRatio(ratio);
+    QPainter painter(&background_);
     PaintBackground(painter);
-    for (const auto& control : ParV)
-        if (!control->ImageX.isNull()) painter.drawImage(control->Left, control->Top, control->ImageX);
+}
+
+void ControlHost::paintEvent(QPaintEvent* event) {
+    changedSincePaint_ = 0;
+    const QRegion& region = event->region();
+    QPainter painter(this);
+    if (!BackgroundKept() && region.rectCount() == 1) {
+        // The first painting at a size (the window coming up, a new zoom) draws
+        // the background itself; its picture is made once the loop has time.
+        PaintBackground(painter);
+        for (const auto& control : ParV)
+            if (!control->ImageX.isNull()) painter.drawImage(control->Left, control->Top, control->ImageX);
+        if (!backgroundWanted_) {
+            backgroundWanted_ = true;
+            QTimer::singleShot(0, this, [this] {
+                backgroundWanted_ = false;
+                KeepBackground();
+            });
+        }
+        return;
+    }
+    KeepBackground();
+    // One rectangle of the region at a time, each drawn under a clip of its own:
+    // under a clip of many rectangles every picture would be drawn line by line.
+    const qreal ratio = background_.devicePixelRatio();
+    for (const QRect& area : region) {
+        painter.setClipRect(area);
+        painter.drawImage(QRectF(area), background_,
+                          QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+        for (const auto& control : ParV) {
+            if (control->ImageX.isNull()) continue;
+            const QRect place(control->Left, control->Top, control->ImageX.width(), control->ImageX.height());
+            if (area.intersects(place)) painter.drawImage(place.topLeft(), control->ImageX);
+        }
+    }
 }
 
 void ControlHost::mousePressEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 // the control under the mouse and forwards presses, drags, releases and wheel
 // turns to it in the control's own coordinates. The sound editor and sequencer
 // panels build on it.
+#include <QImage>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -29,9 +30,16 @@ public:
     float ScaleFactor() const { return scale_; }
 
 protected:
-    // The panel's own background, under the controls' pictures.
+    // The panel's own background, under the controls' pictures. It is drawn once
+    // per size into a picture that painting then copies from.
     virtual void PaintBackground(QPainter& painter);
+    // The background must be drawn again (it shows something that changed).
+    void BackgroundChanged();
+    // The background's picture is there for the present size.
+    bool BackgroundKept() const;
 
+    // Only what the event asks for: the background under it, and the pictures
+    // of the controls it touches.
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -42,4 +50,11 @@ private:
     std::vector<std::unique_ptr<QelVirCont>> ParV;
     int CurControl = -1;  // the control that claimed the press; -1 when none did
     float scale_ = 1.0f;
+    void KeepBackground();
+
+    QImage background_;
+    bool backgroundWanted_ = false;
+    // Controls whose picture changed since the last painting.
+    static constexpr int WholeAfter = 32;
+    int changedSincePaint_ = 0;
 };

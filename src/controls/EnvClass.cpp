@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cstring>
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"
@@ -14,10 +15,15 @@ EnvClass::EnvClass(QWidget* parent) : QWidget(parent) {}
 void EnvClass::Open() {
     Initialize(10, 10, 200, 58, true, true);
     PaintMeP();
+    behind_ = false;
+}
+
+QSize EnvClass::PictureSize() const {
+    return {std::max(1, Scaled(EWidth, ScaleWN)), std::max(1, Scaled(EHeight, ScaleWN))};
 }
 
 void EnvClass::BeginPicture(QPainter& painter) {
-    const QSize size(std::max(1, Scaled(EWidth, ScaleWN)), std::max(1, Scaled(EHeight, ScaleWN)));
+    const QSize size = PictureSize();
     if (SLF.size() != size) SLF = QImage(size, QImage::Format_ARGB32_Premultiplied);
     painter.begin(&SLF);
     painter.scale(static_cast<double>(size.width()) / EWidth, static_cast<double>(size.height()) / EHeight);
@@ -25,11 +31,19 @@ void EnvClass::BeginPicture(QPainter& painter) {
 
 void EnvClass::PaintMeP() {
     if (EWidth <= 0 || EHeight <= 0) return;
-    QPainter painter;
-    BeginPicture(painter);
-    // The background is drawn at the zoom each time rather than kept as a picture,
-    // so it stays as sharp as the lines over it.
-    DrawEnvelopeBackground(painter, QRectF(0, 0, EWidth, EHeight));
+    // The background is drawn at the zoom, so it stays as sharp as the lines
+    // over it, and kept for as long as the size stays.
+    const QSize size = PictureSize();
+    if (SLFbk.size() != size) {
+        SLFbk = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        QPainter background(&SLFbk);
+        background.scale(static_cast<double>(size.width()) / EWidth, static_cast<double>(size.height()) / EHeight);
+        DrawEnvelopeBackground(background, QRectF(0, 0, EWidth, EHeight));
+    }
+    if (SLF.size() != size) SLF = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    std::memcpy(SLF.bits(), SLFbk.constBits(), static_cast<std::size_t>(SLFbk.sizeInBytes()));
+    QPainter painter(&SLF);
+    painter.scale(static_cast<double>(size.width()) / EWidth, static_cast<double>(size.height()) / EHeight);
     PaintEnvelope(painter, true);
     if (Down) PaintReadout(painter);
 }
@@ -85,17 +99,25 @@ void EnvClass::PaintReadout(QPainter& painter) {
 void EnvClass::ParEnvel() { update(); }
 
 void EnvClass::Repaint() {
-    if (HasBk) PaintMeP();
-    else PaintMe();
+    behind_ = true;
     ParEnvel();
 }
 
+void EnvClass::Bring() {
+    // A zoom written since the last painting needs the picture at the new size too.
+    if (!behind_ && SLF.size() == PictureSize()) return;
+    behind_ = false;
+    if (HasBk) PaintMeP();
+    else PaintMe();
+}
+
+const QImage& EnvClass::Picture() {
+    Bring();
+    return SLF;
+}
+
 void EnvClass::paintEvent(QPaintEvent*) {
-    // A zoom written since the last painting needs the picture at the new size.
-    if (SLF.size() != QSize(Scaled(EWidth, ScaleWN), Scaled(EHeight, ScaleWN))) {
-        if (HasBk) PaintMeP();
-        else PaintMe();
-    }
+    Bring();
     if (SLF.isNull()) return;
     QPainter painter(this);
     painter.drawImage(QPoint(Scaled(Eleft, ScaleWN), Scaled(ETop, ScaleWN)), SLF);

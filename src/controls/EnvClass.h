@@ -24,10 +24,12 @@ public:
     void ScaleMe(float factor) { ScaleWN = factor; }
     void setBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
 
+    // Marks the picture for drawing at the next paint: several changes between
+    // two paints draw it once.
     void Repaint() override;
 
-    // The envelope picture at the current zoom.
-    const QImage& Picture() const { return SLF; }
+    // The envelope picture at the current zoom, drawn first if it is behind.
+    const QImage& Picture();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,12 +38,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QSize PictureSize() const;
     // Makes SLF the size of the envelope at the zoom and readies a painter on it.
     void BeginPicture(QPainter& painter);
     void PaintEnvelope(QPainter& painter, bool filled);
     void PaintReadout(QPainter& painter);
+    // Draws the picture when it is behind the values or the zoom.
+    void Bring();
 
     QImage SLF;
+    // The background display at the zoom, drawn once per size.
     QImage SLFbk;
+    bool behind_ = true;
     bool claimed_ = false;  // the last press caught a point
 };

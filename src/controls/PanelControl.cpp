@@ -38,6 +38,7 @@ void PanelControl::InitializeMe(int xIndex_, const std::string& caption, int lef
     default: break;
     }
     setUp_ = true;
+    stale_ = true;
     ImageResized();
 }
 
@@ -49,6 +50,7 @@ void PanelControl::ScaleMe(float factor) {
     Height = Scaled(mHeight, factor);
     ImageResized();
     Paint();
+    stale_ = false;
 }
 
 void PanelControl::Show(int clamped) {
@@ -57,12 +59,18 @@ void PanelControl::Show(int clamped) {
     else if (CntType == ControlKind::Slider) MoveSlider(clamped);
 }
 
-void PanelControl::setValue(int value, bool send) {
+bool PanelControl::setValue(int value, bool send) {
     const int v = Clamp(value, Min, Max);
+    std::string caption = services_.Caption(Param, value);
+    const bool changed = stale_ || v != xValue || caption != xCaption;
     Show(v);
-    xCaption = services_.Caption(Param, value);
-    Paint();
+    xCaption = std::move(caption);
+    if (changed) {
+        Paint();
+        stale_ = false;
+    }
     if (send && services_.listener) services_.listener->SendParamChange(1, xIndex, Param, NRPN, v, true);
+    return changed;
 }
 
 void PanelControl::ValueChanged(int value, const std::string& text) {
@@ -70,11 +78,13 @@ void PanelControl::ValueChanged(int value, const std::string& text) {
     if (v == xValue) return;
     ValueChanging(value, text);
     Paint();
+    stale_ = false;
 }
 
 void PanelControl::ValueChanging(int value, const std::string& text) {
     Show(Clamp(value, Min, Max));
     xCaption = text;
+    stale_ = true;
 }
 
 int PanelControl::GetValueK(int value) const { return KnobFrame(value, Min, Max); }

@@ -23,8 +23,9 @@ public:
                       int max, int cntType, int param, int labWidth);
     void ScaleMe(float factor);
     // The only way a value enters the control. With send, the control also
-    // proposes the (clamped) value itself.
-    void setValue(int value, bool send);
+    // proposes the (clamped) value itself. True when the picture changed; a
+    // value and text already shown paint nothing.
+    bool setValue(int value, bool send);
     // Setters whose caller brings the value text; neither proposes.
     void ValueChanged(int value, const std::string& text);
     void ValueChanging(int value, const std::string& text);
@@ -86,4 +87,6 @@ private:
 
     ControlServices services_;
     bool setUp_ = false;
+    // The picture does not show xValue and xCaption yet.
+    bool stale_ = true;
 };

@@ -35,7 +35,7 @@ void ParameterP::SetValue(int v) {
     Value = v;
     if (v >= 0 && v != mValue && Drawn()) {
         mValue = v;
-        repaint();
+        update();
     }
 }
 

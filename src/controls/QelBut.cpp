@@ -36,14 +36,14 @@ void QelBut::SetJustific(int justific, int fontSize, int left, int top) {
 
 void QelBut::SetCaption(const std::string& caption) {
     Caption = caption;
-    repaint();
+    update();
 }
 
 void QelBut::SetValue(bool value, unsigned backColorOn, unsigned foreColorOn) {
     Value = value;
     BackColorOn = backColorOn;
     ForeColorOn = foreColorOn;
-    repaint();
+    update();
 }
 
 QPoint QelBut::CaptionOrigin() const {
@@ -100,12 +100,12 @@ void QelBut::PaintMe(QPainter& painter) {
 
 void QelBut::mousePressEvent(QMouseEvent*) {
     Down = true;
-    repaint();
+    update();
 }
 
 void QelBut::mouseReleaseEvent(QMouseEvent* event) {
     Down = false;
-    repaint();
+    update();
     const QPoint p = event->position().toPoint();
     if (ControlMath::InsideStrict(p.x(), p.y(), width(), height()) && listener_)
         listener_->SendCommandMessage(Index, CommandFlag, p.x(), p.y());

@@ -1,6 +1,7 @@
 #pragma once
-// A one-line status label: its text is rendered once into a picture, and painting
-// only shows that picture. A click is reported to the change-message listener.
+// A one-line status label: its text is rendered into a picture when it is next
+// painted (many texts between two paints render once), and painting only shows
+// that picture. A click is reported to the change-message listener.
 #include <QImage>
 #include <QWidget>
 #include <string>
@@ -19,11 +20,12 @@ public:
     // whatever font, justification and ground colour the host names.
     void InitializeMe(const std::string& caption, const std::string& textFont, int fontSize, unsigned foreColor,
                       bool bold, int justif, unsigned backColor);
-    // Renders and shows a new text.
+    // Shows a new text at the next paint.
     void Caption(const std::string& text);
     void setBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
 
-    const QImage& Picture() const { return PPP; }
+    // The picture of the last text, rendered first if it is behind.
+    const QImage& Picture();
 
     int Index = 0;
     std::string xCaption;
@@ -38,6 +40,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void Render();
+
     QImage PPP;
+    bool behind_ = false;
     ControlListener* listener_ = nullptr;
 };

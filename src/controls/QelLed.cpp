@@ -69,7 +69,7 @@ void QelLed::PaintCap(QPainter& painter) {
 
 void QelLed::mousePressEvent(QMouseEvent*) {
     Down = true;
-    repaint();
+    update();
 }
 
 void QelLed::mouseReleaseEvent(QMouseEvent* event) {
@@ -79,5 +79,5 @@ void QelLed::mouseReleaseEvent(QMouseEvent* event) {
         xValue = xValue == 0 ? 1 : 0;
         if (listener_) listener_->SendCommandMessage(Index, CommandFlag, 0, xValue);
     }
-    repaint();
+    update();
 }

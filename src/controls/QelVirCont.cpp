@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"
@@ -16,54 +17,23 @@ constexpr unsigned Background = 0x363A3F;
 void QelVirCont::ImageResized() {
     if (Width <= 0 || Height <= 0) {
         ImageX = QImage();
+        face_ = QImage();
         return;
     }
-    ImageX = QImage(Width, Height, QImage::Format_ARGB32_Premultiplied);
-    ImageX.fill(Rgb(Background));
+    face_ = QImage(Width, Height, QImage::Format_RGB32);
+    PaintFace();
+    ImageX = face_.copy();
 }
 
-void QelVirCont::Paint() {
-    PaintCnt();
-    PaintCap();
-}
-
-void QelVirCont::PaintCnt() {
-    if (ImageX.isNull()) return;
+void QelVirCont::PaintFace() {
     const float s = ScaleWN;
-    QPainter painter(&ImageX);
-    painter.fillRect(0, 0, Width, Height, Rgb(Background));
-    switch (CntType) {
-    case ControlKind::ValueBox: {
+    face_.fill(Rgb(Background));
+    QPainter painter(&face_);
+    if (CntType == ControlKind::ValueBox) {
         const QRectF body(0, 0, std::min(Scaled(200, s), Width), Scaled(18, s));
         const QRectF end(Scaled(mWidth - 14.0, s), 0, Scaled(14, s), Scaled(18, s));
         DrawValueBox(painter, body, end);
-        painter.setFont(TextFont(Scaled(10, s)));
-        DrawText(painter, Scaled(8, s), Scaled(13, s), xCaption, Rgb(0xFDC7BD));
-        break;
     }
-    case ControlKind::LedLeft:
-    case ControlKind::LedCentred: {
-        if (LedType != 1 || xValue < 0 || xValue > 2) break;
-        const int left = CntType == ControlKind::LedLeft ? 0 : CentredLedLeft(mWidth, s);
-        const LedLook look = xValue == 0 ? LedLook::Off : xValue == 1 ? LedLook::On : LedLook::Pressed;
-        DrawLed(painter, QRectF(left, Scaled(3, s), Scaled(20, s), Scaled(11, s)), LedColour::Red, look);
-        break;
-    }
-    case ControlKind::Knob: {
-        DrawKnob(painter, QRectF(Scaled(mWidth / 2.0 - 25, s), 0, Scaled(51, s), Scaled(51, s)),
-                 KnobFrameAngle(KnobIndex));
-        painter.setFont(TextFont(Scaled(10, s)));
-        DrawText(painter, CentredTextLeft(mWidth, xCaption.size(), 5.4, s), Scaled(46, s), xCaption,
-                 Rgb(0xFFFFFF));
-        break;
-    }
-    default: break;
-    }
-}
-
-void QelVirCont::PaintCap() {
-    if (ImageX.isNull()) return;
-    const float s = ScaleWN;
     int left = 0;
     int baseline = 0;
     switch (CntType) {
@@ -73,7 +43,54 @@ void QelVirCont::PaintCap() {
     case ControlKind::Knob: left = CentredTextLeft(mWidth, Caption.size(), 5.6, s), baseline = Scaled(58, s); break;
     default: return;
     }
-    QPainter painter(&ImageX);
     painter.setFont(TextFont(Scaled(11, s)));
     DrawText(painter, left, baseline, Caption, Rgb(0xFFFFFF));
+}
+
+int QelVirCont::ValueRows() const {
+    const float s = ScaleWN;
+    switch (CntType) {
+    case ControlKind::ValueBox: return Scaled(18, s) + 1;
+    case ControlKind::LedLeft:
+    case ControlKind::LedCentred: return Scaled(3, s) + Scaled(11, s) + 1;
+    case ControlKind::Knob: return Scaled(51, s) + 1;
+    default: return 0;
+    }
+}
+
+void QelVirCont::Paint() {
+    if (ImageX.isNull() || face_.size() != ImageX.size()) return;
+    // The face is copied back in place over the rows the value is drawn in;
+    // below them nothing changes with the value.
+    const int rows = std::clamp(ValueRows(), 0, ImageX.height());
+    std::memcpy(ImageX.bits(), face_.constBits(), static_cast<std::size_t>(face_.bytesPerLine()) * rows);
+    const float s = ScaleWN;
+    switch (CntType) {
+    case ControlKind::ValueBox: {
+        QPainter painter(&ImageX);
+        painter.setFont(TextFont(Scaled(10, s)));
+        DrawText(painter, Scaled(8, s), Scaled(13, s), xCaption, Rgb(0xFDC7BD));
+        break;
+    }
+    case ControlKind::LedLeft:
+    case ControlKind::LedCentred: {
+        if (LedType != 1 || xValue < 0 || xValue > 2) break;
+        const int left = CntType == ControlKind::LedLeft ? 0 : CentredLedLeft(mWidth, s);
+        const LedLook look = xValue == 0 ? LedLook::Off : xValue == 1 ? LedLook::On : LedLook::Pressed;
+        QPainter painter(&ImageX);
+        DrawLedFrame(painter, QPoint(left, Scaled(3, s)), QSize(Scaled(20, s), Scaled(11, s)), LedColour::Red, look,
+                     Qt::transparent);
+        break;
+    }
+    case ControlKind::Knob: {
+        QPainter painter(&ImageX);
+        DrawKnobFrame(painter, QPoint(Scaled(mWidth / 2.0 - 25, s), 0), QSize(Scaled(51, s), Scaled(51, s)),
+                      KnobIndex, Qt::transparent);
+        painter.setFont(TextFont(Scaled(10, s)));
+        DrawText(painter, CentredTextLeft(mWidth, xCaption.size(), 5.4, s), Scaled(46, s), xCaption,
+                 Rgb(0xFFFFFF));
+        break;
+    }
+    default: break;
+    }
 }

@@ -8,13 +8,21 @@
 
 class QelVirCont : public PanelControl {
 public:
-    // Background and body (LED, knob, value box with its text), then the label.
+    // The picture for the value shown: the fixed face, then the body (knob, LED
+    // or value text).
     void Paint() override;
-    void PaintCnt();
-    void PaintCap();
 
     QImage ImageX;
 
 protected:
+    // The picture and the fixed face at the new size.
     void ImageResized() override;
+
+private:
+    // What never changes with the value: ground, value box, label.
+    void PaintFace();
+    // The rows from the top that the value is drawn in.
+    int ValueRows() const;
+
+    QImage face_;
 };

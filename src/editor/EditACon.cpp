@@ -139,10 +139,21 @@ void EditACon::FitName() {
     const int largest = std::max(1, Scaled(NameFont, ScaleWN()));
     const int smallest = std::max(1, Scaled(NameFont * 2 / 3, ScaleWN()));
     const QString shown = CurSndT->text().trimmed();
-    QFont font = ControlFaces::TextFont(largest, true);
-    while (font.pixelSize() > smallest && QFontMetrics(font).horizontalAdvance(shown) > CurSndT->width())
-        font.setPixelSize(font.pixelSize() - 1);
-    CurSndT->setFont(font);
+    const int room = CurSndT->width();
+    const auto width = [&](int size) { return QFontMetrics(ControlFaces::TextFont(size, true)).horizontalAdvance(shown); };
+    int size = largest;
+    if (const int full = width(largest); full > room && largest > smallest) {
+        // Widths grow with the size: start where the width says, then step to
+        // the largest size that fits, as few measurements as it takes.
+        size = std::clamp(largest * room / std::max(1, full), smallest, largest - 1);
+        if (width(size) <= room) {
+            while (size + 1 < largest && width(size + 1) <= room) ++size;
+        } else {
+            while (size > smallest && width(size) > room) --size;
+        }
+    }
+    const QFont font = ControlFaces::TextFont(size, true);
+    if (CurSndT->font() != font) CurSndT->setFont(font);
 }
 
 void EditACon::ScaleMe(float factor) {
@@ -159,11 +170,17 @@ void EditACon::FlashMe(int section) {
 }
 
 void EditACon::SetLabels(const std::string& name, const std::string& category, const std::string& number) {
-    // The instrument's bytes are shown one character each.
-    CurSndT->setText(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-    CurSndC->setText(QString::fromLatin1(category.data(), static_cast<qsizetype>(category.size())));
-    CurSndN->setText(QString::fromLatin1(number.data(), static_cast<qsizetype>(number.size())));
-    FitName();
+    // The instrument's bytes are shown one character each. A label keeps a text
+    // it already shows: setting it again would lay it out and paint it again.
+    const auto show = [](QLabel& label, const std::string& text) {
+        const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        if (label.text() == shown) return false;
+        label.setText(shown);
+        return true;
+    };
+    show(*CurSndC, category);
+    show(*CurSndN, number);
+    if (show(*CurSndT, name)) FitName();
 }
 
 void EditACon::Env_SetValue(int graph, int stage, int value) {

@@ -1,20 +1,45 @@
 #include "midi/LoopbackBus.h"
 
+std::shared_ptr<PacketInbox> LoopbackBus::inboxFor(int id, bool listener, Receiver receiver) {
+    auto inbox = PacketInbox::Make(poster_);
+    // Each packet finds its receiver still there, or goes nowhere: a receiver may
+    // disconnect itself, or the bus go away, while a batch is handed over.
+    inbox->SetReceiver([weak = std::weak_ptr<LoopbackBus*>(self_), id, listener,
+                        receiver = std::move(receiver)](const MidiPorts::PacketList& batch) {
+        for (const MidiPorts::Bytes& packet : batch) {
+            const auto self = weak.lock();
+            if (!self) return;
+            const LoopbackBus& bus = **self;
+            const bool there = listener ? bus.listeners_.contains(id) : bus.endpoints_.contains(id);
+            if (!there) return;
+            receiver(packet);
+        }
+    });
+    return inbox;
+}
+
 int LoopbackBus::AddSource(Endpoint endpoint) {
     const int id = nextId_++;
-    endpoints_[id] = {std::move(endpoint), true, {}};
+    endpoints_[id] = {std::move(endpoint), true, nullptr};
     return id;
 }
 
 int LoopbackBus::AddDestination(Endpoint endpoint, Receiver receiver) {
     const int id = nextId_++;
-    endpoints_[id] = {std::move(endpoint), false, std::move(receiver)};
+    endpoints_[id] = {std::move(endpoint), false, inboxFor(id, false, std::move(receiver))};
     return id;
 }
 
 void LoopbackBus::Remove(int id) {
-    endpoints_.erase(id);
-    std::erase_if(listeners_, [id](const auto& entry) { return entry.second.source == id; });
+    if (const auto it = endpoints_.find(id); it != endpoints_.end()) {
+        if (it->second.inbox) it->second.inbox->Close();
+        endpoints_.erase(it);
+    }
+    std::erase_if(listeners_, [id](const auto& entry) {
+        if (entry.second.source != id) return false;
+        entry.second.inbox->Close();
+        return true;
+    });
 }
 
 std::vector<int> LoopbackBus::Sources() const {
@@ -38,36 +63,25 @@ const LoopbackBus::Endpoint* LoopbackBus::Find(int id) const {
 
 int LoopbackBus::Listen(int source, Receiver receiver) {
     const int id = nextId_++;
-    listeners_[id] = {source, std::move(receiver)};
+    listeners_[id] = {source, inboxFor(id, true, std::move(receiver))};
     return id;
 }
 
-void LoopbackBus::Unlisten(int listener) { listeners_.erase(listener); }
+void LoopbackBus::Unlisten(int listener) {
+    if (const auto it = listeners_.find(listener); it != listeners_.end()) {
+        it->second.inbox->Close();
+        listeners_.erase(it);
+    }
+}
 
 void LoopbackBus::Emit(int source, const MidiPorts::Bytes& packet) {
     for (const auto& [id, listener] : listeners_)
-        if (listener.source == source) post(id, true, packet);
+        if (listener.source == source) listener.inbox->Deliver(packet);
 }
 
 void LoopbackBus::SendTo(int destination, const MidiPorts::Bytes& packet) {
     const auto it = endpoints_.find(destination);
-    if (it != endpoints_.end() && !it->second.source) post(destination, false, packet);
-}
-
-void LoopbackBus::post(int id, bool listener, const MidiPorts::Bytes& packet) {
-    // The receiver is looked up when the task runs: one removed meanwhile gets nothing.
-    poster_.Post([weak = std::weak_ptr<LoopbackBus*>(self_), id, listener, packet] {
-        const auto self = weak.lock();
-        if (!self) return;
-        const LoopbackBus& bus = **self;
-        Receiver receiver;  // a copy: the receiver may disconnect itself while it runs
-        if (listener) {
-            if (const auto it = bus.listeners_.find(id); it != bus.listeners_.end()) receiver = it->second.receiver;
-        } else {
-            if (const auto it = bus.endpoints_.find(id); it != bus.endpoints_.end()) receiver = it->second.receiver;
-        }
-        if (receiver) receiver(packet);
-    });
+    if (it != endpoints_.end() && !it->second.source) it->second.inbox->Deliver(packet);
 }
 
 void LoopbackPortService::SetReadHandler(MidiPorts::Input input, MidiPorts::ReadHandler handler) {

@@ -2,13 +2,15 @@
 // An in-process MIDI service: endpoints that carry a model, a name and the name
 // of a connected device, as a real service reports them. Tests and the
 // simulated instrument use it. Every delivery is posted to the event thread,
-// never a direct call into the sender.
+// never a direct call into the sender; packets that reach one receiver while a
+// delivery to it is posted join that delivery.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "midi/PacketInbox.h"
 #include "midi/Poster.h"
 #include "midi/PortService.h"
 
@@ -45,13 +47,13 @@ private:
     struct Entry {
         Endpoint endpoint;
         bool source;
-        Receiver receiver;  // destinations only
+        std::shared_ptr<PacketInbox> inbox;  // destinations only
     };
     struct Listener {
         int source;
-        Receiver receiver;
+        std::shared_ptr<PacketInbox> inbox;
     };
-    void post(int id, bool listener, const MidiPorts::Bytes& packet);
+    std::shared_ptr<PacketInbox> inboxFor(int id, bool listener, Receiver receiver);
 
     Poster& poster_;
     // Tasks still posted when the bus goes away find it expired and do nothing.

@@ -30,8 +30,7 @@ void controller(std::uint8_t number, std::uint8_t value) {
     case ControllerDataLow:
         // A pair is queued with whatever halves arrived last.
         VAL_LSB = value;
-        PRMC.Add(PAR_MSB * 128 + PAR_LSB, VAL_MSB * 128 + VAL_LSB);
-        Outlets::ReceiveDrain->Start();
+        QueuePair(PAR_MSB * 128 + PAR_LSB, VAL_MSB * 128 + VAL_LSB);
         break;
     case ControllerBankSelect: Outlets::ProgramChanges->BankSelect(value); break;
     default: break;
@@ -90,6 +89,18 @@ void SysexFilter(MidiStream::Block block) {
 void SepMess(MidiStream::Block block) {
     for (std::size_t at = 0; at + 3 <= block.size(); at += 3)
         if (isController(block[at])) controller(block[at + 1], block[at + 2]);
+}
+
+void QueuePair(int parameter, int value) {
+    if (!PRMC.MakeRoom()) Outlets::ReceiveDrain->DrainNow();
+    PRMC.Add(parameter, value);
+    Outlets::ReceiveDrain->Start();
+}
+
+void QueueProgramChange(int bank, int program) {
+    if (!PRMC.MakeRoom()) Outlets::ReceiveDrain->DrainNow();
+    PRMC.AddProgramChange(bank, program);
+    Outlets::ReceiveDrain->Start();
 }
 }
 

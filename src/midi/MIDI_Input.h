@@ -18,6 +18,11 @@ void SysexFilter(MidiStream::Block block);
 // A block of several controller messages, read as three-byte groups; groups
 // that are not controller messages and a cut-off tail are skipped.
 void SepMess(MidiStream::Block block);
+
+// A received pair or program change into PRMC, and the drain timer started. A
+// full queue is drained at once first: nothing the instrument sent is dropped.
+void QueuePair(int parameter, int value);
+void QueueProgramChange(int bank, int program);
 }
 
 // The instrument's input port.

@@ -34,6 +34,9 @@ class DrainTimer {
 public:
     virtual ~DrainTimer() = default;
     virtual void Start() {}
+    // Applies everything queued at once: before a dump, which must have the last
+    // word, and when the queue is full.
+    virtual void DrainNow() {}
 };
 
 // Bank select and program change from the instrument.

@@ -54,6 +54,11 @@ public:
     // The same packet to every listener of the virtual source.
     virtual void SendVirtual(const Bytes& packet) = 0;
 
+    // Opens what the service put off so the main window shows sooner (the
+    // virtual ports): the application calls it once the window is up. A service
+    // that puts nothing off does nothing.
+    virtual void OpenDeferred() {}
+
     // Closes everything; no handler runs afterwards.
     virtual void Close() = 0;
 };

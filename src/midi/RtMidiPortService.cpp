@@ -4,12 +4,6 @@
 #include <cstdlib>
 #include <iostream>
 
-struct RtMidiPortService::Inbox {
-    Poster* poster = nullptr;
-    MidiPorts::ReadHandler handler;
-    std::weak_ptr<Inbox> self;
-};
-
 namespace {
 constexpr int VirtualInbox = 2;
 
@@ -21,15 +15,11 @@ void reportError(RtMidiError::Type type, const std::string& text, void* failed) 
     std::cerr << "MIDI: " << text << '\n';
 }
 
-// Runs on RtMidi's own thread. The one hop to the event thread: copy the bytes
-// and post them; nothing here touches shared state.
+// Runs on RtMidi's own thread. The one hop to the event thread: the inbox copies
+// the bytes and hands them over in batches; nothing here touches shared state.
 void onMessage(double /*deltaTime*/, std::vector<unsigned char>* message, void* userData) {
-    auto* inbox = static_cast<RtMidiPortService::Inbox*>(userData);
     if (!message || message->empty()) return;
-    MidiPorts::Bytes packet(message->begin(), message->end());
-    inbox->poster->Post([weak = inbox->self, packet = std::move(packet)] {
-        if (const auto alive = weak.lock(); alive && alive->handler) alive->handler({packet});
-    });
+    static_cast<PacketInbox*>(userData)->Deliver(message->data(), message->size());
 }
 
 int rowOf(const std::vector<std::string>& names, const std::string& name) {
@@ -77,26 +67,26 @@ std::string RtMidiPortService::DisplayNameOf(const std::string& portName) {
 
 RtMidiPortService::RtMidiPortService(Poster& poster, RtMidi::Api api, std::string clientName)
     : poster_(poster), api_(api), clientName_(std::move(clientName)) {
-    for (auto& inbox : inboxes_) {
-        inbox = std::make_shared<Inbox>();
-        inbox->poster = &poster_;
-        inbox->self = inbox;
-    }
+    for (auto& inbox : inboxes_) inbox = PacketInbox::Make(poster_);
 }
 
 RtMidiPortService::~RtMidiPortService() { Close(); }
 
 void RtMidiPortService::SetReadHandler(MidiPorts::Input input, MidiPorts::ReadHandler handler) {
-    inboxes_[input == MidiPorts::Input::Instrument ? 0 : 1]->handler = std::move(handler);
+    inboxes_[input == MidiPorts::Input::Instrument ? 0 : 1]->SetReceiver(std::move(handler));
 }
 
-std::unique_ptr<RtMidiIn> RtMidiPortService::openInput(const std::string& name, Inbox& inbox) {
+std::unique_ptr<RtMidiIn> RtMidiPortService::openInput(const std::string& name, PacketInbox& inbox) {
     auto input = std::make_unique<RtMidiIn>(api_, name);
     input->ignoreTypes(false, false, false);  // System Exclusive, clock and sensing all reach the parser
     input->setCallback(onMessage, &inbox);
     return input;
 }
 
+// Each RtMidi object is a client of its own on JACK, and opening one takes
+// milliseconds: the client opens the output and the instrument's input (both
+// needed to list the ports) at once, the keyboard's input when a keyboard port
+// is connected, and the two virtual ports when OpenDeferred says the window is up.
 bool RtMidiPortService::CreateClient() {
     bool& failed = failed_;
     failed = false;
@@ -106,9 +96,8 @@ bool RtMidiPortService::CreateClient() {
         output_->getPortCount();  // JACK connects to its server only now
         if (!failed) {
             inputs_[0] = openInput(clientName_ + " In", *inboxes_[0]);
-            inputs_[1] = openInput(clientName_ + " Keyboard In", *inboxes_[1]);
-            for (auto& input : inputs_) input->setErrorCallback(reportError, &failed);
-            for (auto& input : inputs_) input->getPortCount();
+            inputs_[0]->setErrorCallback(reportError, &failed);
+            inputs_[0]->getPortCount();
         }
     } catch (const RtMidiError& error) {
         std::cerr << "MIDI: " << error.getMessage() << '\n';
@@ -116,33 +105,43 @@ bool RtMidiPortService::CreateClient() {
     }
     if (failed) {
         output_.reset();
-        for (auto& input : inputs_) input.reset();
+        inputs_[0].reset();
         return false;
     }
     return true;
 }
 
 void RtMidiPortService::CreateVirtualSource() {
-    if (!output_ || virtualSource_) return;
-    try {
-        virtualSource_ = std::make_unique<RtMidiOut>(api_, MidiPorts::VirtualSourceName);
-        virtualSource_->openVirtualPort(MidiPorts::VirtualSourceName);
-    } catch (const RtMidiError& error) {
-        std::cerr << "MIDI: " << error.getMessage() << '\n';
-        virtualSource_.reset();
-    }
+    if (output_) virtualSourceWanted_ = true;
 }
 
 void RtMidiPortService::CreateVirtualDestination(MidiPorts::ReadHandler handler) {
-    if (!output_ || virtualDestination_) return;
-    inboxes_[VirtualInbox]->handler = std::move(handler);
-    try {
-        virtualDestination_ = openInput(MidiPorts::VirtualDestinationName, *inboxes_[VirtualInbox]);
-        virtualDestination_->openVirtualPort(MidiPorts::VirtualDestinationName);
-    } catch (const RtMidiError& error) {
-        std::cerr << "MIDI: " << error.getMessage() << '\n';
-        virtualDestination_.reset();
+    if (!output_) return;
+    inboxes_[VirtualInbox]->SetReceiver(std::move(handler));
+    virtualDestinationWanted_ = true;
+}
+
+void RtMidiPortService::OpenDeferred() {
+    if (!output_) return;
+    if (virtualSourceWanted_ && !virtualSource_) {
+        try {
+            virtualSource_ = std::make_unique<RtMidiOut>(api_, MidiPorts::VirtualSourceName);
+            virtualSource_->openVirtualPort(MidiPorts::VirtualSourceName);
+        } catch (const RtMidiError& error) {
+            std::cerr << "MIDI: " << error.getMessage() << '\n';
+            virtualSource_.reset();
+        }
     }
+    if (virtualDestinationWanted_ && !virtualDestination_) {
+        try {
+            virtualDestination_ = openInput(MidiPorts::VirtualDestinationName, *inboxes_[VirtualInbox]);
+            virtualDestination_->openVirtualPort(MidiPorts::VirtualDestinationName);
+        } catch (const RtMidiError& error) {
+            std::cerr << "MIDI: " << error.getMessage() << '\n';
+            virtualDestination_.reset();
+        }
+    }
+    virtualSourceWanted_ = virtualDestinationWanted_ = false;
 }
 
 std::vector<std::string> RtMidiPortService::Sources() {
@@ -168,9 +167,21 @@ int RtMidiPortService::currentRow(RtMidi& ports, const std::vector<std::string>&
 }
 
 void RtMidiPortService::ConnectSource(MidiPorts::Input input, int index) {
-    auto& port = inputs_[input == MidiPorts::Input::Instrument ? 0 : 1];
-    if (!port) return;
+    const bool keyboard = input == MidiPorts::Input::Keyboard;
+    auto& port = inputs_[keyboard ? 1 : 0];
+    if (!output_) return;
     DisconnectSource(input);
+    if (!port && keyboard) {
+        try {
+            port = openInput(clientName_ + " Keyboard In", *inboxes_[1]);
+            // Reported, never thrown: this runs in an event handler.
+            port->setErrorCallback(reportError, &failed_);
+        } catch (const RtMidiError& error) {
+            std::cerr << "MIDI: " << error.getMessage() << '\n';
+            port.reset();
+        }
+    }
+    if (!port) return;
     const int row = currentRow(*port, lastSources_, index);
     if (row >= 0) port->openPort(static_cast<unsigned>(row), clientName_ + " inport");
 }
@@ -205,5 +216,6 @@ void RtMidiPortService::Close() {
     for (auto& input : inputs_) input.reset();
     virtualSource_.reset();
     output_.reset();
-    for (auto& inbox : inboxes_) inbox->handler = nullptr;
+    virtualSourceWanted_ = virtualDestinationWanted_ = false;
+    for (auto& inbox : inboxes_) inbox->SetReceiver(nullptr);
 }

@@ -8,6 +8,7 @@
 #include <rtmidi/RtMidi.h>
 #include <string>
 
+#include "midi/PacketInbox.h"
 #include "midi/Poster.h"
 #include "midi/PortService.h"
 
@@ -34,13 +35,12 @@ public:
     void DisconnectDestination() override;
     void Send(const MidiPorts::Bytes& packet) override;
     void SendVirtual(const MidiPorts::Bytes& packet) override;
+    // The virtual ports asked for are opened only now.
+    void OpenDeferred() override;
     void Close() override;
 
-    // Where one input's messages are handed from RtMidi's thread to ours.
-    struct Inbox;
-
 private:
-    std::unique_ptr<RtMidiIn> openInput(const std::string& name, Inbox& inbox);
+    std::unique_ptr<RtMidiIn> openInput(const std::string& name, PacketInbox& inbox);
     int currentRow(RtMidi& ports, const std::vector<std::string>& lastNames, int index);
 
     Poster& poster_;
@@ -48,12 +48,16 @@ private:
     std::string clientName_;
     // Set by RtMidi's error callback; it decides only while the client is created.
     bool failed_ = false;
-    // Declared before the RtMidi objects: those stop their threads first when destroyed.
-    std::shared_ptr<Inbox> inboxes_[3];
+    // Where each input's messages are handed from RtMidi's thread to ours: the
+    // instrument, the keyboard, the virtual destination. Declared before the
+    // RtMidi objects: those stop their threads first when destroyed.
+    std::shared_ptr<PacketInbox> inboxes_[3];
     std::unique_ptr<RtMidiOut> output_;
     std::unique_ptr<RtMidiIn> inputs_[2];
     std::unique_ptr<RtMidiOut> virtualSource_;
     std::unique_ptr<RtMidiIn> virtualDestination_;
+    bool virtualSourceWanted_ = false;
+    bool virtualDestinationWanted_ = false;
     std::vector<std::string> lastSources_;
     std::vector<std::string> lastDestinations_;
 };

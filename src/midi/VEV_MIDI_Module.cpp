@@ -37,6 +37,10 @@ void MIDIExclRec(const Bytes& message) {
     // Dumps are routed by their own device byte, whichever model is chosen.
     const ModelProfile* model = ModelProfile::For(message[2]);
     if (!model) return;
+    // What the instrument reported before a dump is applied first: the dump has the last word.
+    if (message[3] == Sysex::ProgramDumpCommand || message[3] == Sysex::EditBufferDumpCommand ||
+        message[3] == Sysex::GlobalDumpCommand)
+        Outlets::ReceiveDrain->DrainNow();
     switch (message[3]) {
     case Sysex::ProgramDumpCommand:
     case Sysex::EditBufferDumpCommand: Outlets::ProgramDumps->Take(message); break;

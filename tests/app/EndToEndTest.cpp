@@ -21,13 +21,18 @@
 namespace {
 using namespace std::chrono_literals;
 
-// The drain timer on the test's event loop: the drain runs 10 ms after an arrival.
+// The drain timer on the test's event loop: the drain runs 10 ms after an
+// arrival, and goes on at the next turn when it ran out of time.
 class LoopDrainTimer : public DrainTimer {
 public:
     explicit LoopDrainTimer(QueuedPoster& poster) : poster_(poster) {}
-    void Start() override { poster_.PostAfter(10ms, [] { ReceiveDrain::PArMIDITimer_Action(); }); }
+    void Start() override { poster_.PostAfter(10ms, [this] { drain(); }); }
+    void DrainNow() override { ReceiveDrain::DrainAll(); }
 
 private:
+    void drain() {
+        if (!ReceiveDrain::PArMIDITimer_Action()) poster_.Post([this] { drain(); });
+    }
     QueuedPoster& poster_;
 };
 

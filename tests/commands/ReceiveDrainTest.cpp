@@ -2,6 +2,8 @@
 // arrival order, and nothing sent back.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include "CommandsTestSupport.h"
 #include "commands/ReceiveDrain.h"
 #include "midi/MIDI_Input.h"
@@ -57,5 +59,81 @@ TEST_F(Drain, AProgramChangeAloneKeepsTheCurrentBank) {
     Receive({{0xC0, 3}});
     ReceiveDrain::PArMIDITimer_Action();
     EXPECT_EQ(Declaration_Module::EVL_EDIT, Pattern(256 + 3, "Slot 2:3"));
+}
+
+TEST_F(Drain, ADrainOutOfTimeLeavesTheRestInOrderForTheNext) {
+    Declaration_Module::EVL_EDIT = Pattern(0);
+    Receive({Nrpn(120, 11), Nrpn(121, 12), {0xB0, 32, 1}, {0xC0, 5}, Nrpn(122, 13)});
+    int asked = 0;
+    EXPECT_FALSE(ReceiveDrain::Drain(MIDI_Module::PRMC, [&] { return ++asked == 2; }));
+    EXPECT_EQ(Declaration_Module::EVL_EDIT.Byte(120), 11);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT.Byte(121), 12);
+    EXPECT_TRUE(displayed.empty()) << "the program change waits its turn";
+    EXPECT_EQ(MIDI_Module::PRMC.Count(), 2);
+
+    EXPECT_FALSE(ReceiveDrain::Drain(MIDI_Module::PRMC, [] { return true; }));
+    EXPECT_EQ(displayed.size(), 1u) << "at least one entry each time";
+    EXPECT_TRUE(ReceiveDrain::Drain(MIDI_Module::PRMC));
+    Zuziv_program expected = Pattern(128 + 5, "Slot 1:5");
+    expected.SetByte(122, 13);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT, expected);
+    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_TRUE(Wire().empty());
+}
+
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer keeps the heap itself; its runtime tells how much is in use.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+// Bytes of heap in use now.
+std::size_t HeapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+// The drain timer of the application as far as the queue needs it: a full
+// queue is drained at once; the 10 ms drain itself never gets to run here.
+class DrainWhenFull : public DrainTimer {
+public:
+    void DrainNow() override {
+        ++drainedWhenFull;
+        ReceiveDrain::DrainAll();
+    }
+    int drainedWhenFull = 0;
+};
+
+TEST_F(Drain, ALongFloodNeverGrowsTheQueuePastItsRoomAndEndsOnTheLastValues) {
+    DrainWhenFull timer;
+    Outlets::ReceiveDrain.Set(&timer);
+    // Nothing that keeps a record of each change: only the queue may grow here.
+    Outlets::Status.Clear();
+    ModuleNew::Panels::Close(ModuleNew::Panel::Sound, panel);
+
+    // 300 parameters in turn, a program change after every 50: runs too short
+    // and too varied for merging alone to keep the queue within its room.
+    const auto flood = [&](int from, int to) {
+        for (int k = from; k < to; ++k) {
+            MIDI_Module::SysexFilter(Nrpn(k % 300, k % 128));
+            if (k % 50 == 49) MIDI_Module::SysexFilter(Bytes{0xC0, static_cast<std::uint8_t>(k / 50 % 128)});
+            ASSERT_LE(MIDI_Module::PRMC.Count(), ColClass::Capacity);
+        }
+    };
+    flood(0, 20000);
+    const std::size_t settled = HeapInUse();
+    flood(20000, 200000);
+    EXPECT_LT(HeapInUse(), settled + 64 * 1024);
+    EXPECT_GT(timer.drainedWhenFull, 10);
+
+    // The instrument's last word: bank B program 6, then one step changed on it.
+    Receive({{0xB0, 32, 1}, {0xC0, 5}, Nrpn(120, 33)});
+    ReceiveDrain::DrainAll();
+    Zuziv_program expected = Pattern(128 + 5, "Slot 1:5");
+    expected.SetByte(120, 33);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT, expected);
+    EXPECT_TRUE(Wire().empty());
 }
 }

@@ -5,6 +5,7 @@
 
 #include "RecordingListener.h"
 #include "controls/ButtonClass.h"
+#include "controls/ControlFaces.h"
 #include "controls/ControlHost.h"
 #include "controls/EnvClass.h"
 #include "controls/ParameterP.h"
@@ -314,4 +315,96 @@ TEST(QelVirContPaint, EachKindDrawsInItsPlace) {
     EXPECT_EQ(control.ImageX.size(), QSize(97, 96));
     EXPECT_TRUE(onlyBackground(control.ImageX, QRect(0, 0, 11, 60))) << "the knob starts at 11 at 150 %";
     EXPECT_FALSE(onlyBackground(control.ImageX, QRect(11, 0, 76, 76)));
+}
+
+namespace {
+struct Kind {
+    const char* name;
+    int width, height, min, max, kind;
+};
+const Kind Kinds[] = {
+    {"knob", 65, 64, 0, 127, ControlKind::Knob},
+    {"value box", 90, 32, 0, 5, ControlKind::ValueBox},
+    {"LED at the left", 90, 16, 0, 1, ControlKind::LedLeft},
+    {"centred LED", 65, 32, 0, 2, ControlKind::LedCentred},
+};
+}
+
+// Whatever a control showed before, its picture is the one a fresh control
+// draws for the same value: the kept face and pictures never show through.
+TEST(QelVirContPaint, APictureDependsOnlyOnWhatItShows) {
+    for (const Kind& k : Kinds) {
+        for (const float zoom : {1.0f, 1.5f}) {
+            QelVirCont travelled;
+            travelled.InitializeMe(3, "Cutoff", 0, 16, k.width, k.height, k.min, k.max, k.kind, 0, 0);
+            travelled.ScaleMe(zoom);
+            for (const int v : {k.max, k.min, k.max / 2 + 1, k.max}) travelled.setValue(v, false);
+            travelled.setValue(k.max / 2, false);
+
+            QelVirCont fresh;
+            fresh.InitializeMe(3, "Cutoff", 0, 16, k.width, k.height, k.min, k.max, k.kind, 0, 0);
+            fresh.ScaleMe(zoom);
+            fresh.setValue(k.max / 2, false);
+            EXPECT_EQ(travelled.ImageX, fresh.ImageX) << k.name << " at " << zoom;
+
+            // The same value and text again draws nothing; another one does.
+            EXPECT_FALSE(travelled.setValue(k.max / 2, false)) << k.name;
+            EXPECT_TRUE(travelled.setValue(k.max / 2 + 1, false)) << k.name;
+        }
+    }
+}
+
+TEST(QelVirContPaint, KnobPicturesAreKeptForAFewSizesOnlyAndStayRight) {
+    const auto knobAt = [](float zoom, int value) {
+        QelVirCont knob;
+        knob.InitializeMe(0, "Osc 1 Freq", 0, 16, 65, 64, 0, 127, ControlKind::Knob, 0, 0);
+        knob.ScaleMe(zoom);
+        knob.setValue(value, false);
+        return knob.ImageX;
+    };
+    const QImage first = knobAt(0.5f, 90);
+    for (int step = 0; step < 12; ++step) {
+        knobAt(0.6f + 0.1f * static_cast<float>(step), 90);
+        EXPECT_LE(ControlFaces::KnobSizesKept(), 4u);
+    }
+    EXPECT_EQ(knobAt(0.5f, 90), first) << "a size dropped from the cache is drawn again the same";
+}
+
+// A panel paints only what changed: a control's rectangle painted over the old
+// picture gives what a whole new painting gives.
+TEST(ControlHostPaint, PaintingOnlyAChangedControlGivesTheWholePicture) {
+    const auto panelAt = [](ControlHost& panel, float zoom) {
+        int i = 0;
+        for (const Kind& k : Kinds)
+            panel.AddControl().InitializeMe(i, k.name, 10 + 100 * i, 30, k.width, k.height, k.min, k.max, k.kind, 0, 0),
+                ++i;
+        panel.resize(static_cast<int>(450 * zoom), static_cast<int>(120 * zoom));
+        panel.ScaleControls(zoom);
+        for (int c = 0; c < panel.ControlCount(); ++c) panel.Par_SetValue(c, 1, false);
+    };
+    for (const float zoom : {1.0f, 1.5f}) {
+        ControlHost panel;
+        panelAt(panel, zoom);
+        QImage shown(panel.size(), QImage::Format_RGB32);
+        panel.render(&shown);
+        // Two controls at a time: a region of several rectangles is painted from
+        // the background's kept picture, one of a single rectangle may draw it anew.
+        for (int c = 0; c < panel.ControlCount(); c += 2) {
+            QRegion changed;
+            for (const int k : {c, c + 1}) {
+                const QelVirCont& control = *panel.Control(k);
+                panel.Par_SetValue(k, 0, false);
+                changed += QRect(control.Left, control.Top, control.Width, control.Height);
+            }
+            ASSERT_GT(changed.rectCount(), 1);
+            // The region is drawn where it lies in the panel.
+            panel.render(&shown, changed.boundingRect().topLeft(), changed);
+        }
+        ControlHost fresh;
+        panelAt(fresh, zoom);
+        for (int c = 0; c < fresh.ControlCount(); ++c) fresh.Par_SetValue(c, 0, false);
+        QImage whole(fresh.size(), QImage::Format_RGB32);
+        fresh.render(&whole);
+        EXPECT_EQ(shown, whole) << zoom;
+    }
 }

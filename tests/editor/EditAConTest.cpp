@@ -84,6 +84,32 @@ TEST_P(EditAConTest, ZoomRescalesEveryChildOnlyWhenTheFactorChanges) {
     EXPECT_EQ(Of(*panel), (Rect{0, 0, 1150, 670})) << "only setBounds places the panel";
 }
 
+// A program name takes the largest size that fits the display, down to two
+// thirds of the full size.
+TEST_P(EditAConTest, TheNameTakesTheLargestSizeThatFits) {
+    for (const float zoom : {1.0f, 1.5f}) {
+        panel->ScaleMe(zoom);
+        const int largest = static_cast<int>(18 * zoom), smallest = static_cast<int>(12 * zoom);
+        for (const char* name : {"Bass", "Deep Night Bass ", "MMMMMMMMMMMMMMMM", "WWWWWWWWWWWWWWWW", "iiiiiiiiiiiiiiii"}) {
+            panel->SetLabels(name, "", "A:001");
+            const QLabel& label = *panel->CurSndT;
+            const int size = label.font().pixelSize();
+            const auto width = [&](int pixels) {
+                QFont font = label.font();
+                font.setPixelSize(pixels);
+                return QFontMetrics(font).horizontalAdvance(label.text().trimmed());
+            };
+            EXPECT_TRUE(size >= smallest && size <= largest) << name << " at " << zoom << ": " << size;
+            if (size > smallest) {
+                EXPECT_LE(width(size), label.width()) << name << " at " << zoom;
+            }
+            if (size < largest) {
+                EXPECT_GT(width(size + 1), label.width()) << name << " at " << zoom;
+            }
+        }
+    }
+}
+
 TEST_P(EditAConTest, ContextualClickOpensTheSectionAndNoControlSeesIt) {
     panel->show();
     const QelVirCont& knob = *panel->Control(0);
@@ -130,6 +156,26 @@ TEST_P(EditAConTest, NameAndCategoryClicksAskForTheirDialogs) {
     QTest::mouseClick(panel->CurSndN, Qt::LeftButton);
     EXPECT_EQ(rename.count(), 1);
     EXPECT_EQ(category.count(), 1);
+}
+
+// The background is drawn once per size: after a zoom, and back, the panel looks
+// as one made at that zoom.
+TEST_P(EditAConTest, AfterAZoomThePanelLooksAsOneMadeAtIt) {
+    const auto picture = [](EditACon& shown) {
+        QImage image(shown.size(), QImage::Format_RGB32);
+        shown.render(&image);
+        return image;
+    };
+    const QImage atFirst = picture(*panel);
+    for (const float zoom : {1.5f, 1.0f}) {
+        panel->ScaleMe(zoom);
+        panel->resize(static_cast<int>(1150 * zoom), static_cast<int>(670 * zoom));
+        EditACon fresh(services);
+        fresh.ScaleMe(zoom);
+        fresh.resize(panel->size());
+        EXPECT_EQ(picture(*panel), picture(fresh)) << zoom;
+    }
+    EXPECT_EQ(picture(*panel), atFirst);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, EditAConTest,

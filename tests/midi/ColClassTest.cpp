@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "midi/ColClass.h"
 
 TEST(ColClass, RemoveOnAnEmptyQueueChangesNothing) {
@@ -40,4 +44,75 @@ TEST(ColClass, ProgramChangesKeepTheirPlaceAmongPairs) {
         queue.Remove();
     }
     EXPECT_FALSE(queue.IsProgramChange(0));
+}
+
+namespace {
+// The queue's entries, oldest first: "p=v" for a pair, "PC b:p" for a program change.
+std::vector<std::string> Entries(const ColClass& queue) {
+    std::vector<std::string> entries;
+    for (int k = 0; k < queue.Count(); ++k)
+        entries.push_back(queue.IsProgramChange(k) ? "PC " + std::to_string(queue.A(k)) + ":" + std::to_string(queue.B(k))
+                                                   : std::to_string(queue.A(k)) + "=" + std::to_string(queue.B(k)));
+    return entries;
+}
+
+// "p=v" adds a pair, "PC b:p" a program change.
+void Fill(ColClass& queue, const std::vector<std::string>& entries) {
+    for (const std::string& e : entries) {
+        int a = 0, b = 0;
+        if (std::sscanf(e.c_str(), "PC %d:%d", &a, &b) == 2) queue.AddProgramChange(a, b);
+        else if (std::sscanf(e.c_str(), "%d=%d", &a, &b) == 2) queue.Add(a, b);
+    }
+}
+}
+
+TEST(ColClass, MergeKeepsEachParametersLastPairInItsPlaceWithinARunBetweenProgramChanges) {
+    const struct {
+        const char* name;
+        std::vector<std::string> queued, merged;
+    } cases[] = {
+        {"a repeat goes to its last place", {"5=1", "6=1", "5=2", "7=1"}, {"6=1", "5=2", "7=1"}},
+        {"a long run of one parameter", {"5=1", "5=2", "5=3", "5=4"}, {"5=4"}},
+        {"never across a program change",
+         {"5=1", "5=2", "PC 1:3", "5=3", "PC 1:4", "PC 1:4", "5=4", "5=5"},
+         {"5=2", "PC 1:3", "5=3", "PC 1:4", "PC 1:4", "5=5"}},
+        {"numbers the parser cannot make are kept as they are", {"-1=1", "-1=2", "70000=1", "70000=2"},
+         {"-1=1", "-1=2", "70000=1", "70000=2"}},
+        {"the largest number the parser makes", {"32895=1", "32895=2"}, {"32895=2"}},
+        {"nothing to merge", {"1=1", "PC 0:0", "2=2"}, {"1=1", "PC 0:0", "2=2"}},
+    };
+    for (const auto& c : cases) {
+        ColClass queue;
+        Fill(queue, c.queued);
+        queue.Merge();
+        EXPECT_EQ(Entries(queue), c.merged) << c.name;
+        queue.Merge();
+        EXPECT_EQ(Entries(queue), c.merged) << c.name << ", merged twice";
+    }
+}
+
+TEST(ColClass, AFullQueueMergesForRoomAndAtWorstDropsItsOldestNeverTheNewest) {
+    ColClass queue;
+    // Full of one parameter after the head of the ring has moved: merging makes room.
+    queue.Add(1, 1);
+    queue.Remove();
+    for (int k = 0; k < ColClass::Capacity; ++k) queue.Add(9, k);
+    ASSERT_EQ(queue.Count(), ColClass::Capacity);
+    EXPECT_TRUE(queue.MakeRoom());
+    EXPECT_EQ(Entries(queue), (std::vector<std::string>{"9=" + std::to_string(ColClass::Capacity - 1)}));
+
+    // Full of program changes: nothing merges, so a long flood keeps the newest
+    // entries, in order, and never holds more than its room.
+    ColClass flooded;
+    for (int k = 0; k < 3 * ColClass::Capacity + 7; ++k) {
+        if (k % 2 == 0) flooded.AddProgramChange(0, k % 128);
+        else flooded.Add(k, k);
+        ASSERT_LE(flooded.Count(), ColClass::Capacity);
+    }
+    EXPECT_FALSE(flooded.MakeRoom());
+    const int last = 3 * ColClass::Capacity + 6;
+    EXPECT_TRUE(flooded.IsProgramChange(flooded.Count() - 1));
+    EXPECT_EQ(flooded.B(flooded.Count() - 1), last % 128);
+    EXPECT_EQ(flooded.A(flooded.Count() - 2), last - 1);
+    EXPECT_EQ(flooded.A(0), last - ColClass::Capacity + 1);
 }

@@ -157,4 +157,21 @@ TEST_F(RealPorts, TheEditorTalksToTheSimulatedInstrumentOverJack) {
     EXPECT_EQ(block[40], 99);
     EXPECT_EQ(block[41], fresh.EditBuffer()[41]);
 }
+
+TEST_F(RealPorts, TheVirtualPortsOpenOnlyOnceTheWindowIsUp) {
+    if (!jackServerRuns()) GTEST_SKIP() << "no JACK server reachable";
+    ASSERT_TRUE(service.CreateClient());
+    service.CreateVirtualSource();
+    service.CreateVirtualDestination([](const MidiPorts::PacketList&) {});
+    const auto published = [&] {
+        const std::vector<std::string> sources = service.Sources();
+        const std::vector<std::string> destinations = service.Destinations();
+        return rowStartingWith(sources, MidiPorts::VirtualSourceName) >= 0 &&
+               rowStartingWith(destinations, MidiPorts::VirtualDestinationName) >= 0;
+    };
+    EXPECT_FALSE(published());
+    service.OpenDeferred();
+    EXPECT_TRUE(eventually(published, 5s));
+    service.Close();
+}
 }

@@ -109,15 +109,15 @@ TEST_F(RoutingTest, GlobalPairInADrainLeavesTheLaterPairsGuarded) {
     EXPECT_EQ(queue.Count(), 0);
 }
 
-TEST_F(RoutingTest, DrainAppliesPairsInArrivalOrder) {
+TEST_F(RoutingTest, DrainAppliesPairsInArrivalOrderARepeatedParameterOnceAtItsLastPlace) {
     UseModel(DK);
     ColClass queue;
-    for (auto [number, value] : {std::pair{27, 10}, {28, 11}, {27, 20}, {130, 60}}) queue.Add(number, value);
+    for (auto [number, value] : {std::pair{27, 10}, {28, 11}, {130, 60}, {27, 20}}) queue.Add(number, value);
     ReceiveDrain::Drain(queue);
-    EXPECT_EQ(recorder.journal,
-              (std::vector<std::string>{"EA main 32=10", "EA main 32=20", "Step main 10=60"}));
+    EXPECT_EQ(recorder.journal, (std::vector<std::string>{"Step main 10=60", "EA main 32=20"}));
     EXPECT_EQ(ChangedBytes(), (std::vector<std::pair<int, int>>{{32, 20}, {130, 60}}));
-    EXPECT_EQ(recorder.status.size(), 4u);
+    EXPECT_EQ(recorder.status, (std::vector<std::string>{"Rec. NRPN Index: 28 Val: 11", "Rec. NRPN Index: 130 Val: 60",
+                                                         "Rec. NRPN Index: 27 Val: 20"}));
     EXPECT_EQ(queue.Count(), 0);
 }
 

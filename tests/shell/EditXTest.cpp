@@ -13,6 +13,7 @@
 #include "editor/FlashEA.h"
 #include "sequencer/SeqAE.h"
 #include "core/Categories.h"
+#include "core/Sysex.h"
 #include "shell/PanelCommands.h"
 
 namespace {
@@ -236,6 +237,67 @@ TEST_P(EditorTest, PagesSwitchAndScaleWithTheWindow) {
     EXPECT_GT(window->EA().width(), 0);
 }
 
+// A burst from the instrument: a knob turned through 1,000 values, a program
+// change and an edit-buffer dump, in several orders, all arriving before the
+// editor gets to read any of it. The panel and the edit buffer end on what the
+// instrument sent last, and nothing goes back.
+TEST_P(EditorTest, ABurstFromTheInstrumentEndsOnItsLastWordWhateverTheOrder) {
+    std::vector<std::uint8_t> dumped(Zuziv_program::BlockSize);
+    for (std::size_t i = 0; i < dumped.size(); ++i) dumped[i] = static_cast<std::uint8_t>((i * 5 + 3) % 100);
+    Zuziv_program fromDump;
+    fromDump.SetData(dumped);
+    const Zuziv_program fromMemory = Declaration_Module::Slot(1, 5);
+    ASSERT_NE(fromMemory.Byte(FrequencyKnob), 103);
+    ASSERT_NE(fromDump.Byte(FrequencyKnob), 103);
+
+    enum Step { Turns, ProgramChange, Dump };
+    const auto withTurns = [](Zuziv_program program) {
+        program.SetByte(FrequencyKnob, 103);  // 999 % 128, the knob's last value
+        return program;
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        Zuziv_program last;
+    } cases[] = {
+        {"turns, program change, dump", {Turns, ProgramChange, Dump}, fromDump},
+        {"turns, dump, program change", {Turns, Dump, ProgramChange}, fromMemory},
+        {"program change, dump, turns", {ProgramChange, Dump, Turns}, withTurns(fromDump)},
+        {"dump, turns, program change", {Dump, Turns, ProgramChange}, fromMemory},
+        {"dump, program change, turns", {Dump, ProgramChange, Turns}, withTurns(fromMemory)},
+    };
+    const Bytes dump = Sysex::BuildEditBufferDump(GetParam(), dumped);
+    for (const auto& c : cases) {
+        for (const Step step : c.steps) {
+            switch (step) {
+            case Turns:
+                for (int k = 0; k < 1000; ++k) InstrumentSendsNrpn(FrequencyNrpn, k % 128);
+                break;
+            case ProgramChange:
+                bus.Emit(simPorts->Source(), {0xB0, 32, 1});
+                bus.Emit(simPorts->Source(), {0xC0, 5});
+                break;
+            case Dump: bus.Emit(simPorts->Source(), dump); break;
+            }
+        }
+        // It gets there, and stays there once everything has been read and drained.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return MIDI_Module::PRMC.Count() == 0 && EVL_EDIT == c.last; }, 5000))
+            << c.name;
+        Settle();
+        EXPECT_EQ(MIDI_Module::PRMC.Count(), 0) << c.name;
+        EXPECT_EQ(EVL_EDIT, c.last) << c.name;
+        EXPECT_TRUE(SentNrpns().empty()) << c.name;
+        if (EVL_EDIT != c.last) continue;
+        const EditACon& panel = window->EA();
+        for (int i = 0; i < panel.ControlCount(); ++i) {
+            const QelVirCont& control = *panel.Control(i);
+            if (!control.IsSetUp() || i > (IsDesktop() ? 108 : 110)) continue;
+            EXPECT_EQ(control.xValue, std::clamp<int>(c.last.Byte(static_cast<std::size_t>(i)), control.Min, control.Max))
+                << c.name << ", control " << i;
+        }
+        EXPECT_FALSE(Declarations::GONOT);
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(BothModels, EditorTest, ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
 }
