@@ -17,6 +17,7 @@
 #include "model/Model.h"
 #include "model/ModelProfile.h"
 #include "params/MapModule.h"
+#include "phantom/Phantom_Module.h"
 
 namespace {
 constexpr int StartVelocity = 100;
@@ -79,6 +80,9 @@ void App::Event_Close() {
     MIDI_OSX_Module::KillMIDI_OSX();
     if (!VEV_FileL_Module::PreSave_App()) Outlets::Messages->Notice("Couldn't save the banks.");
     if (!ZZZZZ::ReadWriteIni("W")) Outlets::Messages->Notice("Couldn't save the settings.");
+    // The offline banks' path list, only in a run that read it (the window was opened).
+    if (Phantom_Module::PathListRead && !Phantom_Module::ReadWritePHAN("W"))
+        Outlets::Messages->Notice("Couldn't save the offline bank list.");
 }
 
 bool App::Event_UnhandledException(const char*) { return true; }

@@ -20,6 +20,7 @@
 #include "midi/MidiOutlets.h"
 #include "midi/QtPoster.h"
 #include "params/ModuleNew.h"
+#include "phantom/PhanSnd.h"
 #include "shell/About.h"
 #include "shell/EditX.h"
 #include "shell/Menus.h"
@@ -120,12 +121,15 @@ void Application::wire() {
     Outlets::FloatingStatus.Set(&floatingStatus_);
     Outlets::MidiSetup.Set(&MIDI_IO::Link());
     Outlets::ReceiveWindow.Set(&M_REC::Link());
+    Outlets::PhantomWindow.Set(&PhanSnd::Link());
+    Outlets::OfflineList.Set(&PhanSnd::ListLink());
 
     using Program_Module::Window;
     windows_.Register(Window::MidiSetup, [] { return std::make_unique<MIDI_IO>(); });
     windows_.Register(Window::BankReceive, [] { return std::make_unique<M_REC>(); });
     windows_.Register(Window::BankTransmit, [] { return std::make_unique<M_TRN>(); });
     windows_.Register(Window::OsUpdate, [] { return std::make_unique<ADOSUP>(); });
+    windows_.Register(Window::OfflineBanks, [] { return std::make_unique<PhanSnd>(); });
     Random::Seed(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 

@@ -19,8 +19,8 @@ using Wiring = EditorTest;
 // means taking it off this list; a new outlet nobody wires fails here.
 const std::vector<std::string> NotBuiltYet = {
     "virtual piano",        "note pop-up",           "snapshots window",     "bank manager window",
-    "bank manager commands", "offline banks window", "renamed library row",  "program banks lists",
-    "bank manager list",    "offline bank list",     "sequencer commands",   "program dialogs",
+    "bank manager commands", "renamed library row",  "program banks lists",  "bank manager list",
+    "sequencer commands",   "program dialogs",
 };
 
 TEST_P(Wiring, EveryOutletIsWiredButThoseWaitingForTheirWindows) {
