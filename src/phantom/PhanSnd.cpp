@@ -163,7 +163,7 @@ public:
 
 // --- the lists ---
 
-void PhanList::mousePressEvent(QMouseEvent* event) {
+void PhanListBox::mousePressEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     const int row = index.isValid() ? index.row() : -1;
     const bool contextual = event->button() == Qt::RightButton;
@@ -172,13 +172,13 @@ void PhanList::mousePressEvent(QMouseEvent* event) {
 }
 
 // Typed keys play the piano and keep their use in the list (moving the selection).
-void PhanList::keyPressEvent(QKeyEvent* event) {
+void PhanListBox::keyPressEvent(QKeyEvent* event) {
     Key_Piano_Module::KeyPressed(keyId(*event), event->text().toStdString(), event->isAutoRepeat());
     QTreeWidget::keyPressEvent(event);
     event->accept();
 }
 
-void PhanList::keyReleaseEvent(QKeyEvent* event) {
+void PhanListBox::keyReleaseEvent(QKeyEvent* event) {
     Key_Piano_Module::KeyReleased(keyId(*event), event->isAutoRepeat());
     QTreeWidget::keyReleaseEvent(event);
     event->accept();
@@ -251,7 +251,7 @@ PhanSnd::PhanSnd()
     TimerStat.setInterval(StatusMs);
     connect(&TimerStat, &QTimer::timeout, this, [this] { Stat->clear(); });
 
-    pathList = new PhanList(content_);
+    pathList = new PhanListBox(content_);
     pathList->setGeometry(ListLeft, 30, 445, 93);
     pathList->setColumnCount(3);
     pathList->setHeaderLabels({"Bank", "File", "Path"});
@@ -261,7 +261,7 @@ PhanSnd::PhanSnd()
     listFont.setPointSize(12);
     pathList->setFont(listFont);
 
-    LPrGrid = new PhanList(content_);
+    LPrGrid = new PhanListBox(content_);
     LPrGrid->setGeometry(ListLeft, GridTop, 445, 254);
     LPrGrid->setColumnCount(4);
     LPrGrid->setHeaderLabels({"No.", "Program", "Category", "Send"});
@@ -270,7 +270,7 @@ PhanSnd::PhanSnd()
     LPrGrid->setItemDelegate(new CellPainter(LPrGrid, false, true));
     LPrGrid->setFont(QFont("Helvetica", 11));
 
-    for (PhanList* list : {pathList, LPrGrid}) {
+    for (PhanListBox* list : {pathList, LPrGrid}) {
         list->setRootIsDecorated(false);
         list->setUniformRowHeights(true);
         list->setSortingEnabled(false);

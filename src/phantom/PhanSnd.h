@@ -23,14 +23,16 @@ class QPushButton;
 
 // A list that passes typed keys to the computer-keyboard piano, never searches
 // its rows by typed text and reports mouse presses to the window first.
-class PhanList : public QTreeWidget {
+class PhanListBox : public QTreeWidget {
     Q_OBJECT
 public:
     // (row or -1, column, contextual); true when the press is handled.
     using PressHandler = std::function<bool(int, int, bool)>;
-    explicit PhanList(QWidget* parent) : QTreeWidget(parent) {}
+    explicit PhanListBox(QWidget* parent) : QTreeWidget(parent) {}
     void SetPressHandler(PressHandler handler) { press_ = std::move(handler); }
     void keyboardSearch(const QString&) override {}
+    // A cell is being edited in place.
+    bool Editing() const { return state() == EditingState; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -64,8 +66,8 @@ public:
     QPushButton* AddBT;
     QPushButton* PushButton1;  // "Edit"
     QLabel* Stat;
-    PhanList* pathList;
-    PhanList* LPrGrid;
+    PhanListBox* pathList;
+    PhanListBox* LPrGrid;
     QTimer TimerStat;
     int lastRow = 0;
 
