@@ -257,8 +257,9 @@ PhanSnd::PhanSnd()
     pathList->setHeaderLabels({"Bank", "File", "Path"});
     pathList->setSelectionMode(QAbstractItemView::SingleSelection);
     pathList->setItemDelegate(new CellPainter(pathList, true, false));
+    // Sizes in pixels, as the column widths are.
     QFont listFont = pathList->font();
-    listFont.setPointSize(12);
+    listFont.setPixelSize(12);
     pathList->setFont(listFont);
 
     LPrGrid = new PhanListBox(content_);
@@ -268,7 +269,9 @@ PhanSnd::PhanSnd()
     LPrGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     LPrGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LPrGrid->setItemDelegate(new CellPainter(LPrGrid, false, true));
-    LPrGrid->setFont(QFont("Helvetica", 11));
+    QFont gridFont("Helvetica");
+    gridFont.setPixelSize(11);
+    LPrGrid->setFont(gridFont);
 
     for (PhanListBox* list : {pathList, LPrGrid}) {
         list->setRootIsDecorated(false);

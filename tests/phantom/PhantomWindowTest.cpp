@@ -129,7 +129,12 @@ TEST_P(PhantomWindow, OpensOnceWithItsRowsAndHidesOnClose) {
     EXPECT_EQ(window.LPrGrid->width(), window.pathList->width());
     EXPECT_EQ(window.LPrGrid->geometry().bottom() + 1, window.centralWidget()->height() - 16);
 
+    // Typed keys play the computer-keyboard piano, also from the lists.
     ClickCell(*window.LPrGrid, 4, 0);
+    QTest::keyClick(window.LPrGrid, Qt::Key_Z, {}, -1);
+    Settle();
+    EXPECT_TRUE(std::any_of(echoed.begin(), echoed.end(), [](const Bytes& p) { return p.size() == 3 && (p[0] & 0xF0) == 0x90; }));
+    EXPECT_EQ(Phantom_Module::PhantomProg, 4);
     window.close();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(&Open(), &window);
