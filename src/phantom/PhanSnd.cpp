@@ -41,6 +41,8 @@ int keyId(const QKeyEvent& event) {
     return event.nativeScanCode() != 0 ? static_cast<int>(event.nativeScanCode()) : event.key();
 }
 
+bool isReturn(const QKeyEvent& event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
+
 QString latin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 // "001 " and the name as stored.
@@ -171,8 +173,13 @@ void PhanListBox::mousePressEvent(QMouseEvent* event) {
     QTreeWidget::mousePressEvent(event);
 }
 
-// Typed keys play the piano and keep their use in the list (moving the selection).
+// Typed keys play the piano and keep their use in the list (moving the
+// selection); Return goes on to the window, except while a cell is edited.
 void PhanListBox::keyPressEvent(QKeyEvent* event) {
+    if (isReturn(*event)) {
+        event->setAccepted(Editing());
+        return;
+    }
     Key_Piano_Module::KeyPressed(keyId(*event), event->text().toStdString(), event->isAutoRepeat());
     QTreeWidget::keyPressEvent(event);
     event->accept();
@@ -387,7 +394,12 @@ void PhanSnd::closeEvent(QCloseEvent* event) {
     hide();
 }
 
+// Return presses "Edit", the default button.
 void PhanSnd::keyPressEvent(QKeyEvent* event) {
+    if (isReturn(*event)) {
+        if (!LPrGrid->Editing()) PushButton1->click();
+        return;
+    }
     Key_Piano_Module::KeyPressed(keyId(*event), event->text().toStdString(), event->isAutoRepeat());
     event->ignore();
 }

@@ -266,6 +266,8 @@ TEST_P(PhantomWindow, ADoubleClickRenamesAFilledSlotInPlace) {
     EXPECT_TRUE(Phantom_Module::PhantomBankChg[0]);
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.LPrGrid->Editing(); }, 1000));
+    // The Return that ends the rename presses no "Edit".
+    EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.LPrGrid->topLevelItem(5)->flags() & Qt::ItemIsEditable);
     EXPECT_EQ(Cell(*window.LPrGrid, 5, 1), "Bright Pad");
 }
@@ -370,8 +372,9 @@ TEST_P(PhantomWindow, EditSendsTheSlotAndShowsTheEditor) {
     QTest::mouseClick(phantom.PushButton1, Qt::LeftButton);
     EXPECT_TRUE(phantom.isVisible());  // an empty slot does nothing
 
+    // Return from the grid presses "Edit".
     PHANP[0][0] = Named("To the editor");
-    QTest::mouseClick(phantom.PushButton1, Qt::LeftButton);
+    QTest::keyClick(phantom.LPrGrid, Qt::Key_Return);
     EXPECT_FALSE(phantom.isVisible());
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(Declarations::GONOT);
