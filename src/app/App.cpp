@@ -20,6 +20,7 @@
 #include "model/Model.h"
 #include "model/ModelProfile.h"
 #include "params/MapModule.h"
+#include "phantom/Phantom_Module.h"
 
 namespace {
 constexpr int StartVelocity = 100;
@@ -135,6 +136,10 @@ void App::Event_Close() {
         Outlets::Messages->Notice("Couldn't save the banks.");
     if (!Attempt("saving the settings", [] { return ZZZZZ::ReadWriteIni("W"); }))
         Outlets::Messages->Notice("Couldn't save the settings.");
+    // The offline banks' path list, only in a run that read it (the window was opened).
+    if (Phantom_Module::PathListRead &&
+        !Attempt("saving the offline bank list", [] { return Phantom_Module::ReadWritePHAN("W"); }))
+        Outlets::Messages->Notice("Couldn't save the offline bank list.");
 }
 
 bool App::Event_UnhandledException(const char*) { return true; }

@@ -3,7 +3,8 @@
 // its start values in a fixed order (settings, preferences, the model question
 // on a first start, the banks, the edit buffer, the tables, the NRPN map, the
 // categories, the System Exclusive header, MIDI); Event_Close writes the MIDI
-// settings, the banks and the main settings, once however the quit comes.
+// settings, the banks, the main settings and (once read) the offline banks'
+// path list, once however the quit comes.
 // Neither throws: a settings file that cannot be read counts as missing, and a
 // bank data file that cannot be read whole is kept aside as zuziv4.dat.bad (or
 // the next free name) and the user told, so the quit never saves over it.

@@ -32,6 +32,7 @@
 #include "midi/PortService.h"
 #include "midi/QtPoster.h"
 #include "params/ModuleNew.h"
+#include "phantom/PhanSnd.h"
 #include "sequencer/FlashSQ.h"
 #include "sequencer/SeqAE.h"
 #include "sequencer/SeqPanelLayout.h"
@@ -237,12 +238,15 @@ void Application::wire() {
 
     Outlets::MidiSetup.Set(&MIDI_IO::Link());
     Outlets::ReceiveWindow.Set(&M_REC::Link());
+    Outlets::PhantomWindow.Set(&PhanSnd::Link());
+    Outlets::OfflineList.Set(&PhanSnd::ListLink());
 
     using Program_Module::Window;
     windows_.Register(Window::MidiSetup, [] { return std::make_unique<MIDI_IO>(); });
     windows_.Register(Window::BankReceive, [] { return std::make_unique<M_REC>(); });
     windows_.Register(Window::BankTransmit, [] { return std::make_unique<M_TRN>(); });
     windows_.Register(Window::OsUpdate, [] { return std::make_unique<ADOSUP>(); });
+    windows_.Register(Window::OfflineBanks, [] { return std::make_unique<PhanSnd>(); });
     Random::Seed(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "commands/ProgramCommands.h"
 #include "core/Asker.h"
@@ -43,6 +44,12 @@ void OpenTransmit(int selector) {
         for (int bank = 0; bank < Declaration_Module::BankCount; ++bank) VEV_Format::Format_Program_Bank(bank, false);
     else if (IsSelector(selector))
         VEV_Format::Format_Program_Bank(selector - 1, false);
+    Outlets::Windows->Show(Program_Module::Window::BankTransmit);
+}
+
+void OpenTransmit(int selector, std::vector<std::vector<std::uint8_t>> dumps) {
+    MIDI_Module::Receive_TYPE = selector;
+    VEV_Format::Q_BANK_Q = std::move(dumps);
     Outlets::Windows->Show(Program_Module::Window::BankTransmit);
 }
 

@@ -28,6 +28,9 @@ void OpenReceive(int selector);
 // Fills the bank queue from memory (that bank's 128 dumps, or 384 for all
 // banks, A first) and opens the "Transmit" window.
 void OpenTransmit(int selector);
+// Opens the "Transmit" window on dumps made elsewhere (an offline bank); they
+// replace the bank queue.
+void OpenTransmit(int selector, std::vector<std::vector<std::uint8_t>> dumps);
 
 // What a transfer window shows.
 struct Display {

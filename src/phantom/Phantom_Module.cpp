@@ -30,6 +30,7 @@ int mPhantomBank = -1;
 std::string PhantomPath;
 int PhantomProg = 0;
 std::array<BankRow, BankRows> PathRows;
+bool PathListRead = false;
 
 namespace {
 namespace fs = std::filesystem;
@@ -215,6 +216,7 @@ std::string WritePathList(const std::array<BankRow, BankRows>& rows) {
 bool ReadWritePHAN(const std::string& mode) {
     const std::string file = Declarations::App_App_Path + PathListFileName;
     if (mode == "R") {
+        PathListRead = true;
         const Bytes bytes = ZZZZZ::Open_File(file);
         const auto paths = ReadPathList(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         for (std::size_t row = 0; row < paths.size(); ++row) LogPhantomPath(paths[row], static_cast<int>(row));
@@ -364,5 +366,6 @@ void Reset() {
     PhantomPath.clear();
     PhantomProg = 0;
     PathRows.fill(BankRow{});
+    PathListRead = false;
 }
 }

@@ -41,6 +41,8 @@ struct BankRow {
     std::string path;
 };
 extern std::array<BankRow, BankRows> PathRows;
+// True once the path list was read in this run: only then is it written at the end.
+extern bool PathListRead;
 
 // The "Phantom Program Banks" window; every default does nothing.
 class PhantomWindow {

@@ -18,9 +18,8 @@ using Wiring = EditorTest;
 // The outlets whose windows or stores are not built yet. Wiring one of them
 // means taking it off this list; a new outlet nobody wires fails here.
 const std::vector<std::string> NotBuiltYet = {
-    "snapshots window",      "bank manager window",  "bank manager commands", "offline banks window",
-    "renamed library row",   "program banks lists",  "bank manager list",     "offline bank list",
-    "program dialogs",
+    "snapshots window",      "bank manager window",  "bank manager commands", "renamed library row",
+    "program banks lists",   "bank manager list",    "program dialogs",
 };
 
 TEST_P(Wiring, EveryOutletIsWiredButThoseWaitingForTheirWindows) {
