@@ -26,6 +26,8 @@ enum class Window {
     Piano,               // "V-Piano"
     MidiSetup,           // "MIDI Setup"
     OsUpdate,            // the operating-system update
+    BankReceive,         // "Receive": the bank or banks of MIDI_Module::Receive_TYPE
+    BankTransmit,        // "Transmit": the bank queue, named by MIDI_Module::Receive_TYPE
     Preferences,         // the preferences window
     About,               // the About window
     SequencerFunctions,  // "Sequencer Functions"
@@ -55,6 +57,14 @@ public:
     // The "Rename " dialog for a program of the list that source names (RenameSource).
     virtual void Set_Rename(const Zuziv_program& /*program*/, int /*bank*/, int /*slot*/,
                             std::string_view /*source*/) {}
+};
+
+// The window registered as Window::Rename: the registry fills it with the
+// program and its list before it shows it.
+class RenameWindow {
+public:
+    virtual ~RenameWindow() = default;
+    virtual void Set_Rename(const Zuziv_program& program, int bank, int slot, std::string_view source) = 0;
 };
 
 // The "Program Banks" window's three bank lists (reached while

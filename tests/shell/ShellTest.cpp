@@ -85,9 +85,9 @@ TEST_P(Shell, TheMenuBarAsTabled) {
         "UntitledSeparator0|-",
         "meuCopyP|Copy Program|Ctrl+C|on",
         "EditPasteProgram|Paste Program|Ctrl+V|on",
-        "ProgramWriteProgram|Write Program|Ctrl+W|off",
+        "ProgramWriteProgram|Write Program|Ctrl+W|on",
         "UntitledMenu17|-",
-        "meuRenP|Rename Program|Ctrl+N|off",
+        "meuRenP|Rename Program|Ctrl+N|on",
         "meuIniP|Initialize Program|Ctrl+I|on",
         "menu MIDImnu MIDI",
         "MIDIReceiveCurrentProgram|Receive Current Program|Ctrl+R|on",
@@ -148,11 +148,11 @@ TEST_P(Shell, EveryToolbarButtonIsDisabledUntilItsCommandIsBuilt) {
     std::vector<std::string> enabled;
     for (int i = 0; i <= 10; ++i)
         if (window->TBar(i).isEnabled()) enabled.push_back(window->TBar(i).Caption);
-    EXPECT_EQ(enabled, (std::vector<std::string>{"Receive", "Send", "Snap", "Program", "Globals"}));
+    EXPECT_EQ(enabled, (std::vector<std::string>{"Receive", "Send", "Snap", "Write", "Program Banks", "Program", "Globals"}));
 
     // A disabled button takes no click.
-    for (int i : {3, 4, 7, 8, 9, 10}) Press(window->TBar(i));
-    for (Window w : {Window::WriteProgram, Window::ProgramBanks, Window::Morpher, Window::Genetics})
+    for (int i : {7, 8, 9, 10}) Press(window->TBar(i));
+    for (Window w : {Window::Morpher, Window::Genetics})
         EXPECT_EQ(application->Windows().Find(w), nullptr) << WindowName(w);
     EXPECT_EQ(window->Panel_Mode, 1);
 }
