@@ -1,17 +1,16 @@
 #include "banks/MenuProg.h"
 
+#include "commands/BankTransfer.h"
 #include "commands/ModPop.h"
 #include "commands/ProgramCommands.h"
 #include "commands/Windows.h"
 #include "core/Declaration_Module.h"
 #include "core/Program_Module.h"
-#include "core/VEV_Format.h"
 #include "core/WebSite.h"
 #include "files/FileLinks.h"
 #include "files/FileTypes.h"
 #include "files/Files_Module.h"
 #include "files/VEV_FileL_Module.h"
-#include "midi/MIDI_Module.h"
 #include "model/Model.h"
 #include "shell/PanelCommands.h"
 
@@ -20,7 +19,7 @@ namespace {
 using Program_Module::Window;
 
 // The transfer selector of the receive and transmit windows: 1-3 one bank, 7 all three.
-constexpr int AllBanks = 7;
+constexpr int AllBanks = BankTransfer::AllBanks;
 
 template <Window W>
 void show() {
@@ -38,21 +37,12 @@ void current() {
 
 template <int Selector>
 void receive() {
-    MIDI_Module::Receive_TYPE = Selector;
-    Outlets::Windows->Show(Window::BankReceive);
+    BankTransfer::OpenReceive(Selector);
 }
 // The queue is made now: a slot changed later is not in it.
 template <int Selector>
 void transmit() {
-    MIDI_Module::Receive_TYPE = Selector;
-    if (Selector == AllBanks) {
-        VEV_Format::Format_Program_Bank(0, true);
-        VEV_Format::Format_Program_Bank(1, false);
-        VEV_Format::Format_Program_Bank(2, false);
-    } else {
-        VEV_Format::Format_Program_Bank(Selector - 1, true);
-    }
-    Outlets::Windows->Show(Window::BankTransmit);
+    BankTransfer::OpenTransmit(Selector);
 }
 template <int Bank>
 void loadBank() {

@@ -14,6 +14,7 @@
 #include "banks/PianoKeys.h"
 #include "banks/ProgramBanks.h"
 #include "core/Declaration_Module.h"
+#include "shell/EditX.h"
 #include "shell/Menus.h"
 #include "shell/TransWin.h"
 
@@ -268,6 +269,14 @@ void PRX::WriteBankRow(int bank, int row, const std::string& name, const std::st
 }
 
 void PRX::showEvent(QShowEvent* event) {
+    // First shown over the main window.
+    if (!placed_) {
+        placed_ = true;
+        if (const EditX* main = EditX::Find()) {
+            const QRect over = main->frameGeometry();
+            move(over.left() + std::max(0, (over.width() - width()) / 2), over.top() + std::max(0, (over.height() - height()) / 2));
+        }
+    }
     // Closed by its close box: this showing opens it afresh.
     if (Declaration_Module::win_PRX == 0) Event_Open();
     UpdateCommands();

@@ -68,4 +68,5 @@ private:
     QPushButton* PushOK_ = nullptr;
     QWidget* ChangeTrans_ = nullptr;
     std::map<std::string, std::pair<QAction*, const MenuProg::Item*>> menuItems_;
+    bool placed_ = false;
 };

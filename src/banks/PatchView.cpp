@@ -7,6 +7,7 @@
 #include "banks/PatchViewText.h"
 #include "banks/PianoKeys.h"
 #include "controls/ControlFaces.h"
+#include "core/Declaration_Module.h"
 
 namespace {
 PatchView* openWindow = nullptr;
@@ -66,6 +67,21 @@ void PatchView::Command2_Action() {
 
 void PatchView::ShowText(const std::string& text) {
     Text1_->setPlainText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void PatchView::UpdateCommands() {
+    Command1_->setEnabled(!Declaration_Module::CubasePatchFileName.empty());
+    Command2_->setEnabled(!Declaration_Module::CakePatchFileName.empty());
+}
+
+void PatchView::showEvent(QShowEvent* event) {
+    UpdateCommands();
+    QWidget::showEvent(event);
+}
+
+void PatchView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) UpdateCommands();
+    QWidget::changeEvent(event);
 }
 
 void PatchView::resizeEvent(QResizeEvent* event) {

@@ -27,7 +27,12 @@ public:
     void Command1_Action();
     void Command2_Action();
 
+    // An export runs only with its file path set in the settings.
+    void UpdateCommands();
+
 protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -18,9 +18,9 @@ using Wiring = EditorTest;
 // The outlets whose windows or stores are not built yet. Wiring one of them
 // means taking it off this list; a new outlet nobody wires fails here.
 const std::vector<std::string> NotBuiltYet = {
-    "virtual piano",        "note pop-up",           "MIDI Setup window",    "bank manager window",
-    "bank manager commands", "offline banks window", "renamed library row",  "bank manager list",
-    "offline bank list",    "bank receive window",   "sequencer commands",
+    "virtual piano",        "note pop-up",          "bank manager window", "bank manager commands",
+    "offline banks window", "renamed library row",  "bank manager list",   "offline bank list",
+    "sequencer commands",
 };
 
 TEST_P(Wiring, EveryOutletIsWiredButThoseWaitingForTheirWindows) {

@@ -95,7 +95,7 @@ TEST_P(Shell, TheMenuBarAsTabled) {
         "UntitledMenu14|-",
         "mueMainSet|Global Settings|Ctrl+G|on",
         "UntitledMenu13|-",
-        "meuMIDISet|MIDI Setup|Ctrl+M|off",
+        "meuMIDISet|MIDI Setup|Ctrl+M|on",
         "menu OptionMenu Options",
         "OptionsVPiano|V-Piano|Ctrl+P|off",
         "menu ModelMenu Model",
@@ -115,7 +115,7 @@ TEST_P(Shell, TheMenuBarAsTabled) {
         "AppleAbout|About||on",
         "HelpHelpOnLine|Help On Line||on",
         "UntitledSeparator3|-",
-        "HelpZiruder08OSUpdate|Zuziv OS Update||off",
+        "HelpZiruder08OSUpdate|Zuziv OS Update||on",
     };
     EXPECT_EQ(MenuRows(*window->menuBar()), expected);
     EXPECT_EQ(window->MenuItem("FileQuit")->menuRole(), QAction::QuitRole);
