@@ -8,6 +8,12 @@
 #include <QTimer>
 #include <chrono>
 
+#include "banks/PatchView.h"
+#include "banks/PRX.h"
+#include "banks/ProgramDialogsLink.h"
+#include "banks/SNAP.h"
+#include "banks/renwin.h"
+#include "banks/writesnd.h"
 #include "controls/QelLabel.h"
 #include "core/Asker.h"
 #include "core/Random.h"
@@ -199,6 +205,11 @@ Application::Application(const PlatformServices& platform)
     windows_.Register(Program_Module::Window::About, [] { return std::make_unique<About>(); });
     windows_.Register(Program_Module::Window::Genetics, [] { return std::make_unique<SndMut>(); });
     windows_.Register(Program_Module::Window::Morpher, [] { return std::make_unique<Morpher>(); });
+    windows_.Register(Program_Module::Window::ProgramBanks, [] { return std::make_unique<PRX>(); });
+    windows_.Register(Program_Module::Window::WriteProgram, [] { return std::make_unique<writesnd>(); });
+    windows_.Register(Program_Module::Window::Rename, [] { return std::make_unique<renwin>(); });
+    windows_.Register(Program_Module::Window::PatchView, [] { return std::make_unique<PatchView>(); });
+    windows_.Register(Program_Module::Window::Snapshots, [] { return std::make_unique<SNAP>(); });
 }
 
 void Application::wire() {
@@ -219,6 +230,9 @@ void Application::wire() {
     Outlets::OfflineBanks.Set(&offlineBanks_);
     Outlets::OfflineBankFiles.Set(&offlineBankFiles_);
     Outlets::Snapshots.Set(&snapshots_);
+    Outlets::SnapshotsWindow.Set(&SNAP::Link());
+    Outlets::BankLists.Set(&PRX::Link());
+    Outlets::ProgramDialogs.Set(&ProgramDialogsLink::Get());
     Outlets::FilePrograms.Set(&filePrograms_);
     Outlets::Wire.Set(wire_.get());
     Outlets::ValueMenus.Set(&valueMenus_);

@@ -21,10 +21,15 @@ public:
     void Register(Window window, Factory factory);
     void Show(Window window) override;
     bool CanShow(Window window) const override;
+    // Fills the window registered as Window::Rename with the program, then shows it.
+    void Set_Rename(const Zuziv_program& program, int bank, int slot, std::string_view source) override;
     // The window once it was made, else null.
     QWidget* Find(Window window) const;
 
 private:
+    // The window, made hidden when it was not yet; null without a factory.
+    QWidget* Make(Window window);
+
     std::map<Window, Factory> factories_;
     std::map<Window, std::unique_ptr<QWidget>> windows_;
 };

@@ -59,6 +59,14 @@ public:
                             std::string_view /*source*/) {}
 };
 
+// The window registered as Window::Rename: the registry fills it with the
+// program and its list before it shows it.
+class RenameWindow {
+public:
+    virtual ~RenameWindow() = default;
+    virtual void Set_Rename(const Zuziv_program& program, int bank, int slot, std::string_view source) = 0;
+};
+
 // The "Program Banks" window's three bank lists (reached while
 // Declaration_Module::win_PRX is above 0). Columns 1 and 2 only.
 class BankLists {

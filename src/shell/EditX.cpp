@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "commands/Windows.h"
 #include "controls/QelBut.h"
 #include "controls/QelLabel.h"
 #include "controls/QelLed.h"
@@ -133,6 +134,9 @@ EditX::EditX() {
     EA_ = new EditACon(listener_.Services(Pref_Module::ControlInput), content_);
     EA_->SetFlashHandler([this](int section, EditACon& clicked) { FlashMe(section, clicked); });
     connect(EA_, &EditACon::CategoryMenuRequested, this, [] { Menus::Get().PopCatMenu("ED"); });
+    connect(EA_, &EditACon::RenameRequested, this, [] {
+        Outlets::Windows->Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, Program_Module::RenameSource::EditBuffer);
+    });
     StatLab_ = new QelLabel(content_);
     StatLab_->setBounds(731, 3, 180, 14);
     StatLab_->InitializeMe("Trn", "Arial", 10, 0xFFFFFF, false, 0, 0x000000);

@@ -18,8 +18,7 @@ using Wiring = EditorTest;
 // The outlets whose windows or stores are not built yet. Wiring one of them
 // means taking it off this list; a new outlet nobody wires fails here.
 const std::vector<std::string> NotBuiltYet = {
-    "snapshots window",      "bank manager window",  "bank manager commands", "renamed library row",
-    "program banks lists",   "bank manager list",    "program dialogs",
+    "bank manager window", "bank manager commands", "renamed library row", "bank manager list",
 };
 
 TEST_P(Wiring, EveryOutletIsWiredButThoseWaitingForTheirWindows) {
@@ -61,20 +60,13 @@ TEST_P(Wiring, AToolWindowCommandReachesTheWindowRegistry) {
     window->show();
     QelBut& banks = window->TBar(4);
     ASSERT_EQ(banks.CommandFlag, 99);
-    // No program banks window is built yet: its button cannot be pressed.
-    EXPECT_FALSE(banks.isEnabled());
-    QWidget* made = nullptr;
-    application->Windows().Register(Program_Module::Window::ProgramBanks, [&made] {
-        auto widget = std::make_unique<QWidget>();
-        made = widget.get();
-        return widget;
-    });
-    window->UpdateCommands();
     ASSERT_TRUE(banks.isEnabled());
+    EXPECT_EQ(application->Windows().Find(Program_Module::Window::ProgramBanks), nullptr);
     QTest::mouseClick(&banks, Qt::LeftButton, {}, QPoint(10, 7));
+    const QWidget* made = application->Windows().Find(Program_Module::Window::ProgramBanks);
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(application->Windows().Find(Program_Module::Window::ProgramBanks), made);
     EXPECT_TRUE(made->isVisible());
+    EXPECT_EQ(made->windowTitle(), "Program Banks");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, Wiring, ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));

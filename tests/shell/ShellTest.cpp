@@ -85,9 +85,9 @@ TEST_P(Shell, TheMenuBarAsTabled) {
         "UntitledSeparator0|-",
         "meuCopyP|Copy Program|Ctrl+C|on",
         "EditPasteProgram|Paste Program|Ctrl+V|on",
-        "ProgramWriteProgram|Write Program|Ctrl+W|off",
+        "ProgramWriteProgram|Write Program|Ctrl+W|on",
         "UntitledMenu17|-",
-        "meuRenP|Rename Program|Ctrl+N|off",
+        "meuRenP|Rename Program|Ctrl+N|on",
         "meuIniP|Initialize Program|Ctrl+I|on",
         "menu MIDImnu MIDI",
         "MIDIReceiveCurrentProgram|Receive Current Program|Ctrl+R|on",
@@ -120,11 +120,6 @@ TEST_P(Shell, TheMenuBarAsTabled) {
     EXPECT_EQ(MenuRows(*window->menuBar()), expected);
     EXPECT_EQ(window->MenuItem("FileQuit")->menuRole(), QAction::QuitRole);
     EXPECT_EQ(window->MenuItem("AppleAbout")->menuRole(), QAction::AboutRole);
-
-    // A window registered later enables its item.
-    application->Windows().Register(Window::WriteProgram, [] { return std::make_unique<QWidget>(); });
-    window->UpdateCommands();
-    EXPECT_TRUE(window->MenuItem("ProgramWriteProgram")->isEnabled());
 }
 
 TEST_P(Shell, ZoomSetsTheContentSizeAndThePanelsFollow) {
@@ -148,13 +143,12 @@ TEST_P(Shell, EveryToolbarButtonIsDisabledUntilItsCommandIsBuilt) {
     std::vector<std::string> enabled;
     for (int i = 0; i <= 10; ++i)
         if (window->TBar(i).isEnabled()) enabled.push_back(window->TBar(i).Caption);
-    EXPECT_EQ(enabled,
-              (std::vector<std::string>{"Receive", "Send", "Snap", "Program", "Globals", "Morpher", "Genetics",
-                                        "Draw Mode"}));
+    EXPECT_EQ(enabled, (std::vector<std::string>{"Receive", "Send", "Snap", "Write", "Program Banks", "Program",
+                                                 "Globals", "Morpher", "Genetics", "Draw Mode"}));
 
     // A disabled button takes no click.
-    for (int i : {3, 4, 9}) Press(window->TBar(i));
-    for (Window w : {Window::WriteProgram, Window::ProgramBanks})
+    Press(window->TBar(9));
+    for (Window w : {Window::SequencerTemplates})
         EXPECT_EQ(application->Windows().Find(w), nullptr) << WindowName(w);
     EXPECT_EQ(window->Panel_Mode, 1);
 }

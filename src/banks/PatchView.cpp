@@ -1,0 +1,102 @@
+#include "banks/PatchView.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "banks/PatchViewText.h"
+#include "banks/PianoKeys.h"
+#include "controls/ControlFaces.h"
+#include "core/Declaration_Module.h"
+
+namespace {
+PatchView* openWindow = nullptr;
+constexpr const char* Title = "Patch View";
+
+QPushButton* button(const char* caption, QWidget* parent, int left, int top, int width) {
+    auto* made = new QPushButton(caption, parent);
+    made->setGeometry(left, top, width, 20);
+    made->setFont(ControlFaces::TextFont(11));
+    made->setAutoDefault(false);
+    made->setFocusPolicy(Qt::NoFocus);
+    return made;
+}
+}
+
+PatchView* PatchView::Find() { return openWindow; }
+
+PatchView::PatchView() : QWidget(nullptr, Qt::Window) {
+    setWindowTitle(Title);
+    setMinimumSize(64, 64);
+    resize(501, 332);
+    setFocusPolicy(Qt::StrongFocus);
+    for (int index = 0; index < 2; ++index) {
+        QPushButton* bank = button(index == 0 ? "Bank A" : "Bank B", this, 40, 15 + 28 * index, 86);
+        connect(bank, &QPushButton::clicked, this, [this, index] { BnkM_Action(index); });
+        BnkM_[static_cast<std::size_t>(index)] = bank;
+    }
+    Command1_ = button("Create Cubase Script", this, 15, 132, 140);
+    connect(Command1_, &QPushButton::clicked, this, [this] { Command1_Action(); });
+    Command2_ = button("Create Cakewalk INS", this, 15, 165, 140);
+    connect(Command2_, &QPushButton::clicked, this, [this] { Command2_Action(); });
+    Text1_ = new QPlainTextEdit(this);
+    Text1_->setFont(ControlFaces::TextFont(8));
+    Text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    openWindow = this;
+}
+
+PatchView::~PatchView() {
+    if (openWindow == this) openWindow = nullptr;
+}
+
+void PatchView::BnkM_Action(int index) {
+    const std::optional<PatchViewText::Listing> listing = PatchViewText::BankListing(index);
+    if (!listing) return;
+    setWindowTitle(QString::fromLatin1(listing->title));
+    ShowText(listing->text);
+}
+
+void PatchView::Command1_Action() {
+    if (const std::optional<std::string> text = PatchViewText::CubaseExport()) ShowText(*text);
+}
+
+void PatchView::Command2_Action() {
+    if (const std::optional<std::string> text = PatchViewText::CakewalkExport()) ShowText(*text);
+}
+
+void PatchView::ShowText(const std::string& text) {
+    Text1_->setPlainText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void PatchView::UpdateCommands() {
+    Command1_->setEnabled(!Declaration_Module::CubasePatchFileName.empty());
+    Command2_->setEnabled(!Declaration_Module::CakePatchFileName.empty());
+}
+
+void PatchView::showEvent(QShowEvent* event) {
+    UpdateCommands();
+    QWidget::showEvent(event);
+}
+
+void PatchView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) UpdateCommands();
+    QWidget::changeEvent(event);
+}
+
+void PatchView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const PatchViewText::Area area = PatchViewText::TextArea(width(), height());
+    Text1_->setGeometry(area.left, area.top, area.width, area.height);
+}
+
+void PatchView::closeEvent(QCloseEvent* event) {
+    // The next opening starts as a new window does.
+    setWindowTitle(Title);
+    Text1_->clear();
+    resize(501, 332);
+    QWidget::closeEvent(event);
+}
+
+void PatchView::keyPressEvent(QKeyEvent* event) { PianoKeys::Pressed(*event); }
+void PatchView::keyReleaseEvent(QKeyEvent* event) { PianoKeys::Released(*event); }
