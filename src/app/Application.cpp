@@ -12,6 +12,7 @@
 #include "editor/MenuModel.h"
 #include "files/FileLinks.h"
 #include "globals/GlobalSettings.h"
+#include "library/MBANK.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiOutlets.h"
 #include "midi/QtPoster.h"
@@ -83,6 +84,7 @@ Application::Application(const PlatformServices& platform)
     wire();
     windows_.Register(Program_Module::Window::Preferences, [] { return std::make_unique<PrefWin>(); });
     windows_.Register(Program_Module::Window::About, [] { return std::make_unique<About>(); });
+    windows_.Register(Program_Module::Window::BankManager, [] { return std::make_unique<MBANK>(); });
 }
 
 void Application::wire() {
@@ -100,6 +102,10 @@ void Application::wire() {
     Outlets::GlobalParameters.Set(&globalParameters_);
     Outlets::Templates.Set(&templates_);
     Outlets::Library.Set(&library_);
+    Outlets::LibraryWindow.Set(&MBANK::Outlet());
+    Outlets::ManagerWindow.Set(&MBANK::Outlet());
+    Outlets::ManagerList.Set(&MBANK::Outlet());
+    Outlets::RenamedLibraryRow.Set(&MBANK::Outlet());
     Outlets::OfflineBanks.Set(&offlineBanks_);
     Outlets::OfflineBankFiles.Set(&offlineBankFiles_);
     Outlets::Snapshots.Set(&snapshots_);

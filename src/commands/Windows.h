@@ -26,6 +26,8 @@ enum class Window {
     Piano,               // "V-Piano"
     MidiSetup,           // "MIDI Setup"
     OsUpdate,            // the operating-system update
+    BankReceive,         // "Receive": the bank or banks of MIDI_Module::Receive_TYPE
+    BankTransmit,        // "Transmit": the bank queue, named by MIDI_Module::Receive_TYPE
     Preferences,         // the preferences window
     About,               // the About window
     SequencerFunctions,  // "Sequencer Functions"

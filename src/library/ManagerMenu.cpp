@@ -144,6 +144,30 @@ const std::vector<MenuEntry>& MenuBank() {
     return bar;
 }
 
+std::optional<Program_Module::Window> WindowOf(Command command) {
+    using Program_Module::Window;
+    switch (command) {
+    case C::ProgramBanks: return Window::ProgramBanks;
+    case C::PhantomBanks: return Window::OfflineBanks;
+    case C::BankRename:
+    case C::LibraryRename: return Window::Rename;
+    case C::ReceiveBank: return Window::BankReceive;
+    case C::TransmitBank: return Window::BankTransmit;
+    case C::MidiSetup: return Window::MidiSetup;
+    case C::GlobalSettings: return Window::Globals;
+    case C::Genetics: return Window::Genetics;
+    case C::Piano: return Window::Piano;
+    case C::About: return Window::About;
+    case C::OsUpdate: return Window::OsUpdate;
+    default: return std::nullopt;
+    }
+}
+
+bool Enabled(Command command) {
+    const std::optional<Program_Module::Window> window = WindowOf(command);
+    return !window || Outlets::Windows->CanShow(*window);
+}
+
 void RunCommand(Command command, const ManagerView& view) {
     using Program_Module::Cur_SBn;
     using Program_Module::Cur_SPr;

@@ -18,10 +18,9 @@ using Wiring = EditorTest;
 // The outlets whose windows or stores are not built yet. Wiring one of them
 // means taking it off this list; a new outlet nobody wires fails here.
 const std::vector<std::string> NotBuiltYet = {
-    "virtual piano",        "note pop-up",         "MIDI Setup window",     "snapshots window",
-    "bank manager window",  "bank manager commands", "offline banks window", "renamed library row",
-    "program banks lists",  "bank manager list",   "offline bank list",    "bank receive window",
-    "sequencer commands",   "program dialogs",
+    "virtual piano",       "note pop-up",       "MIDI Setup window", "snapshots window",
+    "offline banks window", "program banks lists", "offline bank list",
+    "bank receive window", "sequencer commands", "program dialogs",
 };
 
 TEST_P(Wiring, EveryOutletIsWiredButThoseWaitingForTheirWindows) {

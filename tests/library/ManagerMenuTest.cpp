@@ -107,6 +107,29 @@ TEST_F(Menus, CommandsThatBringUpAnotherWindow) {
     EXPECT_TRUE(Sent().empty());
 }
 
+// An opener that has built only the windows given.
+class SomeWindows : public Program_Module::WindowOpener {
+public:
+    explicit SomeWindows(std::set<Window> built) : built_(std::move(built)) {}
+    bool CanShow(Window window) const override { return built_.count(window) > 0; }
+
+private:
+    std::set<Window> built_;
+};
+
+TEST_F(Menus, ACommandWhoseWindowIsNotBuiltIsDisabledAndNoOtherIs) {
+    SomeWindows some({Window::About, Window::BankTransmit, Window::Rename});
+    Outlets::Windows.Set(&some);
+    std::set<Command> disabled;
+    Walk(MenuBank(), [&](const MenuEntry& entry) {
+        if (entry.command != Command::None && !Enabled(entry.command)) disabled.insert(entry.command);
+    });
+    EXPECT_EQ(disabled, (std::set<Command>{Command::ProgramBanks, Command::PhantomBanks, Command::ReceiveBank,
+                                           Command::MidiSetup, Command::GlobalSettings, Command::Genetics,
+                                           Command::Piano, Command::OsUpdate}));
+    EXPECT_TRUE(Enabled(Command::AddCurrentProgram));
+}
+
 TEST_F(Menus, FileCommandsAndButtonsOpenTheirDialogs) {
     const struct {
         const char* what;

@@ -26,6 +26,8 @@ inline const char* WindowName(Program_Module::Window window) {
     case W::Piano: return "Piano";
     case W::MidiSetup: return "MidiSetup";
     case W::OsUpdate: return "OsUpdate";
+    case W::BankReceive: return "BankReceive";
+    case W::BankTransmit: return "BankTransmit";
     case W::Preferences: return "Preferences";
     case W::About: return "About";
     case W::SequencerFunctions: return "SequencerFunctions";
