@@ -13,6 +13,10 @@
 #include "files/FileLinks.h"
 #include "globals/GlobalSettings.h"
 #include "library/MBANK.h"
+#include "midi/ADOSUP.h"
+#include "midi/M_REC.h"
+#include "midi/M_TRN.h"
+#include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiOutlets.h"
 #include "midi/QtPoster.h"
@@ -120,6 +124,14 @@ void Application::wire() {
     Outlets::Trace.Set(&trace_);
     Outlets::Browser.Set(&browser_);
     Outlets::FloatingStatus.Set(&floatingStatus_);
+    Outlets::MidiSetup.Set(&MIDI_IO::Link());
+    Outlets::ReceiveWindow.Set(&M_REC::Link());
+
+    using Program_Module::Window;
+    windows_.Register(Window::MidiSetup, [] { return std::make_unique<MIDI_IO>(); });
+    windows_.Register(Window::BankReceive, [] { return std::make_unique<M_REC>(); });
+    windows_.Register(Window::BankTransmit, [] { return std::make_unique<M_TRN>(); });
+    windows_.Register(Window::OsUpdate, [] { return std::make_unique<ADOSUP>(); });
     Random::Seed(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 

@@ -18,6 +18,7 @@
 #include "core/Program_Module.h"
 #include "globals/GlobalTable.h"
 #include "keyboards/KeyNotes.h"
+#include "midi/MidiOutlets.h"
 #include "midi/VEV_MIDI_Module.h"
 
 namespace {
@@ -35,6 +36,7 @@ public:
     void ShowTick(int index, bool ticked) override {
         if (GlobalSettings* window = GlobalSettings::Open()) window->ShowTick(index, ticked);
     }
+    void ShowSetupChannel(int item) override { Outlets::MidiSetup->ShowSetupChannel(item); }
 };
 
 template <class Window>

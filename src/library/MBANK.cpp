@@ -357,10 +357,6 @@ void MBANK::ShowTransferStatus(const std::string& text) { Outlets::FloatingStatu
 
 void MBANK::CloseTransferStatus() { Outlets::FloatingStatus->Close(); }
 
-void MBANK::ShowBankReceive() { Outlets::Windows->Show(Program_Module::Window::BankReceive); }
-
-void MBANK::ShowBankTransmit() { Outlets::Windows->Show(Program_Module::Window::BankTransmit); }
-
 void MBANK::SelectAllLibraryRows() {
     // Only selects: nothing is auditioned.
     const QSignalBlocker quiet(LbGrid_);
@@ -576,12 +572,6 @@ void MBANK::Link::ShowTransferStatus(const std::string& text) {
 }
 void MBANK::Link::CloseTransferStatus() {
     if (MBANK* window = Find()) window->CloseTransferStatus();
-}
-void MBANK::Link::ShowBankReceive() {
-    if (MBANK* window = Find()) window->ShowBankReceive();
-}
-void MBANK::Link::ShowBankTransmit() {
-    if (MBANK* window = Find()) window->ShowBankTransmit();
 }
 void MBANK::Link::SelectAllLibraryRows() {
     if (MBANK* window = Find()) window->SelectAllLibraryRows();

@@ -87,8 +87,6 @@ public:
     void EditCategoryName(int category) override;
     void ShowTransferStatus(const std::string& text) override;
     void CloseTransferStatus() override;
-    void ShowBankReceive() override;
-    void ShowBankTransmit() override;
     void SelectAllLibraryRows() override;
     void Close() override;
     void OpenHelpPage() override;
@@ -183,8 +181,6 @@ public:
     void EditCategoryName(int category) override;
     void ShowTransferStatus(const std::string& text) override;
     void CloseTransferStatus() override;
-    void ShowBankReceive() override;
-    void ShowBankTransmit() override;
     void SelectAllLibraryRows() override;
     void Close() override;
     void OpenHelpPage() override;

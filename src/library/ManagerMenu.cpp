@@ -3,13 +3,13 @@
 #include <array>
 #include <utility>
 
+#include "commands/BankTransfer.h"
 #include "commands/ModPop.h"
 #include "commands/ProgramCommands.h"
 #include "commands/ProgramSend.h"
 #include "commands/Windows.h"
 #include "core/Declaration_Module.h"
 #include "core/Program_Module.h"
-#include "core/VEV_Format.h"
 #include "files/FileTypes.h"
 #include "files/Files_Module.h"
 #include "files/VEV_FileL_Module.h"
@@ -125,17 +125,13 @@ void EditProgramFromLib(const ManagerView& view) {
         ZZZZZ::Send_Edit_Program(*program, true);
 }
 
-// Receive and transmit name the bank by Receive_TYPE 1-3.
+// Receive and transmit name the bank by its selector 1-3; each transfer
+// starts from its window.
 void Transfer(bool transmit) {
     const int bank = Program_Module::Cur_SBn;
     if (!Declaration_Module::InStore(bank, 0)) return;
-    MIDI_Module::Receive_TYPE = bank + 1;
-    if (!transmit) {
-        Outlets::ManagerWindow->ShowBankReceive();
-        return;
-    }
-    VEV_Format::Format_Program_Bank(bank, true);
-    Outlets::ManagerWindow->ShowBankTransmit();
+    if (transmit) BankTransfer::OpenTransmit(bank + 1);
+    else BankTransfer::OpenReceive(bank + 1);
 }
 }
 

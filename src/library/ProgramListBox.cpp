@@ -51,6 +51,10 @@ public:
         const QColor text = ControlFaces::Rgb(asCurrent ? colours_.current : ColumnColour(index.column()));
         shown.palette.setColor(QPalette::Text, text);
         shown.palette.setColor(QPalette::HighlightedText, text);
+        // The narrow number column ("A128" in 36 pixels) shows whole numbers,
+        // never an ellipsis: its text starts closer to the cell's edge.
+        shown.textElideMode = Qt::ElideNone;
+        if (index.column() == 0) shown.rect.adjust(-2, 0, 0, 0);
         QStyledItemDelegate::paint(painter, shown, index);
     }
 
@@ -100,6 +104,7 @@ ProgramListBox::ProgramListBox(const std::vector<Column>& columns, int rowHeight
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setContextMenuPolicy(Qt::PreventContextMenu);
     setFont(ControlFaces::TextFont(TextSize));
+    setTextElideMode(Qt::ElideNone);
     QPalette ground = palette();
     ground.setColor(QPalette::Base, ControlFaces::Rgb(colours.background));
     setPalette(ground);

@@ -1,6 +1,7 @@
 #include "midi/MIDI_Module.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "core/StatusView.h"
 #include "core/Sysex.h"
@@ -27,6 +28,7 @@ ColClass PRMC;
 MidiStream::SysexAssembler sMIDIMes;
 int Receive_TYPE = -1;
 int Win_MIDI_IO = 0;
+Bytes SYSEXSTR;
 
 namespace {
 OutputQueue& queue() {
@@ -92,9 +94,11 @@ void Reset() {
     sMIDIMes.Clear();
     Receive_TYPE = -1;
     Win_MIDI_IO = 0;
+    SYSEXSTR.clear();
     queue().Clear();
     queue().SetPort(nullptr);
     queue().SetClock([] { return OutputQueue::Clock::now(); });
     queue().SetTimer({});
+    queue().SetSleep([](std::chrono::milliseconds span) { std::this_thread::sleep_for(span); });
 }
 }

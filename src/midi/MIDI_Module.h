@@ -18,6 +18,9 @@ inline constexpr std::size_t SysexPieceSize = 256;
 // Pause after a System Exclusive piece that ends a message.
 inline constexpr std::chrono::milliseconds SysexPause{50};
 inline constexpr int NrpnLimit = 16384;
+// How long the shut-down waits at most for queued messages: a bank of 128
+// program dumps with their pauses.
+inline constexpr std::chrono::milliseconds ShutDownFlush{7000};
 
 // Chosen ports: 0-based rows of the last enumeration, -1 = none.
 extern int MIDI_IN_NUMBER;
@@ -51,6 +54,8 @@ extern MidiStream::SysexAssembler sMIDIMes;
 extern int Receive_TYPE;
 // 1 while the MIDI Setup window exists, shown or hidden.
 extern int Win_MIDI_IO;
+// The operating-system update last chosen, as the file held it.
+extern Bytes SYSEXSTR;
 
 // The one output queue; the port layer connects it, the application gives it a timer.
 OutputQueue& Output();

@@ -65,6 +65,8 @@ void Initialize_MIDI_OSX() {
 
 void KillMIDI_OSX() {
     MIDI_Module::ReadWriteMIDI("W");
+    // What is still queued goes out first, for a while at most.
+    MIDI_Module::Output().Flush(MIDI_Module::ShutDownFlush);
     MIDI_Module::Output().Clear();
     MIDI_Module::Output().SetPort(nullptr);
     MIDI_OUT_OSX_DEACTIVATE();

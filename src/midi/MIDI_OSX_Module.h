@@ -7,7 +7,8 @@ namespace MIDI_OSX_Module {
 // Reads the MIDI settings and, when a port service is wired, creates the client, the virtual ports and the input
 // handlers, enumerates, and reconnects the stored ports by display name.
 void Initialize_MIDI_OSX();
-// Writes the MIDI settings and closes the ports; nothing is sent afterwards.
+// Writes the MIDI settings, sends what is still queued (waiting for the pauses,
+// MIDI_Module::ShutDownFlush at most) and closes the ports; nothing is sent afterwards.
 void KillMIDI_OSX();
 
 // One enumeration into MIDI_Module::MIDIPORT_OUT_NAME and MIDIPORT_IN_NAME.

@@ -19,12 +19,14 @@ public:
     virtual void PianoNoteOff(int /*note*/) {}
 };
 
-// The MIDI Setup window; reaching its status creates the window hidden.
+// The MIDI Setup window. Its status and channel reach it only while it exists.
 class SetupWindow {
 public:
     virtual ~SetupWindow() = default;
     virtual void ShowSetupStatus(const std::string& /*text*/) {}
     virtual void ShowSetupWindow() {}
+    // Selects the channel pop-up's row (0 all channels, 1-16) without acting on it.
+    virtual void ShowSetupChannel(int /*row*/) {}
 };
 
 // The one-shot timer that drains the received parameters 10 ms after an arrival.

@@ -1,8 +1,12 @@
 #include "midi/OutputQueue.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "midi/PortService.h"
 
-OutputQueue::OutputQueue() : now_([] { return Clock::now(); }) {}
+OutputQueue::OutputQueue()
+    : now_([] { return Clock::now(); }), sleep_([](std::chrono::milliseconds span) { std::this_thread::sleep_for(span); }) {}
 
 void OutputQueue::Push(Bytes packet, bool echo, std::chrono::milliseconds pauseAfter) {
     packets_.push_back({std::move(packet), echo, pauseAfter});
@@ -31,6 +35,18 @@ void OutputQueue::Drain() {
         if (packet.pauseAfter.count() > 0) readyAt_ = now + packet.pauseAfter;
     }
     draining_ = false;
+}
+
+void OutputQueue::Flush(std::chrono::milliseconds limit) {
+    using std::chrono::milliseconds;
+    Drain();
+    while (!packets_.empty() && limit.count() > 0) {
+        const milliseconds due = std::chrono::ceil<milliseconds>(readyAt_ - now_());
+        const milliseconds wait = std::min(limit, std::max(due, milliseconds(1)));
+        if (sleep_) sleep_(wait);
+        limit -= wait;
+        Drain();
+    }
 }
 
 void OutputQueue::Clear() {

@@ -21,18 +21,26 @@ public:
     using Now = std::function<Clock::time_point()>;
     // Asks the event loop to call Drain() once, after the delay.
     using ArmTimer = std::function<void(std::chrono::milliseconds)>;
+    // Waits on the calling thread (Flush only).
+    using Sleep = std::function<void(std::chrono::milliseconds)>;
 
     OutputQueue();
 
     void SetPort(MidiPorts::PortService* port) { port_ = port; }
     void SetClock(Now now) { now_ = std::move(now); }
     void SetTimer(ArmTimer arm) { arm_ = std::move(arm); }
+    void SetSleep(Sleep sleep) { sleep_ = std::move(sleep); }
 
     // Queues one packet and sends at once whatever is due. With echo the same
     // packet also goes to the virtual source.
     void Push(Bytes packet, bool echo, std::chrono::milliseconds pauseAfter = std::chrono::milliseconds(0));
     // Sends every packet whose time has come and arms the timer for the rest.
     void Drain();
+
+    // Sends what is still queued, keeping the pauses by waiting on the calling
+    // thread: for the shut-down, when no timer runs any more. Stops waiting once
+    // the waits add up to the limit; what is left stays queued.
+    void Flush(std::chrono::milliseconds limit);
 
     std::size_t Pending() const { return packets_.size(); }
     // Drops everything still waiting (at shut-down, and between tests).
@@ -48,6 +56,7 @@ private:
     MidiPorts::PortService* port_ = nullptr;
     Now now_;
     ArmTimer arm_;
+    Sleep sleep_;
     Clock::time_point readyAt_{};
     Clock::time_point armedFor_{};
     bool draining_ = false;

@@ -25,7 +25,9 @@ const ModelProfile& Desktop() {
                                       "InitialProgramDK",
                                       "ravezoridaRE",
                                       "ASSIGN",
-                                      true};
+                                      true,
+                                      true,
+                                      false};
     return profile;
 }
 
@@ -39,7 +41,9 @@ const ModelProfile& Keyboard() {
                                       "InitialProgramKB",
                                       "zuzivbanksKB",
                                       "UNISON",
-                                      false};
+                                      false,
+                                      false,
+                                      true};
     return profile;
 }
 }

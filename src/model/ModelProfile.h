@@ -27,6 +27,11 @@ struct ModelProfile {
     std::string_view lastSectionTitle;
     // The identity reply's main software version reads low digit first.
     bool versionLowDigitFirst;
+    // The MIDI Setup window has its third tab, the driver settings.
+    bool setupDriverTab;
+    // The MIDI Setup channel pop-up also moves the editor's own channel (the
+    // Keyboard's channel routine); otherwise it sends the global channel alone.
+    bool setupChannelMovesEditor;
 
     // The profile of a model code, or null for a code that is no model.
     static const ModelProfile* For(int code);

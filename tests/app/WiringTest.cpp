@@ -18,9 +18,8 @@ using Wiring = EditorTest;
 // The outlets whose windows or stores are not built yet. Wiring one of them
 // means taking it off this list; a new outlet nobody wires fails here.
 const std::vector<std::string> NotBuiltYet = {
-    "virtual piano",       "note pop-up",       "MIDI Setup window", "snapshots window",
-    "offline banks window", "program banks lists", "offline bank list",
-    "bank receive window", "sequencer commands", "program dialogs",
+    "virtual piano",        "note pop-up",         "snapshots window", "offline banks window",
+    "program banks lists",  "offline bank list",   "sequencer commands", "program dialogs",
 };
 
 TEST_P(Wiring, EveryOutletIsWiredButThoseWaitingForTheirWindows) {

@@ -36,7 +36,7 @@ const std::vector<std::string> LogicFloors = {
     "banks",       // the program banks window's lists, the write and rename dialogs, patch view, snapshots
 };
 // Window floors, lowest first, all above every logic and port floor.
-const std::vector<std::string> WindowFloors = {"controls", "editor", "files", "shell", "globals", "library"};
+const std::vector<std::string> WindowFloors = {"controls", "editor", "files", "shell", "globals", "midi", "library"};
 
 enum class Layer { Logic, Ports, Windows, App };
 

@@ -170,7 +170,8 @@ TEST_F(Menus, ReceiveAndTransmitNameTheBankShown) {
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 2);
     ASSERT_EQ(VEV_Format::Q_BANK_Q.size(), 128u);
     EXPECT_EQ(VEV_Format::Q_BANK_Q[127], ZZZZZ::Format_Zuziv_Program(Slot(1, 127), 1, 127));
-    EXPECT_EQ(manager.journal, (std::vector<std::string>{"receive window", "transmit window"}));
+    EXPECT_EQ(windows.shown,
+              (std::vector<Program_Module::Window>{Program_Module::Window::BankReceive, Program_Module::Window::BankTransmit}));
     EXPECT_TRUE(Sent().empty()) << "each transfer starts from its window";
 }
 

@@ -17,6 +17,7 @@
 
 #include "commands/ModPop.h"
 #include "core/Categories.h"
+#include "core/VEV_Format.h"
 #include "core/ZZZZZ.h"
 #include "files/FileFakes.h"
 #include "files/FileTypes.h"
@@ -28,6 +29,8 @@
 #include "library/ProgramListBox.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "midi/M_REC.h"
+#include "midi/M_TRN.h"
 #include "shell/EditorFixture.h"
 
 namespace {
@@ -347,18 +350,17 @@ TEST_P(ManagerWindow, TheMenuBarIsBuiltFromTheMenuDataWithDistinctShortcuts) {
 
     // What opens a window that is not built stays disabled until it is.
     EXPECT_TRUE(manager.MenuItem("FileAbout")->isEnabled());
-    EXPECT_FALSE(manager.MenuItem("mnuRC")->isEnabled());
-    EXPECT_FALSE(manager.PushB(3)->isEnabled());
-    bool received = false;
-    application->Windows().Register(Program_Module::Window::BankReceive, [&received] {
-        received = true;
+    EXPECT_FALSE(manager.MenuItem("OptionsGenetics")->isEnabled());
+    bool made = false;
+    application->Windows().Register(Program_Module::Window::Genetics, [&made] {
+        made = true;
         return std::make_unique<QWidget>();
     });
     manager.UpdateCommands();
-    ASSERT_TRUE(manager.PushB(3)->isEnabled());
-    QTest::mouseClick(manager.PushB(3), Qt::LeftButton);
-    EXPECT_TRUE(received);
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 2);
+    ASSERT_TRUE(manager.MenuItem("OptionsGenetics")->isEnabled());
+    manager.MenuItem("OptionsGenetics")->trigger();
+    EXPECT_TRUE(made);
+    manager.activateWindow();
 
     // A shortcut runs its command in the window.
     ASSERT_TRUE(QTest::qWaitForWindowActive(&manager));
@@ -367,6 +369,34 @@ TEST_P(ManagerWindow, TheMenuBarIsBuiltFromTheMenuDataWithDistinctShortcuts) {
     QTest::keyClick(&manager, Qt::Key_C, Qt::ControlModifier);
     ASSERT_EQ(Declaration_Module::COPY_PRG.size(), 2u);
     EXPECT_EQ(Declaration_Module::COPY_PRG[1], Declaration_Module::EVL_PROG[1][3]);
+}
+
+TEST_P(ManagerWindow, ReceiveAndTransmitOpenTheTransferWindowsForTheBankShown) {
+    MBANK& manager = Open();
+    QTest::mouseClick(manager.BankButton(1), Qt::LeftButton);
+    ASSERT_TRUE(manager.PushB(3)->isEnabled());
+    QTest::mouseClick(manager.PushB(3), Qt::LeftButton);
+    auto* receive = dynamic_cast<M_REC*>(application->Windows().Find(Program_Module::Window::BankReceive));
+    ASSERT_NE(receive, nullptr);
+    EXPECT_TRUE(receive->isVisible());
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, 2);
+    receive->close();
+    EXPECT_TRUE(Sent().empty()) << "the receive starts from its window";
+
+    // The bank's last slot, as the transmit sends it, comes from memory.
+    Declaration_Module::EVL_PROG[1][127].SetName("Last In Memory");
+    manager.MenuItem("mnuTR")->trigger();
+    auto* transmit = dynamic_cast<M_TRN*>(application->Windows().Find(Program_Module::Window::BankTransmit));
+    ASSERT_NE(transmit, nullptr);
+    ASSERT_TRUE(transmit->isVisible());
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, 2);
+    ASSERT_EQ(VEV_Format::Q_BANK_Q.size(), 128u);
+    EXPECT_EQ(VEV_Format::Q_BANK_Q[127], ZZZZZ::Format_Zuziv_Program(Declaration_Module::EVL_PROG[1][127], 1, 127));
+    EXPECT_TRUE(Sent().empty()) << "nothing goes out before Start";
+    QTest::mouseClick(transmit->StartCom, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return transmit->Stat->text().startsWith("Transmiting Program: B001"); }, 2000))
+        << transmit->Stat->text().toStdString();
+    transmit->close();
 }
 
 TEST_P(ManagerWindow, CategoryLabelsPickTheMoveTargetAndRenameInPlace) {

@@ -112,6 +112,40 @@ TEST_F(Output, CallsNeverBlockAndTheWireKeepsTheirOrder) {
     EXPECT_EQ(port.sent[3].at, milliseconds(100));
 }
 
+// At shut-down no timer runs: what is queued goes out by waiting on the
+// caller, pauses kept, until the waits reach the limit.
+TEST_F(Output, FlushSendsWhatIsQueuedKeepingThePausesUpToTheLimit) {
+    const struct {
+        int limit;
+        std::vector<int> sentAt;
+        std::size_t left;
+    } cases[] = {
+        {1000, {0, 50, 100}, 0},
+        {60, {0, 50}, 1},
+        {0, {0}, 2},
+    };
+    for (const auto& c : cases) {
+        port.sent.clear();
+        MIDI_Module::Output().Clear();
+        std::vector<int> waits;
+        MIDI_Module::Output().SetSleep([&](milliseconds span) {
+            waits.push_back(static_cast<int>(span.count()));
+            now += span;
+        });
+        const milliseconds start = now;
+        for (int message = 0; message < 3; ++message) MIDI_Module::Send_sysex(false, SysexOfLength(10));
+        MIDI_Module::Output().Flush(milliseconds(c.limit));
+        std::vector<int> sentAt;
+        for (const Sent& sent : port.sent) sentAt.push_back(static_cast<int>((sent.at - start).count()));
+        EXPECT_EQ(sentAt, c.sentAt) << c.limit;
+        EXPECT_EQ(MIDI_Module::Output().Pending(), c.left) << c.limit;
+        int waited = 0;
+        for (int wait : waits) waited += wait;
+        EXPECT_LE(waited, c.limit) << c.limit;
+        now += milliseconds(50);
+    }
+}
+
 TEST_F(Output, EchoRules) {
     const struct {
         const char* name;

@@ -2,20 +2,16 @@
 // test command starts one). Without a reachable server the test is skipped.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "MidiTestSupport.h"
+#include "SimProcess.h"
 #include "core/Declarations.h"
 #include "core/VEV_Zip.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/RtMidiPortService.h"
 #include "zuziv_sim/Instrument.h"
-
-extern char** environ;
 
 // RtMidi's JACK output creates its ring buffer before it looks for the server and
 // keeps it when none is found: not ours to free.
@@ -24,38 +20,6 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:jack_ringbuf
 namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-bool jackServerRuns() {
-    QueuedPoster poster;
-    RtMidiPortService probe(poster, RtMidi::UNIX_JACK, "zuziv-probe");
-    return probe.CreateClient();
-}
-
-// zuziv-sim in a process of its own, stopped by its id when the test ends.
-class SimProcess {
-public:
-    explicit SimProcess(const std::string& name) {
-        std::vector<std::string> args{ZUZIV_SIM_PATH, "--api", "jack", "--name", name};
-        std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, ZUZIV_SIM_PATH, nullptr, nullptr, argv.data(), environ) != 0) pid_ = 0;
-    }
-    ~SimProcess() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        for (int waited = 0; waited < 30; ++waited) {
-            if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
-            usleep(100000);
-        }
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-    bool Started() const { return pid_ > 0; }
-
-private:
-    pid_t pid_ = 0;
-};
 
 int rowStartingWith(const std::vector<std::string>& names, const std::string& prefix) {
     for (std::size_t k = 0; k < names.size(); ++k)
@@ -146,10 +110,10 @@ TEST_F(RealPorts, WithoutAServerStartUpReportsItAndGoesOnWithNoPorts) {
 }
 
 TEST_F(RealPorts, TheEditorTalksToTheSimulatedInstrumentOverJack) {
-    if (!jackServerRuns()) GTEST_SKIP() << "no JACK server reachable";
+    if (!JackServerRuns()) GTEST_SKIP() << "no JACK server reachable";
 
     const std::string simName = "zuziv-sim-" + std::to_string(::getpid());
-    SimProcess sim(simName);
+    SimProcess sim(ZUZIV_SIM_PATH, simName);
     ASSERT_TRUE(sim.Started());
 
     host.Wire();

@@ -12,11 +12,13 @@ TEST(ModelProfile, OneProfilePerModelCode) {
         const ModuleNew::ModelRouting* routing;
         const char* lastSection;
         bool versionLowDigitFirst;
+        bool setupDriverTab;
+        bool setupChannelMovesEditor;
     } cases[] = {
         {ModuleNew::ModelDesktop, "Zuziv Desktop", &ParameterCatalogue::Desktop(), &ModuleNew::DesktopRouting,
-         "ASSIGN", true},
+         "ASSIGN", true, true, false},
         {ModuleNew::ModelKeyboard, "Zuziv Keyboard", &ParameterCatalogue::Keyboard(), &ModuleNew::KeyboardRouting,
-         "UNISON", false},
+         "UNISON", false, false, true},
     };
     for (const auto& c : cases) {
         const ModelProfile* profile = ModelProfile::For(c.code);
@@ -28,6 +30,8 @@ TEST(ModelProfile, OneProfilePerModelCode) {
         EXPECT_EQ(profile->routing.model, c.code);
         EXPECT_EQ(profile->lastSectionTitle, c.lastSection);
         EXPECT_EQ(profile->versionLowDigitFirst, c.versionLowDigitFirst);
+        EXPECT_EQ(profile->setupDriverTab, c.setupDriverTab);
+        EXPECT_EQ(profile->setupChannelMovesEditor, c.setupChannelMovesEditor);
         // Its own resources are compiled in: the initial program and the factory banks.
         EXPECT_GT(Resources::Get(profile->initialProgram).size(), 297u) << profile->initialProgram;
         EXPECT_EQ(Resources::Get(profile->factoryBanks).size(), 98330u) << profile->factoryBanks;

@@ -1,0 +1,246 @@
+#include "commands/BankTransfer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "commands/ProgramCommands.h"
+#include "core/Asker.h"
+#include "core/Declaration_Module.h"
+#include "core/Program_Module.h"
+#include "core/Sysex.h"
+#include "core/VEV_Format.h"
+#include "midi/MIDI_Module.h"
+#include "midi/VEV_MIDI_Module.h"
+
+namespace BankTransfer {
+namespace {
+constexpr int MaximumPerBank = Declaration_Module::ProgramsPerBank;
+
+char bankLetter(int bank) { return static_cast<char>('A' + bank); }
+
+// "B001 " and the name as stored.
+std::string label(int bank, int number, const std::string& name) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%03d", number);
+    return std::string(1, bankLetter(bank)) + digits + " " + name;
+}
+
+std::string intervalText(int value) { return std::to_string(10 * value) + " mS"; }
+std::chrono::milliseconds period(int value) { return std::chrono::milliseconds(10 * value + 1); }
+}
+
+bool IsSelector(int selector) { return (selector >= 1 && selector <= 3) || selector == AllBanks; }
+
+void OpenReceive(int selector) {
+    MIDI_Module::Receive_TYPE = selector;
+    Outlets::Windows->Show(Program_Module::Window::BankReceive);
+}
+
+void OpenTransmit(int selector) {
+    MIDI_Module::Receive_TYPE = selector;
+    VEV_Format::Q_BANK_Q.clear();
+    if (selector == AllBanks)
+        for (int bank = 0; bank < Declaration_Module::BankCount; ++bank) VEV_Format::Format_Program_Bank(bank, false);
+    else if (IsSelector(selector))
+        VEV_Format::Format_Program_Bank(selector - 1, false);
+    Outlets::Windows->Show(Program_Module::Window::BankTransmit);
+}
+
+std::string DumpLabel(const std::vector<std::uint8_t>& dump) {
+    const Sysex::Parsed<Sysex::ProgramDump> parsed = Sysex::ParseProgramDump(dump);
+    if (!parsed || !Declaration_Module::InStore(parsed->bank, parsed->program)) return {};
+    Zuziv_program program;
+    program.SetData(parsed->block);
+    return label(parsed->bank, parsed->program + 1, program.Name());
+}
+
+// --- receive ---
+
+Receive::Receive(WindowView& view, WindowTimer& request, WindowTimer& timeout)
+    : view_(view), request_(request), timeout_(timeout) {
+    timeout_.SetPeriod(TimeOut);
+}
+
+void Receive::Event_Activate() {
+    if (Declaration_Module::TimeIntRP < SliderFirst) Declaration_Module::TimeIntRP = SliderFirst;
+    if (!IsSelector(MIDI_Module::Receive_TYPE)) return;
+    display_.heading = "Receive Program Banks";
+    IntervalChanged(Declaration_Module::TimeIntRP);
+}
+
+void Receive::IntervalChanged(int value) {
+    if (!IsSelector(MIDI_Module::Receive_TYPE)) return;
+    value = std::clamp(value, SliderFirst, SliderLast);
+    Declaration_Module::TimeIntRP = value;
+    display_.slider = value;
+    display_.interval = intervalText(value);
+    request_.SetPeriod(period(value));
+    refresh();
+}
+
+void Receive::Start() {
+    Program_Module::Receive_ON = true;
+    const int selector = MIDI_Module::Receive_TYPE;
+    if (!IsSelector(selector)) return;
+    // A new chain: the request in hand no longer stands for one on its way.
+    inHand_ = InHand::None;
+    ++chain_;
+    display_.maximum = MaximumPerBank;
+    const int bank = selector == AllBanks ? 0 : selector - 1;
+    display_.status = selector == AllBanks ? "Requesting All Program Banks "
+                                           : "Requesting Program Bank " + std::string(1, bankLetter(bank));
+    refresh();
+    VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::RequestProgram, bank, 0);
+}
+
+void Receive::Fire_Req(int request, int bank, int program) {
+    if (inHand_ != InHand::None && request == FireReq && bank == FireHH && program == FireLL) return;
+    FireReq = request;
+    FireHH = bank;
+    FireLL = program;
+    inHand_ = InHand::Waiting;
+    ++chain_;
+    request_.StartOnce();
+    timeout_.Stop();
+}
+
+void Receive::RequestDue() {
+    timeout_.StartOnce();
+    inHand_ = InHand::Sent;
+    VEV_MIDI_Module::Dump_Reqest(FireReq, FireHH, FireLL);
+}
+
+void Receive::TimedOut() {
+    timeout_.Stop();
+    // The question already open answers for this request too.
+    if (asking_) return;
+    const unsigned chain = chain_;
+    asking_ = true;
+    const int answer = Outlets::Messages->Ask(Question);
+    asking_ = false;
+    Declaration_Module::OKSelect = answer;
+    // Closed, or the transfer ended, while the question was open.
+    if (!Program_Module::Receive_ON) return;
+    if (chain != chain_) {
+        // A late dump answered and its chain goes on; watch its request.
+        if (inHand_ == InHand::Sent) timeout_.StartOnce();
+        return;
+    }
+    if (answer != 1) return;
+    VEV_MIDI_Module::Dump_Reqest(FireReq, FireHH, FireLL);
+    timeout_.StartOnce();
+}
+
+void Receive::Event_Close() {
+    request_.Stop();
+    timeout_.Stop();
+    Program_Module::Receive_ON = false;
+    MIDI_Module::Receive_TYPE = 0;
+    // The next opening starts from the window's first state.
+    display_ = Display{};
+    FireReq = FireHH = FireLL = 0;
+    inHand_ = InHand::None;
+    ++chain_;
+    refresh();
+}
+
+void Receive::SetProgress(int value) {
+    display_.progress = std::clamp(value, 0, display_.maximum);
+    refresh();
+}
+
+void Receive::SetStatus(const std::string& text) {
+    display_.status = text;
+    refresh();
+}
+
+void Receive::Close() {
+    Event_Close();
+    view_.CloseWindow();
+}
+
+// --- transmit ---
+
+Transmit::Transmit(WindowView& view, WindowTimer& ticks) : view_(view), ticks_(ticks) {}
+
+void Transmit::Event_Activate() {
+    if (Declaration_Module::TimeIntTP < 1) Declaration_Module::TimeIntTP = 1;
+    if (!IsSelector(MIDI_Module::Receive_TYPE)) return;
+    display_.heading = "Transmit Program Banks";
+    IntervalChanged(Declaration_Module::TimeIntTP);
+}
+
+void Transmit::IntervalChanged(int value) {
+    if (!IsSelector(MIDI_Module::Receive_TYPE)) return;
+    value = std::clamp(value, SliderFirst, SliderLast);
+    Declaration_Module::TimeIntTP = value;
+    display_.slider = value;
+    display_.interval = intervalText(value);
+    ticks_.SetPeriod(period(value));
+    refresh();
+}
+
+void Transmit::StartCom_Click() {
+    Program_Module::Transmit_ON = true;
+    TRNINcR = 1;
+    waiting_ = 0;
+    display_.status = "Check MIDI Communication";
+    display_.maximum = static_cast<int>(VEV_Format::Q_BANK_Q.size()) + 1;
+    display_.progress = 0;
+    display_.startEnabled = false;
+    ticks_.StartRepeating();
+    refresh();
+}
+
+void Transmit::Tick() {
+    const int selector = MIDI_Module::Receive_TYPE;
+    if (!IsSelector(selector)) return;
+    const std::size_t pending = MIDI_Module::Output().Pending();
+    // Two dumps wait already.
+    if (pending > waiting_) return;
+    const auto& queue = VEV_Format::Q_BANK_Q;
+    const int count = static_cast<int>(queue.size());
+    if (TRNINcR > count) {
+        if (pending > 0) return;  // not all on the wire yet
+        ticks_.Stop();
+        display_.startEnabled = true;
+        display_.status = selector == AllBanks
+                              ? "Program Banks A-C Sent!"
+                              : "Program Bank " + std::string(1, bankLetter(selector - 1)) + " Sent!";
+        display_.progress = 0;
+        refresh();
+        return;
+    }
+    const std::vector<std::uint8_t>& dump = queue[static_cast<std::size_t>(TRNINcR - 1)];
+    const int sent = display_.progress;
+    std::string shown = DumpLabel(dump);
+    if (shown.empty()) {
+        // No program dump: named by its place in the queue, as the bank in memory holds it.
+        const int bank = selector == AllBanks ? std::min(sent / MaximumPerBank, 2) : selector - 1;
+        const int slot = selector == AllBanks ? sent - bank * MaximumPerBank : sent;
+        shown = label(bank, slot + 1,
+                      Declaration_Module::InStore(bank, slot) ? Declaration_Module::Slot(bank, slot).Name() : "");
+    }
+    display_.status = "Transmiting Program: " + shown;
+    if (const auto parsed = Sysex::ParseProgramDump(dump)) Program_Module::BankList(parsed->bank, parsed->program);
+    MIDI_Module::Send_sysex(true, dump);
+    waiting_ = (dump.size() + MIDI_Module::SysexPieceSize - 1) / MIDI_Module::SysexPieceSize;
+    display_.progress = sent + 1;
+    ++TRNINcR;
+    if (!Program_Module::Transmit_ON) {
+        ticks_.Stop();
+        display_.startEnabled = true;
+    }
+    refresh();
+}
+
+void Transmit::Event_Close() {
+    ticks_.Stop();
+    Program_Module::Transmit_ON = false;
+    MIDI_Module::Receive_TYPE = 0;
+    display_ = Display{};
+    TRNINcR = 1;
+    waiting_ = 0;
+    refresh();
+}
+}

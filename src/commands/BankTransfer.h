@@ -1,0 +1,134 @@
+#pragma once
+// The bank receive ("Receive") and bank transmit ("Transmit") windows' work,
+// without the windows. The receive asks for one program at a time and watches
+// for silence; the dump intake (DumpIntake.h) stores each program dump that
+// comes and asks, through Fire_Req, for the next. The transmit sends the bank
+// queue (VEV_Format::Q_BANK_Q) one dump per tick. Each window gives its logic
+// timers and a view; the logic keeps what the window shows.
+//
+// Both read the transfer selector MIDI_Module::Receive_TYPE (1-3 bank A-C,
+// 7 all three banks) and act only for those values; closing either window
+// clears the selector and its transfer flag.
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "commands/Windows.h"
+#include "commands/WindowTimer.h"
+#include "commands/WindowView.h"
+
+namespace BankTransfer {
+inline constexpr int AllBanks = 7;
+// 1, 2, 3 or 7.
+bool IsSelector(int selector);
+
+// Opens the "Receive" window for bank A-C (selector 1-3) or all banks (7).
+void OpenReceive(int selector);
+// Fills the bank queue from memory (that bank's 128 dumps, or 384 for all
+// banks, A first) and opens the "Transmit" window.
+void OpenTransmit(int selector);
+
+// What a transfer window shows.
+struct Display {
+    std::string heading = ":";
+    std::string status = ":";
+    std::string interval = ":";  // the slider's label
+    int slider = 0;
+    int progress = 0;
+    int maximum = 128;
+    bool startEnabled = true;
+};
+
+// The "Receive" window's logic; the dump intake reaches it as the bank
+// receive window.
+class Receive : public Program_Module::BankReceiveWindow {
+public:
+    static constexpr std::chrono::milliseconds TimeOut{1200};
+    static constexpr int SliderFirst = 1;
+    static constexpr int SliderLast = 100;
+    static constexpr const char* Question = "Data not received or received incomplete - request again?";
+
+    // request: the interval between a stored program and the next request;
+    // timeout: the watch on each request after the first.
+    Receive(WindowView& view, WindowTimer& request, WindowTimer& timeout);
+
+    void Event_Activate();
+    // The interval slider moved (1-100): 10 x value ms shown, 10 x value + 1 ms used.
+    void IntervalChanged(int value);
+    // Sets the transfer flag and sends the transfer's first request at once;
+    // that request is never repeated by the window.
+    void Start();
+    void RequestDue();
+    // Asks whether to request again. "&OK" repeats the request in hand unless
+    // a dump came while the question was open: then that dump's request chain
+    // goes on alone.
+    void TimedOut();
+    // The window closes (its close box, Close, or the end of the transfer).
+    void Event_Close();
+
+    // From the dump intake. A request already on its way (waiting for the
+    // interval or sent and not answered) is not started again: a second answer
+    // to an earlier request starts no second chain.
+    void Fire_Req(int request, int bank, int program) override;
+    void SetProgress(int value) override;
+    void SetStatus(const std::string& text) override;
+    void Close() override;
+
+    const Display& Shown() const { return display_; }
+
+private:
+    enum class InHand { None, Waiting, Sent };
+    void refresh() { view_.Refresh(); }
+
+    WindowView& view_;
+    WindowTimer& request_;
+    WindowTimer& timeout_;
+    Display display_;
+    int FireReq = 0;
+    int FireHH = 0;
+    int FireLL = 0;
+    InHand inHand_ = InHand::None;
+    // Counts the requests handed over; a question compares it before and after.
+    unsigned chain_ = 0;
+    bool asking_ = false;
+};
+
+// The "Transmit" window's logic. A tick queues the next dump only while no
+// more than one dump waits in the output queue: a dump queued before the one
+// ahead of it leaves lets the queue time that one's pause exactly, and the
+// progress runs at most two dumps ahead of the wire. The end is shown once
+// the queue has handed everything to the port.
+class Transmit {
+public:
+    static constexpr int SliderFirst = 0;
+    static constexpr int SliderLast = 100;
+
+    Transmit(WindowView& view, WindowTimer& ticks);
+
+    void Event_Activate();
+    // The interval slider moved (0-100): 10 x value ms shown, 10 x value + 1 ms used.
+    void IntervalChanged(int value);
+    // Sets Program_Module::Transmit_ON and starts sending from the queue's first entry.
+    void StartCom_Click();
+    void Tick();
+    void Event_Close();
+
+    const Display& Shown() const { return display_; }
+
+private:
+    void refresh() { view_.Refresh(); }
+
+    WindowView& view_;
+    WindowTimer& ticks_;
+    Display display_;
+    // 1-based position of the next dump in the queue.
+    int TRNINcR = 1;
+    // Output-queue packets of the last dump queued: as many may wait at a tick.
+    std::size_t waiting_ = 0;
+};
+
+// "B001 " and the name, for a program dump; the bank and slot come from the
+// dump itself. Nothing for a message that is no program dump.
+std::string DumpLabel(const std::vector<std::uint8_t>& dump);
+}
