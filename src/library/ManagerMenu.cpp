@@ -229,18 +229,42 @@ void PushB_Action(int index, const ManagerView& view) {
     RunCommand(buttons[static_cast<std::size_t>(index)], view);
 }
 
+namespace {
+// A contextual menu of commands ("-" for a line, None for "Select All");
+// a command whose window is not built yet is left out.
+struct ListItem {
+    const char* caption;
+    Command command;
+};
+void ListMenu(const std::vector<ListItem>& items, const ManagerView& view, int x, int y) {
+    std::vector<std::string> captions;
+    std::vector<Command> shown;
+    for (const ListItem& item : items) {
+        if (!Enabled(item.command)) continue;
+        captions.emplace_back(item.caption);
+        shown.push_back(item.command);
+    }
+    const int chosen = Program_Module::PopMenu(captions, x, y);
+    if (chosen < 0 || chosen >= static_cast<int>(shown.size()) || captions[static_cast<std::size_t>(chosen)] == "-") return;
+    const Command command = shown[static_cast<std::size_t>(chosen)];
+    if (command == C::None) Outlets::ManagerWindow->SelectAllLibraryRows();
+    else RunCommand(command, view);
+}
+}
+
 void PrGridMenu(const ManagerView& view, int x, int y) {
-    static constexpr std::array<Command, 4> commands = {C::BankCopy, C::BankPaste, C::BankRename, C::BankInitialize};
-    const int chosen = Program_Module::PopMenu({"Copy", "Paste", "Rename", "Initialize"}, x, y);
-    if (chosen >= 0 && chosen < static_cast<int>(commands.size())) RunCommand(commands[static_cast<std::size_t>(chosen)], view);
+    ListMenu({{"Copy", C::BankCopy}, {"Paste", C::BankPaste}, {"Rename", C::BankRename}, {"Initialize", C::BankInitialize}},
+             view, x, y);
 }
 
 void LbGridMenu(const ManagerView& view, int x, int y) {
-    static constexpr std::array<Command, 5> commands = {C::LibraryCopy, C::LibraryPaste, C::LibraryCut,
-                                                        C::LibraryDelete, C::LibraryRename};
-    constexpr int SelectAll = 6;
-    const int chosen = Program_Module::PopMenu({"Copy", "Paste", "Cut", "Delete", "Rename", "-", "Select All"}, x, y);
-    if (chosen == SelectAll) Outlets::ManagerWindow->SelectAllLibraryRows();
-    else if (chosen >= 0 && chosen < static_cast<int>(commands.size())) RunCommand(commands[static_cast<std::size_t>(chosen)], view);
+    ListMenu({{"Copy", C::LibraryCopy},
+              {"Paste", C::LibraryPaste},
+              {"Cut", C::LibraryCut},
+              {"Delete", C::LibraryDelete},
+              {"Rename", C::LibraryRename},
+              {"-", C::None},
+              {"Select All", C::None}},
+             view, x, y);
 }
 }

@@ -260,4 +260,31 @@ TEST_F(Menus, TheListMenusRunTheirCommands) {
     LbGridMenu(View({}, {0}), 0, 0);
     EXPECT_EQ(PROG_Lib_Module::LIB_SIZE(0), 3);
 }
+
+TEST_F(Menus, AListMenuLeavesOutARenameWhoseDialogIsNotBuilt) {
+    struct NoRenameDialog : RecordingWindows {
+        bool CanShow(Window window) const override { return window != Window::Rename; }
+    } opener;
+    Outlets::Windows.Set(&opener);
+    FillCategory(0, 2);
+    PROG_Lib_Module::Libra_DisplayCat(0);
+    ShowBank(0);
+    Sent();
+
+    // The item after the one left out still runs its own command.
+    menus.Choose("Initialize");
+    PrGridMenu(View({}, {}), 0, 0);
+    EXPECT_EQ(SentDumps().program, (std::vector<std::pair<int, int>>{{0, 0}}));
+    menus.Choose("Select All");
+    LbGridMenu(View({}, {}), 0, 0);
+    EXPECT_EQ(manager.journal.back(), "select all");
+
+    std::vector<std::vector<std::string>> captions;
+    for (const auto& shown : menus.shown()) {
+        captions.emplace_back();
+        for (const MenuItem& item : shown.menu) captions.back().push_back(item.text);
+    }
+    EXPECT_EQ(captions, (std::vector<std::vector<std::string>>{{"Copy", "Paste", "Initialize"},
+                                                               {"Copy", "Paste", "Cut", "Delete", "-", "Select All"}}));
+}
 }
