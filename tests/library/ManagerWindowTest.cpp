@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <fstream>
 #include <set>
 
@@ -270,6 +271,11 @@ TEST_P(ManagerWindow, BankRowsDraggedOntoACategoryLabelAndTheLibraryList) {
     EXPECT_EQ(manager.LbGrid()->Rows(), 3);
     EXPECT_EQ(manager.CatNu(0)->text(), "(3)");
     EXPECT_TRUE(Sent().empty());
+
+    // The bank list's columns are wider than the list; they are never scrolled sideways.
+    ASSERT_GT(manager.PrGrid()->horizontalScrollBar()->maximum(), 0);
+    manager.PrGrid()->horizontalScrollBar()->setValue(30);
+    EXPECT_EQ(manager.PrGrid()->horizontalScrollBar()->value(), 0);
 
     QMimeData text;
     text.setText("Bank Preset");
