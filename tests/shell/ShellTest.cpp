@@ -95,7 +95,7 @@ TEST_P(Shell, TheMenuBarAsTabled) {
         "UntitledMenu14|-",
         "mueMainSet|Global Settings|Ctrl+G|on",
         "UntitledMenu13|-",
-        "meuMIDISet|MIDI Setup|Ctrl+M|off",
+        "meuMIDISet|MIDI Setup|Ctrl+M|on",
         "menu OptionMenu Options",
         "OptionsVPiano|V-Piano|Ctrl+P|off",
         "menu ModelMenu Model",
@@ -115,16 +115,16 @@ TEST_P(Shell, TheMenuBarAsTabled) {
         "AppleAbout|About||on",
         "HelpHelpOnLine|Help On Line||on",
         "UntitledSeparator3|-",
-        "HelpZiruder08OSUpdate|Zuziv OS Update||off",
+        "HelpZiruder08OSUpdate|Zuziv OS Update||on",
     };
     EXPECT_EQ(MenuRows(*window->menuBar()), expected);
     EXPECT_EQ(window->MenuItem("FileQuit")->menuRole(), QAction::QuitRole);
     EXPECT_EQ(window->MenuItem("AppleAbout")->menuRole(), QAction::AboutRole);
 
     // A window registered later enables its item.
-    application->Windows().Register(Window::MidiSetup, [] { return std::make_unique<QWidget>(); });
+    application->Windows().Register(Window::Piano, [] { return std::make_unique<QWidget>(); });
     window->UpdateCommands();
-    EXPECT_TRUE(window->MenuItem("meuMIDISet")->isEnabled());
+    EXPECT_TRUE(window->MenuItem("OptionsVPiano")->isEnabled());
 }
 
 TEST_P(Shell, ZoomSetsTheContentSizeAndThePanelsFollow) {
