@@ -69,30 +69,36 @@ protected:
         return *shown;
     }
 
-    // What reached the instrument since the last look, System Exclusive pieces
-    // joined; waits for the output queue to fall quiet.
-    std::vector<Bytes> Sent() {
-        QTest::qWait(150);
+    // The whole messages in what reached the instrument so far, System
+    // Exclusive pieces joined; a message still coming is left out, and
+    // `used` tells how many packets the whole ones took.
+    std::vector<Bytes> Joined(std::size_t* used = nullptr) const {
         std::vector<Bytes> messages;
         bool inSysex = false;
-        for (const Bytes& packet : toInstrument_) {
+        std::size_t whole = 0;
+        for (std::size_t i = 0; i < toInstrument_.size(); ++i) {
+            const Bytes& packet = toInstrument_[i];
             if (inSysex) messages.back().insert(messages.back().end(), packet.begin(), packet.end());
             else messages.push_back(packet);
             inSysex = messages.back().front() == 0xF0 && messages.back().back() != 0xF7;
+            if (!inSysex) whole = i + 1;
         }
-        toInstrument_.clear();
+        if (inSysex) messages.pop_back();
+        if (used) *used = whole;
+        return messages;
+    }
+    // What reached the instrument since the last look; waits for the output
+    // queue to fall quiet.
+    std::vector<Bytes> Sent() {
+        QTest::qWait(150);
+        std::size_t used = 0;
+        std::vector<Bytes> messages = Joined(&used);
+        toInstrument_.erase(toInstrument_.begin(), toInstrument_.begin() + static_cast<std::ptrdiff_t>(used));
         return messages;
     }
     // Waits until this many whole messages have reached the instrument.
     std::vector<Bytes> SentAtLeast(std::size_t count) {
-        std::vector<Bytes> messages;
-        (void)QTest::qWaitFor(
-            [&] {
-                std::size_t ends = 0;
-                for (const Bytes& packet : toInstrument_) ends += packet.back() == 0xF7 || packet.front() != 0xF0;
-                return ends >= count;
-            },
-            3000);
+        (void)QTest::qWaitFor([&] { return Joined().size() >= count; }, 3000);
         return Sent();
     }
 
@@ -245,7 +251,7 @@ TEST_P(ManagerWindow, BankRowsDraggedOntoACategoryLabelAndTheLibraryList) {
     Click(*manager.PrGrid(), 5);
     Click(*manager.PrGrid(), 9, Qt::ControlModifier);
     Click(*manager.PrGrid(), 12, Qt::ControlModifier);
-    Sent();
+    EXPECT_EQ(SentAtLeast(3).size(), 3u) << "one audition per click";
     std::unique_ptr<QMimeData> data(manager.PrGrid()->StartDragData());
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->formats(), QStringList{"application/x-zuziv-panel"});
@@ -287,11 +293,13 @@ TEST_P(ManagerWindow, ThreeLibraryProgramsDroppedIntoBankBFromSlot127) {
     MBANK& manager = Open();
     const Zuziv_program bankC = Declaration_Module::EVL_PROG[2][0];
     QTest::mouseClick(manager.BankButton(1), Qt::LeftButton);
+    // Auditioned from memory, so no answer from the instrument lands in the bank meanwhile.
+    manager.AutoA()->setChecked(true);
     Click(*manager.PrGrid(), 126);
     Click(*manager.LbGrid(), 0);
     Click(*manager.LbGrid(), 1, Qt::ControlModifier);
     Click(*manager.LbGrid(), 2, Qt::ControlModifier);
-    Sent();
+    EXPECT_EQ(SentAtLeast(1).size(), 1u);
     // A press on a selected row keeps the selection; the drag carries that row.
     QTreeWidgetItem* first = manager.LbGrid()->topLevelItem(0);
     QTest::mousePress(manager.LbGrid()->viewport(), Qt::LeftButton, {}, manager.LbGrid()->visualItemRect(first).center());
