@@ -29,6 +29,7 @@
 #include "keyboards/SplitW.h"
 #include "keyboards/StatWin.h"
 #include "keyboards/VPiano.h"
+#include "library/MBANK.h"
 #include "midi/ADOSUP.h"
 #include "midi/M_REC.h"
 #include "midi/M_TRN.h"
@@ -210,6 +211,7 @@ Application::Application(const PlatformServices& platform)
     windows_.Register(Program_Module::Window::Rename, [] { return std::make_unique<renwin>(); });
     windows_.Register(Program_Module::Window::PatchView, [] { return std::make_unique<PatchView>(); });
     windows_.Register(Program_Module::Window::Snapshots, [] { return std::make_unique<SNAP>(); });
+    windows_.Register(Program_Module::Window::BankManager, [] { return std::make_unique<MBANK>(); });
 }
 
 void Application::wire() {
@@ -227,6 +229,10 @@ void Application::wire() {
     Outlets::GlobalParameters.Set(&globalParameters_);
     Outlets::Templates.Set(&templates_);
     Outlets::Library.Set(&library_);
+    Outlets::LibraryWindow.Set(&MBANK::Outlet());
+    Outlets::ManagerWindow.Set(&MBANK::Outlet());
+    Outlets::ManagerList.Set(&MBANK::Outlet());
+    Outlets::RenamedLibraryRow.Set(&MBANK::Outlet());
     Outlets::OfflineBanks.Set(&offlineBanks_);
     Outlets::OfflineBankFiles.Set(&offlineBankFiles_);
     Outlets::Snapshots.Set(&snapshots_);

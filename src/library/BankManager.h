@@ -56,10 +56,6 @@ public:
     // The small status window while library programs are written into a bank.
     virtual void ShowTransferStatus(const std::string& /*text*/) {}
     virtual void CloseTransferStatus() {}
-    // The bank receive and transmit windows for MIDI_Module::Receive_TYPE; the
-    // transfer starts from the window.
-    virtual void ShowBankReceive() {}
-    virtual void ShowBankTransmit() {}
     // Selects every row of the library list.
     virtual void SelectAllLibraryRows() {}
     // Puts the window away as its close box does (it hides).

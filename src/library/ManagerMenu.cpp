@@ -3,13 +3,13 @@
 #include <array>
 #include <utility>
 
+#include "commands/BankTransfer.h"
 #include "commands/ModPop.h"
 #include "commands/ProgramCommands.h"
 #include "commands/ProgramSend.h"
 #include "commands/Windows.h"
 #include "core/Declaration_Module.h"
 #include "core/Program_Module.h"
-#include "core/VEV_Format.h"
 #include "files/FileTypes.h"
 #include "files/Files_Module.h"
 #include "files/VEV_FileL_Module.h"
@@ -125,23 +125,43 @@ void EditProgramFromLib(const ManagerView& view) {
         ZZZZZ::Send_Edit_Program(*program, true);
 }
 
-// Receive and transmit name the bank by Receive_TYPE 1-3.
+// Receive and transmit name the bank by its selector 1-3; each transfer
+// starts from its window.
 void Transfer(bool transmit) {
     const int bank = Program_Module::Cur_SBn;
     if (!Declaration_Module::InStore(bank, 0)) return;
-    MIDI_Module::Receive_TYPE = bank + 1;
-    if (!transmit) {
-        Outlets::ManagerWindow->ShowBankReceive();
-        return;
-    }
-    VEV_Format::Format_Program_Bank(bank, true);
-    Outlets::ManagerWindow->ShowBankTransmit();
+    if (transmit) BankTransfer::OpenTransmit(bank + 1);
+    else BankTransfer::OpenReceive(bank + 1);
 }
 }
 
 const std::vector<MenuEntry>& MenuBank() {
     static const std::vector<MenuEntry> bar = BuildMenuBank();
     return bar;
+}
+
+std::optional<Program_Module::Window> WindowOf(Command command) {
+    using Program_Module::Window;
+    switch (command) {
+    case C::ProgramBanks: return Window::ProgramBanks;
+    case C::PhantomBanks: return Window::OfflineBanks;
+    case C::BankRename:
+    case C::LibraryRename: return Window::Rename;
+    case C::ReceiveBank: return Window::BankReceive;
+    case C::TransmitBank: return Window::BankTransmit;
+    case C::MidiSetup: return Window::MidiSetup;
+    case C::GlobalSettings: return Window::Globals;
+    case C::Genetics: return Window::Genetics;
+    case C::Piano: return Window::Piano;
+    case C::About: return Window::About;
+    case C::OsUpdate: return Window::OsUpdate;
+    default: return std::nullopt;
+    }
+}
+
+bool Enabled(Command command) {
+    const std::optional<Program_Module::Window> window = WindowOf(command);
+    return !window || Outlets::Windows->CanShow(*window);
 }
 
 void RunCommand(Command command, const ManagerView& view) {
@@ -209,18 +229,42 @@ void PushB_Action(int index, const ManagerView& view) {
     RunCommand(buttons[static_cast<std::size_t>(index)], view);
 }
 
+namespace {
+// A contextual menu of commands ("-" for a line, None for "Select All");
+// a command whose window is not built yet is left out.
+struct ListItem {
+    const char* caption;
+    Command command;
+};
+void ListMenu(const std::vector<ListItem>& items, const ManagerView& view, int x, int y) {
+    std::vector<std::string> captions;
+    std::vector<Command> shown;
+    for (const ListItem& item : items) {
+        if (!Enabled(item.command)) continue;
+        captions.emplace_back(item.caption);
+        shown.push_back(item.command);
+    }
+    const int chosen = Program_Module::PopMenu(captions, x, y);
+    if (chosen < 0 || chosen >= static_cast<int>(shown.size()) || captions[static_cast<std::size_t>(chosen)] == "-") return;
+    const Command command = shown[static_cast<std::size_t>(chosen)];
+    if (command == C::None) Outlets::ManagerWindow->SelectAllLibraryRows();
+    else RunCommand(command, view);
+}
+}
+
 void PrGridMenu(const ManagerView& view, int x, int y) {
-    static constexpr std::array<Command, 4> commands = {C::BankCopy, C::BankPaste, C::BankRename, C::BankInitialize};
-    const int chosen = Program_Module::PopMenu({"Copy", "Paste", "Rename", "Initialize"}, x, y);
-    if (chosen >= 0 && chosen < static_cast<int>(commands.size())) RunCommand(commands[static_cast<std::size_t>(chosen)], view);
+    ListMenu({{"Copy", C::BankCopy}, {"Paste", C::BankPaste}, {"Rename", C::BankRename}, {"Initialize", C::BankInitialize}},
+             view, x, y);
 }
 
 void LbGridMenu(const ManagerView& view, int x, int y) {
-    static constexpr std::array<Command, 5> commands = {C::LibraryCopy, C::LibraryPaste, C::LibraryCut,
-                                                        C::LibraryDelete, C::LibraryRename};
-    constexpr int SelectAll = 6;
-    const int chosen = Program_Module::PopMenu({"Copy", "Paste", "Cut", "Delete", "Rename", "-", "Select All"}, x, y);
-    if (chosen == SelectAll) Outlets::ManagerWindow->SelectAllLibraryRows();
-    else if (chosen >= 0 && chosen < static_cast<int>(commands.size())) RunCommand(commands[static_cast<std::size_t>(chosen)], view);
+    ListMenu({{"Copy", C::LibraryCopy},
+              {"Paste", C::LibraryPaste},
+              {"Cut", C::LibraryCut},
+              {"Delete", C::LibraryDelete},
+              {"Rename", C::LibraryRename},
+              {"-", C::None},
+              {"Select All", C::None}},
+             view, x, y);
 }
 }

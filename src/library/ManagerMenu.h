@@ -4,9 +4,11 @@
 // turning the shortcut notation into key sequences ("Cmd" the platform's
 // command or control key, "Option" the alt key), and runs RunCommand with the
 // command of the item chosen.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "commands/Windows.h"
 #include "library/BankManager.h"
 
 namespace BankManager {
@@ -71,6 +73,13 @@ struct MenuEntry {
 
 // The six menus, left to right: File, Bank, Librarian, MIDI, Options, Help.
 const std::vector<MenuEntry>& MenuBank();
+
+// The window a command brings up, or none. The dialogs and menus that only
+// ask a file or a question are not counted.
+std::optional<Program_Module::Window> WindowOf(Command command);
+// False while the window the command brings up is not built: the item or
+// button stays disabled then. Every other command is always enabled.
+bool Enabled(Command command);
 
 // Runs a command on the lists as they stand. Every item is enabled at all
 // times; a command without what it needs (rows, a selection, a clipboard) does

@@ -15,18 +15,9 @@
 namespace {
 using Wiring = EditorTest;
 
-// The outlets whose windows or stores are not built yet. Wiring one of them
-// means taking it off this list; a new outlet nobody wires fails here.
-const std::vector<std::string> NotBuiltYet = {
-    "bank manager window", "bank manager commands", "renamed library row", "bank manager list",
-};
-
-TEST_P(Wiring, EveryOutletIsWiredButThoseWaitingForTheirWindows) {
-    std::vector<std::string> unwired = Outlets::Unwired();
-    std::vector<std::string> expected = NotBuiltYet;
-    std::sort(unwired.begin(), unwired.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(unwired, expected);
+// Every outlet is wired at the composition point; a new outlet nobody wires fails here.
+TEST_P(Wiring, EveryOutletIsWired) {
+    EXPECT_EQ(Outlets::Unwired(), std::vector<std::string>{});
 }
 
 TEST_P(Wiring, AKnobDragReachesTheInstrument) {

@@ -36,8 +36,8 @@ const std::vector<std::string> LogicFloors = {
     "banks",       // the program banks window's lists, the write and rename dialogs, patch view, snapshots
 };
 // Window floors, lowest first, all above every logic and port floor.
-const std::vector<std::string> WindowFloors = {"controls", "editor", "files",      "keyboards", "sequencer", "shell",
-                                                "banks",    "globals", "midi",      "generators", "phantom"};
+const std::vector<std::string> WindowFloors = {"controls", "editor",  "files", "keyboards", "sequencer",  "shell",
+                                                "banks",    "globals", "midi",  "library",   "generators", "phantom"};
 
 enum class Layer { Logic, Ports, Windows, App };
 

@@ -24,8 +24,6 @@ public:
     void EditCategoryName(int category) override { journal.push_back("edit category " + std::to_string(category)); }
     void ShowTransferStatus(const std::string& text) override { journal.push_back("status " + text); }
     void CloseTransferStatus() override { journal.push_back("status closed"); }
-    void ShowBankReceive() override { journal.push_back("receive window"); }
-    void ShowBankTransmit() override { journal.push_back("transmit window"); }
     void SelectAllLibraryRows() override { journal.push_back("select all"); }
     void Close() override { journal.push_back("close"); }
     void OpenHelpPage() override { journal.push_back("help page"); }

@@ -107,6 +107,29 @@ TEST_F(Menus, CommandsThatBringUpAnotherWindow) {
     EXPECT_TRUE(Sent().empty());
 }
 
+// An opener that has built only the windows given.
+class SomeWindows : public Program_Module::WindowOpener {
+public:
+    explicit SomeWindows(std::set<Window> built) : built_(std::move(built)) {}
+    bool CanShow(Window window) const override { return built_.count(window) > 0; }
+
+private:
+    std::set<Window> built_;
+};
+
+TEST_F(Menus, ACommandWhoseWindowIsNotBuiltIsDisabledAndNoOtherIs) {
+    SomeWindows some({Window::About, Window::BankTransmit, Window::Rename});
+    Outlets::Windows.Set(&some);
+    std::set<Command> disabled;
+    Walk(MenuBank(), [&](const MenuEntry& entry) {
+        if (entry.command != Command::None && !Enabled(entry.command)) disabled.insert(entry.command);
+    });
+    EXPECT_EQ(disabled, (std::set<Command>{Command::ProgramBanks, Command::PhantomBanks, Command::ReceiveBank,
+                                           Command::MidiSetup, Command::GlobalSettings, Command::Genetics,
+                                           Command::Piano, Command::OsUpdate}));
+    EXPECT_TRUE(Enabled(Command::AddCurrentProgram));
+}
+
 TEST_F(Menus, FileCommandsAndButtonsOpenTheirDialogs) {
     const struct {
         const char* what;
@@ -147,7 +170,8 @@ TEST_F(Menus, ReceiveAndTransmitNameTheBankShown) {
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 2);
     ASSERT_EQ(VEV_Format::Q_BANK_Q.size(), 128u);
     EXPECT_EQ(VEV_Format::Q_BANK_Q[127], ZZZZZ::Format_Zuziv_Program(Slot(1, 127), 1, 127));
-    EXPECT_EQ(manager.journal, (std::vector<std::string>{"receive window", "transmit window"}));
+    EXPECT_EQ(windows.shown,
+              (std::vector<Program_Module::Window>{Program_Module::Window::BankReceive, Program_Module::Window::BankTransmit}));
     EXPECT_TRUE(Sent().empty()) << "each transfer starts from its window";
 }
 
@@ -235,5 +259,32 @@ TEST_F(Menus, TheListMenusRunTheirCommands) {
     menus.Dismiss();
     LbGridMenu(View({}, {0}), 0, 0);
     EXPECT_EQ(PROG_Lib_Module::LIB_SIZE(0), 3);
+}
+
+TEST_F(Menus, AListMenuLeavesOutARenameWhoseDialogIsNotBuilt) {
+    struct NoRenameDialog : RecordingWindows {
+        bool CanShow(Window window) const override { return window != Window::Rename; }
+    } opener;
+    Outlets::Windows.Set(&opener);
+    FillCategory(0, 2);
+    PROG_Lib_Module::Libra_DisplayCat(0);
+    ShowBank(0);
+    Sent();
+
+    // The item after the one left out still runs its own command.
+    menus.Choose("Initialize");
+    PrGridMenu(View({}, {}), 0, 0);
+    EXPECT_EQ(SentDumps().program, (std::vector<std::pair<int, int>>{{0, 0}}));
+    menus.Choose("Select All");
+    LbGridMenu(View({}, {}), 0, 0);
+    EXPECT_EQ(manager.journal.back(), "select all");
+
+    std::vector<std::vector<std::string>> captions;
+    for (const auto& shown : menus.shown()) {
+        captions.emplace_back();
+        for (const MenuItem& item : shown.menu) captions.back().push_back(item.text);
+    }
+    EXPECT_EQ(captions, (std::vector<std::vector<std::string>>{{"Copy", "Paste", "Initialize"},
+                                                               {"Copy", "Paste", "Cut", "Delete", "-", "Select All"}}));
 }
 }
