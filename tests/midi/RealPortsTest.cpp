@@ -159,7 +159,7 @@ TEST_F(RealPorts, TheEditorTalksToTheSimulatedInstrumentOverJack) {
 }
 
 TEST_F(RealPorts, TheVirtualPortsOpenOnlyOnceTheWindowIsUp) {
-    if (!jackServerRuns()) GTEST_SKIP() << "no JACK server reachable";
+    if (!JackServerRuns()) GTEST_SKIP() << "no JACK server reachable";
     ASSERT_TRUE(service.CreateClient());
     service.CreateVirtualSource();
     service.CreateVirtualDestination([](const MidiPorts::PacketList&) {});
