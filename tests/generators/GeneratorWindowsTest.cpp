@@ -375,13 +375,12 @@ TEST_P(GeneratorWindows, DragsFromTheGeneticsListsReachTheBankManagersLists) {
 
 TEST_P(GeneratorWindows, TheGeneticsMenusAndButtonsWorkOrAreDisabled) {
     SndMut& genetics = OpenGenetics();
-    // The bank manager, the offline banks and the write dialog are not built.
     genetics.menuBar()->actions()[0]->menu()->aboutToShow();
-    EXPECT_FALSE(genetics.MenuItem("FileRezavidBankManagerLibrarian")->isEnabled());
-    EXPECT_FALSE(genetics.MenuItem("FilePhantomProgramBanks")->isEnabled());
+    EXPECT_TRUE(genetics.MenuItem("FileRezavidBankManagerLibrarian")->isEnabled());
+    EXPECT_TRUE(genetics.MenuItem("FilePhantomProgramBanks")->isEnabled());
     EXPECT_TRUE(genetics.MenuItem("FileQuit")->isEnabled());
     EXPECT_TRUE(genetics.MenuItem("EditClearToKids")->isEnabled());
-    EXPECT_FALSE(genetics.PushButton2->isEnabled());
+    EXPECT_TRUE(genetics.PushButton2->isEnabled());
     EXPECT_EQ(genetics.MenuItem("FilePhantomProgramBanks")->shortcut(), QKeySequence("Ctrl+Shift+L"));
 
     // "Edit" brings the main window up.

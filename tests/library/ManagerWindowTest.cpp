@@ -362,9 +362,8 @@ TEST_P(ManagerWindow, TheMenuBarIsBuiltFromTheMenuDataWithDistinctShortcuts) {
                                          {"mnuTR", "Transmit Bank B"}, {"mnuRC", "Receive Bank B"}})
         EXPECT_EQ(manager.MenuItem(name)->text(), caption);
 
-    // What opens a window that is not built stays disabled until it is.
+    // A window item opens the window registered for it.
     EXPECT_TRUE(manager.MenuItem("FileAbout")->isEnabled());
-    EXPECT_FALSE(manager.MenuItem("OptionsGenetics")->isEnabled());
     bool made = false;
     application->Windows().Register(Program_Module::Window::Genetics, [&made] {
         made = true;

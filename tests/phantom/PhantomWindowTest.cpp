@@ -320,10 +320,9 @@ TEST_P(PhantomWindow, TheContextualMenuNamesTheClickedSlotAndRunsItsCommand) {
     ASSERT_FALSE(menus.shown().empty());
     std::vector<std::string> texts;
     for (const MenuItem& item : menus.shown().back().menu) texts.push_back(item.text);
-    // No rename dialog is built yet, so the menu offers no Rename.
     EXPECT_EQ(texts, (std::vector<std::string>{"Copy " + label,
-                                               "Paste " + Named("One").Name() + "..." + Named("Three").Name(), "-",
-                                               "Initialize " + label}));
+                                               "Paste " + Named("One").Name() + "..." + Named("Three").Name(),
+                                               "Rename " + label, "-", "Initialize " + label}));
     EXPECT_EQ(Phantom_Module::PhantomProg, 5);
     // The selection stays on the row clicked before.
     ASSERT_EQ(window.SelectedSlots(), std::vector<int>{7});
@@ -355,11 +354,14 @@ TEST_P(PhantomWindow, MenuCommandsActOnTheSelectedRowsAndTheCurrentSlot) {
     window.MenuItem("EditPaste")->trigger();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Cell(*window.LPrGrid, 20 + i, 1), Declaration_Module::COPY_PRG[static_cast<std::size_t>(i)].Name());
 
-    // Rename waits for its dialog; Remove Bank empties the bank.
+    // Rename opens the rename dialog; Remove Bank empties the bank.
     QMenu* edit = window.menuBar()->findChild<QMenu*>("&Edit");
     ASSERT_NE(edit, nullptr);
     emit edit->aboutToShow();
-    EXPECT_FALSE(window.MenuItem("EditRename")->isEnabled());
+    ASSERT_TRUE(window.MenuItem("EditRename")->isEnabled());
+    window.MenuItem("EditRename")->trigger();
+    ASSERT_NE(application->Windows().Find(Program_Module::Window::Rename), nullptr);
+    EXPECT_TRUE(application->Windows().Find(Program_Module::Window::Rename)->isVisible());
     window.MenuItem("EditClearBank")->trigger();
     EXPECT_EQ(Cell(*window.LPrGrid, 20, 1), "");
     EXPECT_EQ(Phantom_Module::Program(0, 3), nullptr);
