@@ -154,7 +154,7 @@ TEST_F(RealPorts, TheEditorTalksToTheSimulatedInstrumentOverJack) {
     ASSERT_EQ(edit.size(), 298u);
     const Bytes block = VEV_Zip::UnPackData(std::span(edit).subspan(4, VEV_Zip::PackedSize));
     ASSERT_EQ(block.size(), 256u);
-    EXPECT_EQ(block[40], 99);
+    EXPECT_EQ(block[44], 99);  // the Desktop's NRPN 40 is parameter 44
     EXPECT_EQ(block[41], fresh.EditBuffer()[41]);
 }
 
