@@ -97,7 +97,7 @@ TEST_P(Shell, TheMenuBarAsTabled) {
         "UntitledMenu13|-",
         "meuMIDISet|MIDI Setup|Ctrl+M|off",
         "menu OptionMenu Options",
-        "OptionsVPiano|V-Piano|Ctrl+P|off",
+        "OptionsVPiano|V-Piano|Ctrl+P|on",
         "menu ModelMenu Model",
         std::string("ModelZuzivDesktop|Zuziv Desktop||on") + (desktop ? "|checked" : ""),
         std::string("ModelZuzivKeyboard|Zuziv Keyboard||on") + (desktop ? "" : "|checked"),
@@ -149,7 +149,7 @@ TEST_P(Shell, EveryToolbarButtonIsDisabledUntilItsCommandIsBuilt) {
     for (int i = 0; i <= 10; ++i)
         if (window->TBar(i).isEnabled()) enabled.push_back(window->TBar(i).Caption);
     EXPECT_EQ(enabled,
-              (std::vector<std::string>{"Receive", "Send", "Snap", "Program", "Globals", "Draw Mode"}));
+              (std::vector<std::string>{"Receive", "Send", "Snap", "Program", "Globals", "Seq Tmpl", "Draw Mode"}));
 
     // A disabled button takes no click.
     for (int i : {3, 4, 7, 8, 9}) Press(window->TBar(i));
