@@ -24,7 +24,7 @@ int Left(int i) { return 67 + 45 * i + 7 * (i / 4); }
 
 QFont Arial(int points) {
     QFont font("Arial");
-    font.setPointSize(points);
+    font.setPixelSize(points);
     return font;
 }
 

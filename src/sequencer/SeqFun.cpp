@@ -17,7 +17,7 @@ SeqFun* instance = nullptr;
 
 QFont SizedFont(int points, bool bold = false) {
     QFont font;
-    font.setPointSize(points);
+    font.setPixelSize(points);
     font.setBold(bold);
     return font;
 }
@@ -182,6 +182,16 @@ void SeqFun::ShowRange() {
 
 void SeqFun::ClearSelection() {
     if (SeqAE* panel = panel_ ? panel_() : nullptr) panel->SelectSteps(-1, 0, Seq_Module::StepsPerTrack - 1, false);
+}
+
+// Opens centred over the main window the first time.
+void SeqFun::showEvent(QShowEvent* event) {
+    SeqAE* panel = panel_ && !placed_ ? panel_() : nullptr;
+    if (panel) {
+        placed_ = true;
+        move(panel->window()->geometry().center() - rect().center());
+    }
+    QWidget::showEvent(event);
 }
 
 bool SeqFun::event(QEvent* event) {

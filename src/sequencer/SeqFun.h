@@ -43,6 +43,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -51,6 +52,7 @@ private:
     void ClearSelection();
 
     PanelFinder panel_;
+    bool placed_ = false;
     std::array<QPushButton*, 4> SeqNu_{};
     std::array<QSlider*, 2> qSv_{};
     std::array<QLabel*, 2> Qsp_{};

@@ -19,7 +19,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, QRect bounds) {
     auto* button = new QPushButton(text, parent);
     button->setGeometry(bounds);
     QFont font;
-    font.setPointSize(12);
+    font.setPixelSize(12);
     button->setFont(font);
     return button;
 }
@@ -63,7 +63,7 @@ SeqlibWin::SeqlibWin(QWidget* parent) : QWidget(parent, Qt::Tool) {
     LBGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     LBGrid_->setShowGrid(true);
     QFont font("Helvetica");
-    font.setPointSize(12);
+    font.setPixelSize(12);
     LBGrid_->setFont(font);
     // Dark cells with cyan text; the selected row keeps the highlight with black text.
     LBGrid_->setStyleSheet(

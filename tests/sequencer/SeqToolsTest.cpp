@@ -108,6 +108,13 @@ TEST_P(SeqTools, FunctionsOpenOnTheirTrackWithTheWholeRangeSelectedAndSendNothin
     EXPECT_EQ(functions.RangeLabel(1).text(), "16");
     EXPECT_EQ(Selected(), Steps(2, 0, 15));
     EXPECT_TRUE(Sent().empty());
+    // Typing plays the computer keyboard.
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        qt_handleKeyEvent(functions.windowHandle(), type, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"), false);
+    EXPECT_TRUE(QTest::qWaitFor([] { return MIDI_Module::Output().Pending() == 0; }, 1000));
+    Settle();
+    EXPECT_EQ(echoed, (std::vector<Bytes>{{0x90, 36, 100}, {0x80, 36, 100}}));
+    echoed.clear();
 
     // From past To pushes To along; the sliders set from code send nothing.
     functions.RangeSlider(1).setValue(5);
@@ -123,6 +130,14 @@ TEST_P(SeqTools, FunctionsOpenOnTheirTrackWithTheWholeRangeSelectedAndSendNothin
     QTest::mouseClick(&functions.TrackButton(3), Qt::LeftButton);
     EXPECT_EQ(Selected(), Steps(3, 2, 3));
     EXPECT_TRUE(Sent().empty());
+
+    // The selection shows only while the window is active.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(Selected().empty());
+    functions.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&functions));
+    EXPECT_EQ(Selected(), Steps(3, 2, 3));
 
     // Leaving the sequencer page hides the window; the range stays.
     ModuleNew::SendCommandMessage(0, 97, 0, 0);
