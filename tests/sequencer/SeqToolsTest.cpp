@@ -3,16 +3,19 @@
 // panel's commands and reaching the panel, the edit buffer and the wire.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
-#include <QLabel>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QComboBox>
-#include "keyboards/GrandPiano_Class.h"
 
 #include "core/Declaration_Module.h"
+#include "files/FileLinks.h"
+#include "files/FileTypes.h"
+#include "keyboards/GrandPiano_Class.h"
 #include "sequencer/SeqAE.h"
 #include "sequencer/SeqEdit.h"
 #include "sequencer/SeqFun.h"
@@ -401,6 +404,63 @@ TEST_P(SeqTools, TransposeMovesTheWholeTrackOnlyWhileItStaysInRange) {
         EXPECT_EQ(Values(0), expected) << c.low << " " << c.high << " " << c.amount;
         EXPECT_EQ(Sent().size(), c.moves ? 16u : 0u) << c.low << " " << c.high << " " << c.amount;
     }
+}
+
+// Dialogs that pick one path.
+class PathDialogs final : public Files_Module::FileDialogProvider {
+public:
+    explicit PathDialogs(std::string path) : path_(std::move(path)) {}
+    std::optional<std::string> ShowOpen(const std::string&, const FileTypes::FileType&) override { return path_; }
+    std::optional<std::string> ShowSave(const std::string&, const FileTypes::FileType&, const std::string&) override {
+        return path_;
+    }
+
+private:
+    std::string path_;
+};
+
+TEST_P(SeqTools, TemplatesGoToAFileAndComeBackFromIt) {
+    const QString path = folder.filePath("mine.m_s");
+    PathDialogs pick(path.toStdString());
+    Outlets::FileDialogs.Set(&pick);
+    ModuleNew::SendCommandMessage(0, 700, 0, 0);
+    SeqlibWin& templates = *SeqlibWin::Find();
+    menus.Choose("Clear");
+    QTest::mouseClick(&templates.LoadButton(), Qt::LeftButton);
+    // Nothing to save: a notice and no file.
+    QTest::mouseClick(&templates.SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(messages.notices, (std::vector<std::string>{"Nothing to save."}));
+    EXPECT_FALSE(QFile::exists(path));
+
+    SetTrack(1, Rising);
+    QTest::mouseClick(&templates.AddButton(), Qt::LeftButton);
+    QTest::mouseClick(&templates.AddButton(), Qt::LeftButton);
+    const std::vector<Seq_Module::SeqTemplate> saved = *Seq_Module::SEQ_COL;
+    QTest::mouseClick(&templates.SaveButton(), Qt::LeftButton);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    EXPECT_EQ(bytes.size(), 2 * 82 + 26);
+    EXPECT_TRUE(bytes.startsWith("Zuziv  Data >"));
+
+    menus.Choose("Clear");
+    QTest::mouseClick(&templates.LoadButton(), Qt::LeftButton);
+    menus.Choose("From File...");
+    QTest::mouseClick(&templates.LoadButton(), Qt::LeftButton);
+    EXPECT_EQ(*Seq_Module::SEQ_COL, saved);
+    EXPECT_EQ(templates.Grid().rowCount(), 2);
+    EXPECT_TRUE(templates.Grid().isVisible());
+
+    // A file without the data markers keeps the list as it is.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(200, 'x'));
+    file.close();
+    menus.Choose("From File...");
+    QTest::mouseClick(&templates.LoadButton(), Qt::LeftButton);
+    EXPECT_EQ(*Seq_Module::SEQ_COL, saved);
+    EXPECT_EQ(templates.Grid().rowCount(), 2);
+    EXPECT_TRUE(Sent().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, SeqTools, ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
