@@ -44,12 +44,6 @@ protected:
         ASSERT_TRUE(Panel().isVisible());
         Sent();
     }
-    void TearDown() override {
-        Seq_Module::Reset();
-        Seq_Module::ResetTemplates();
-        EditorTest::TearDown();
-    }
-
     SeqAE& Panel() { return window->SQ(); }
 
     Nrpns Sent() {
