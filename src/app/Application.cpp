@@ -42,6 +42,9 @@
 #include "phantom/PhanSnd.h"
 #include "sequencer/FlashSQ.h"
 #include "sequencer/SeqAE.h"
+#include "sequencer/SeqEdit.h"
+#include "sequencer/SeqFun.h"
+#include "sequencer/SeqlibWin.h"
 #include "sequencer/SeqPanelLayout.h"
 #include "sequencer/Seq_Module.h"
 #include "shell/About.h"
@@ -145,8 +148,31 @@ public:
                 row = &r;
                 break;
             }
-        return row && (row->command == ModuleNew::PanelCommand::PenMode ||
-                       row->command == ModuleNew::PanelCommand::ResetTrack);
+        if (!row) return false;
+        using C = ModuleNew::PanelCommand;
+        using W = Program_Module::Window;
+        switch (row->command) {
+        case C::PenMode:
+        case C::ResetTrack: return true;
+        case C::Functions: return Outlets::Windows->CanShow(W::SequencerFunctions);
+        case C::StepEditor: return Outlets::Windows->CanShow(W::SequencerEdit);
+        case C::Templates: return Outlets::Windows->CanShow(W::SequencerTemplates);
+        default: return false;
+        }
+    }
+    void ShowFunctions(int track) override {
+        if (track < 0 || track >= SeqPanel::Tracks) return;
+        Seq_Module::SeqFunSeq = track;
+        Outlets::Windows->Show(Program_Module::Window::SequencerFunctions);
+    }
+    void ShowStepEditor(int track) override {
+        if (track < 0 || track >= SeqPanel::Tracks) return;
+        Outlets::Windows->Show(Program_Module::Window::SequencerEdit);
+        if (SeqEdit* window = SeqEdit::Find()) window->ShowMe(0, track);
+    }
+    void ShowTemplates() override { Outlets::Windows->Show(Program_Module::Window::SequencerTemplates); }
+    void HideFunctions() override {
+        if (SeqFun* window = SeqFun::Find()) window->hide();
     }
     void SelectPenMode(int x, int y) override {
         if (EditX* window = EditX::Find()) window->SQ().SelectPenMode(x, y);
@@ -170,7 +196,13 @@ namespace {
 // Typing plays notes in the main window, the section pop-up and the virtual piano.
 bool PlaysNotes(const QWidget& window) {
     return qobject_cast<const EditX*>(&window) || qobject_cast<const FlashEA*>(&window) ||
-           qobject_cast<const FlashSQ*>(&window) || qobject_cast<const VPiano*>(&window);
+           qobject_cast<const FlashSQ*>(&window) || qobject_cast<const VPiano*>(&window) ||
+           qobject_cast<const SeqFun*>(&window);
+}
+
+SeqAE* MainPanel() {
+    EditX* window = EditX::Find();
+    return window ? &window->SQ() : nullptr;
 }
 
 std::unique_ptr<QWidget> MakePiano() {
@@ -212,6 +244,9 @@ Application::Application(const PlatformServices& platform)
     windows_.Register(Program_Module::Window::PatchView, [] { return std::make_unique<PatchView>(); });
     windows_.Register(Program_Module::Window::Snapshots, [] { return std::make_unique<SNAP>(); });
     windows_.Register(Program_Module::Window::BankManager, [] { return std::make_unique<MBANK>(); });
+    windows_.Register(Program_Module::Window::SequencerFunctions, [] { return std::make_unique<SeqFun>(MainPanel); });
+    windows_.Register(Program_Module::Window::SequencerEdit, [] { return std::make_unique<SeqEdit>(); });
+    windows_.Register(Program_Module::Window::SequencerTemplates, [] { return std::make_unique<SeqlibWin>(); });
 }
 
 void Application::wire() {

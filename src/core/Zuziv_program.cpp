@@ -36,9 +36,9 @@ std::vector<std::uint8_t> Zuziv_program::Sequence1() const {
     return {data_.begin() + SequenceStart, data_.begin() + static_cast<std::ptrdiff_t>(end)};
 }
 
-int Zuziv_program::BPM1() const { return Byte(TempoByte); }
+int Zuziv_program::BPM1() const { return Byte(TemplateByte1); }
 
-int Zuziv_program::ClockDiv1() const { return Byte(ClockDivideByte); }
+int Zuziv_program::ClockDiv1() const { return Byte(TemplateByte2); }
 
 void Zuziv_program::INITIALIZE() {
     const ModelProfile* profile = ModelProfile::Current();

@@ -15,8 +15,10 @@ class Zuziv_program {
 public:
     static constexpr std::size_t BlockSize = 256;
     static constexpr std::size_t CategoryByte = 117;
-    static constexpr std::size_t TempoByte = 91;
-    static constexpr std::size_t ClockDivideByte = 92;
+    // Bytes 91 and 92, kept in sequence templates as they are. Not the
+    // sequencer's tempo and clock divide, which lie elsewhere per model.
+    static constexpr std::size_t TemplateByte1 = 91;
+    static constexpr std::size_t TemplateByte2 = 92;
     static constexpr std::size_t SequenceStart = 120;
     static constexpr std::size_t SequenceLength = 64;
     static constexpr std::size_t NameStart = 184;
@@ -31,6 +33,7 @@ public:
     int Cat() const;
     void SetCat(int category);
     std::vector<std::uint8_t> Sequence1() const;
+    // Bytes 91 and 92 as stored (see TemplateByte1, TemplateByte2).
     int BPM1() const;
     int ClockDiv1() const;
     // True exactly when the block holds 256 bytes.

@@ -13,8 +13,8 @@ SeqTemplate TemplateOf(const Zuziv_program& program) {
         record.push_back(program.Byte(Zuziv_program::NameStart + i));
     for (std::size_t i = 0; i < Zuziv_program::SequenceLength; ++i)
         record.push_back(program.Byte(Zuziv_program::SequenceStart + i));
-    record.push_back(program.Byte(Zuziv_program::TempoByte));
-    record.push_back(program.Byte(Zuziv_program::ClockDivideByte));
+    record.push_back(program.Byte(Zuziv_program::TemplateByte1));
+    record.push_back(program.Byte(Zuziv_program::TemplateByte2));
     return record;
 }
 

@@ -135,7 +135,7 @@ TEST_P(Shell, ZoomSetsTheContentSizeAndThePanelsFollow) {
 // Presses a toolbar button in the middle.
 void Press(QelBut& button) { QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(button.width() / 2, button.height() / 2)); }
 
-TEST_P(Shell, EveryToolbarButtonIsDisabledUntilItsCommandIsBuilt) {
+TEST_P(Shell, EveryToolbarButtonIsEnabledOnTheSequencerPage) {
     window->show();
     // The sequencer page shows the two sequencer buttons.
     Press(window->TBar(5));
@@ -144,13 +144,7 @@ TEST_P(Shell, EveryToolbarButtonIsDisabledUntilItsCommandIsBuilt) {
     for (int i = 0; i <= 10; ++i)
         if (window->TBar(i).isEnabled()) enabled.push_back(window->TBar(i).Caption);
     EXPECT_EQ(enabled, (std::vector<std::string>{"Receive", "Send", "Snap", "Write", "Program Banks", "Program",
-                                                 "Globals", "Morpher", "Genetics", "Draw Mode"}));
-
-    // A disabled button takes no click.
-    Press(window->TBar(9));
-    for (Window w : {Window::SequencerTemplates})
-        EXPECT_EQ(application->Windows().Find(w), nullptr) << WindowName(w);
-    EXPECT_EQ(window->Panel_Mode, 1);
+                                                 "Globals", "Morpher", "Genetics", "Seq Tmpl", "Draw Mode"}));
 }
 
 TEST_P(Shell, EveryToolbarButtonReachesItsCommandOnceBuilt) {

@@ -1,0 +1,461 @@
+// The sequencer's tool windows in the whole editor, on both models: the
+// functions window, the step editor and the template library, opened by the
+// panel's commands and reaching the panel, the edit buffer and the wire.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "core/Declaration_Module.h"
+#include "files/FileLinks.h"
+#include "files/FileTypes.h"
+#include "keyboards/GrandPiano_Class.h"
+#include "sequencer/SeqAE.h"
+#include "sequencer/SeqEdit.h"
+#include "sequencer/SeqFun.h"
+#include "sequencer/SeqTemplate.h"
+#include "sequencer/SeqlibWin.h"
+#include "sequencer/Seq_Module.h"
+#include "shell/EditorFixture.h"
+#include "shell/PanelCommands.h"
+
+namespace {
+using Nrpns = std::vector<std::pair<int, int>>;
+using Track = std::array<int, 16>;
+
+int Byte(int index) { return Declaration_Module::EVL_EDIT.Byte(static_cast<std::size_t>(index)); }
+
+class SeqTools : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return EditBufferDumpsSent() > 0; }, 1000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return Declaration_Module::EVL_EDIT.Data() == instrument->EditBuffer(); }, 1000));
+        ModuleNew::SendCommandMessage(0, 98, 0, 0);
+        ASSERT_TRUE(Panel().isVisible());
+        Sent();
+    }
+    SeqAE& Panel() { return window->SQ(); }
+
+    Nrpns Sent() {
+        EXPECT_TRUE(QTest::qWaitFor([] { return MIDI_Module::Output().Pending() == 0; }, 1000));
+        Settle();
+        Nrpns sent = SentNrpns();
+        echoed.clear();
+        return sent;
+    }
+    // Sets a track as an edit would, and forgets what that sent.
+    void SetTrack(int track, const Track& values) {
+        for (int s = 0; s < 16; ++s) Panel().Seq_SetValue(16 * track + s, values[static_cast<std::size_t>(s)], true);
+        Sent();
+    }
+    // The track as the panel, the edit buffer and the instrument hold it; they must agree.
+    Track Values(int track) {
+        Track values{};
+        for (int s = 0; s < 16; ++s) {
+            const int index = 120 + 16 * track + s;
+            values[static_cast<std::size_t>(s)] = Byte(index);
+            EXPECT_EQ(Panel().Track(track).State().Value(s), Byte(index)) << index;
+        }
+        return values;
+    }
+    // Steps selected on the panel, as track x 16 + step.
+    std::vector<int> Selected() {
+        std::vector<int> steps;
+        for (int t = 0; t < 4; ++t)
+            for (int s = 0; s < 16; ++s)
+                if (Panel().Track(t).State().Selected(s)) steps.push_back(16 * t + s);
+        return steps;
+    }
+    static std::vector<int> Steps(int track, int from, int to) {
+        std::vector<int> steps;
+        for (int s = from; s <= to; ++s) steps.push_back(16 * track + s);
+        return steps;
+    }
+
+    SeqFun& OpenFunctions(int track) {
+        ModuleNew::SendCommandMessage(0, 300 + track, 0, 0);
+        SeqFun* functions = SeqFun::Find();
+        EXPECT_NE(functions, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(functions));
+        return *functions;
+    }
+    static void Click(QListWidget& list, int row) {
+        QListWidgetItem* item = list.item(row);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+    }
+};
+
+const Track Rising = {10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40};
+
+TEST_P(SeqTools, FunctionsOpenOnTheirTrackWithTheWholeRangeSelectedAndSendNothing) {
+    SeqFun& functions = OpenFunctions(2);
+    EXPECT_TRUE(functions.isVisible());
+    EXPECT_EQ(functions.windowTitle(), "Sequencer Functions");
+    EXPECT_EQ(functions.RangeLabel(0).text(), "1");
+    EXPECT_EQ(functions.RangeLabel(1).text(), "16");
+    EXPECT_EQ(Selected(), Steps(2, 0, 15));
+    EXPECT_TRUE(Sent().empty());
+    // Typing plays the computer keyboard.
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        qt_handleKeyEvent(functions.windowHandle(), type, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"), false);
+    EXPECT_TRUE(QTest::qWaitFor([] { return MIDI_Module::Output().Pending() == 0; }, 1000));
+    Settle();
+    EXPECT_EQ(echoed, (std::vector<Bytes>{{0x90, 36, 100}, {0x80, 36, 100}}));
+    echoed.clear();
+
+    // From past To pushes To along; the sliders set from code send nothing.
+    functions.RangeSlider(1).setValue(5);
+    functions.RangeSlider(0).setValue(9);
+    EXPECT_EQ(functions.RangeSlider(1).value(), 10);
+    EXPECT_EQ(functions.RangeLabel(0).text(), "10");
+    EXPECT_EQ(functions.RangeLabel(1).text(), "11");
+    EXPECT_EQ(Selected(), Steps(2, 9, 10));
+    functions.RangeSlider(0).setValue(7);
+    functions.RangeSlider(1).setValue(3);
+    EXPECT_EQ(functions.RangeSlider(0).value(), 2);
+    EXPECT_EQ(functions.MoveSlider().maximum(), 2);
+    QTest::mouseClick(&functions.TrackButton(3), Qt::LeftButton);
+    EXPECT_EQ(Selected(), Steps(3, 2, 3));
+    EXPECT_TRUE(Sent().empty());
+
+    // The selection shows only while the window is active.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(Selected().empty());
+    functions.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&functions));
+    EXPECT_EQ(Selected(), Steps(3, 2, 3));
+
+    // Leaving the sequencer page hides the window; the range stays.
+    ModuleNew::SendCommandMessage(0, 97, 0, 0);
+    EXPECT_FALSE(functions.isVisible());
+    EXPECT_EQ(Seq_Module::SeqFunFrom, 2);
+    EXPECT_EQ(Seq_Module::SeqFunTo, 3);
+}
+
+TEST_P(SeqTools, AFunctionChangesThePanelAndSendsEachStepOnceAndUndoRestoresItsOwnTrack) {
+    SetTrack(0, Rising);
+    SetTrack(1, Rising);
+    SeqFun& functions = OpenFunctions(0);
+    Click(functions.Functions(), Seq_Module::Reverse);
+    Track reversed = Rising;
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(Values(0), reversed);
+    Nrpns expected;
+    for (int s = 0; s < 16; ++s) expected.emplace_back(120 + s, reversed[static_cast<std::size_t>(s)]);
+    EXPECT_EQ(Sent(), expected);
+    EXPECT_EQ(instrument->EditBuffer()[120], reversed[0]);
+
+    // A chord on track 0, then the window moves to track 1: undo takes back
+    // the chord, then the reverse, on track 0 only.
+    Click(functions.Chords(), 1);
+    EXPECT_TRUE(functions.Functions().selectedItems().isEmpty());
+    QTest::mouseClick(&functions.TrackButton(1), Qt::LeftButton);
+    Sent();
+    QTest::mouseClick(&functions.UndoButton(), Qt::LeftButton);
+    EXPECT_EQ(Values(0), reversed);
+    EXPECT_EQ(Sent().size(), 16u);
+    EXPECT_TRUE(functions.UndoButton().isEnabled());
+    QTest::mouseClick(&functions.UndoButton(), Qt::LeftButton);
+    EXPECT_EQ(Values(0), Rising);
+    EXPECT_EQ(Values(1), Rising);
+    EXPECT_FALSE(functions.UndoButton().isEnabled());
+    Sent();
+    // Nothing left to undo: the arrows still work and enable it again.
+    QTest::mouseClick(&functions.AdjustButton(true), Qt::LeftButton);
+    EXPECT_EQ(Values(1)[0], Rising[0] + 1);
+    EXPECT_EQ(Sent().size(), 16u);
+    EXPECT_TRUE(functions.UndoButton().isEnabled());
+}
+
+TEST_P(SeqTools, MoveRotatesTheRangeAsItIsNowAndClosingForgetsTheHistory) {
+    SetTrack(1, Rising);
+    SeqFun& functions = OpenFunctions(1);
+    functions.RangeSlider(0).setValue(2);
+    functions.RangeSlider(1).setValue(5);
+    functions.MoveSlider().setValue(1);
+    Track moved = Rising;
+    moved[2] = 16, moved[3] = 18, moved[4] = 20, moved[5] = 14;
+    EXPECT_EQ(Values(1), moved);
+    EXPECT_EQ(Sent().size(), 4u);
+    // An edit made elsewhere is moved along, not undone.
+    Panel().Seq_SetValue(16 + 3, 90, true);
+    Sent();
+    functions.MoveSlider().setValue(2);
+    moved[2] = 90, moved[3] = 20, moved[4] = 14, moved[5] = 16;
+    EXPECT_EQ(Values(1), moved);
+
+    Click(functions.Functions(), Seq_Module::Copy);
+    QTest::mouseClick(&functions.DoneButton(), Qt::LeftButton);
+    EXPECT_FALSE(functions.isVisible());
+    EXPECT_TRUE(Selected().empty());
+    EXPECT_EQ(Declaration_Module::SeqFun_Win, 0);
+    Sent();
+    // Reopened: the same range; undo has nothing, paste writes zeros.
+    SeqFun& again = OpenFunctions(1);
+    EXPECT_EQ(Selected(), Steps(1, 2, 5));
+    QTest::mouseClick(&again.UndoButton(), Qt::LeftButton);
+    EXPECT_TRUE(Sent().empty());
+    Click(again.Functions(), Seq_Module::Paste);
+    EXPECT_EQ(Values(1)[2], 0);
+    EXPECT_EQ(Values(1)[5], 0);
+}
+
+TEST_P(SeqTools, TemplatesOpenOnBankAAndKeepTheirListWhenClosed) {
+    std::vector<std::uint8_t> program = Declaration_Module::EVL_EDIT.Data();
+    const std::string name = "Bass Line 9     ";
+    std::copy(name.begin(), name.end(), program.begin() + 184);
+    Declaration_Module::Slot(0, 9).SetData(program);
+    ModuleNew::SendCommandMessage(0, 700, 0, 0);
+    SeqlibWin* templates = SeqlibWin::Find();
+    ASSERT_NE(templates, nullptr);
+    EXPECT_TRUE(templates->isVisible());
+    EXPECT_EQ(templates->windowTitle(), "Sequencer Templates");
+    QTableWidget& grid = templates->Grid();
+    ASSERT_EQ(grid.rowCount(), 128);
+    EXPECT_EQ(grid.item(0, 0)->text(), "001");
+    EXPECT_EQ(grid.item(127, 0)->text(), "128");
+    EXPECT_EQ(grid.item(9, 1)->text(), QString::fromStdString(name));
+    EXPECT_EQ(grid.item(9, 2)->text(), "->");
+
+    // "Clear" hides the rows, "Add" brings back one: the edit buffer's.
+    menus.Choose("Clear");
+    QTest::mouseClick(&templates->LoadButton(), Qt::LeftButton);
+    EXPECT_EQ(grid.rowCount(), 0);
+    EXPECT_FALSE(grid.isVisible());
+    QTest::mouseClick(&templates->AddButton(), Qt::LeftButton);
+    ASSERT_EQ(grid.rowCount(), 1);
+    EXPECT_TRUE(grid.isVisible());
+    EXPECT_EQ(Seq_Module::SEQ_COL->front(), Seq_Module::TemplateOf(Declaration_Module::EVL_EDIT));
+    // A cancelled file dialog changes nothing; "From Bank B" loads bank B.
+    menus.Choose("From File...");
+    QTest::mouseClick(&templates->LoadButton(), Qt::LeftButton);
+    EXPECT_EQ(grid.rowCount(), 1);
+    menus.Choose("From Bank B");
+    QTest::mouseClick(&templates->LoadButton(), Qt::LeftButton);
+    EXPECT_EQ(grid.rowCount(), 128);
+    EXPECT_EQ(Seq_Module::SEQ_COL->at(3), Seq_Module::TemplateOf(Declaration_Module::Slot(1, 3)));
+
+    // Only the height follows the window.
+    templates->resize(240, 400);
+    EXPECT_EQ(grid.geometry(), QRect(7, 27, 226, 363));
+    templates->close();
+    EXPECT_FALSE(templates->isVisible());
+    ModuleNew::SendCommandMessage(0, 700, 0, 0);
+    EXPECT_EQ(SeqlibWin::Find(), templates);
+    EXPECT_EQ(grid.rowCount(), 128);
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_P(SeqTools, SendingATemplateSendsItsSixtyFourStepsWithinEachTracksTop) {
+    ModuleNew::SendCommandMessage(0, 700, 0, 0);
+    SeqlibWin& templates = *SeqlibWin::Find();
+    Seq_Module::SeqTemplate record(82, 0);
+    for (std::size_t i = 0; i < 16; ++i) record[i] = static_cast<std::uint8_t>("Rests everywhere"[i]);
+    for (std::size_t i = 16; i < 80; ++i) record[i] = 127;
+    record[16 + 5] = 40;
+    record[80] = 11;
+    record[81] = 12;
+    Seq_Module::SEQ_COL = std::vector<Seq_Module::SeqTemplate>{Seq_Module::TemplateOf(Declaration_Module::EVL_EDIT),
+                                                                record};
+    templates.Refresh();
+    const std::vector<std::uint8_t> before = Declaration_Module::EVL_EDIT.Data();
+    QTableWidget& grid = templates.Grid();
+
+    // The name column only selects.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(1, 1)).center());
+    EXPECT_TRUE(Sent().empty());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(1, 2)).center());
+    Nrpns expected;
+    for (int i = 0; i < 64; ++i) expected.emplace_back(120 + i, i == 5 ? 40 : i < 16 ? 127 : 126);
+    EXPECT_EQ(Sent(), expected);
+    EXPECT_EQ(grid.currentRow(), 1);
+    const std::vector<std::uint8_t> after = Declaration_Module::EVL_EDIT.Data();
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (i >= 120 && i < 184)
+            EXPECT_EQ(after[i], expected[i - 120].second) << i;
+        else
+            EXPECT_EQ(after[i], before[i]) << i;
+    }
+    for (int t = 0; t < 4; ++t) EXPECT_EQ(Values(t)[0], t == 0 ? 127 : 126);
+    EXPECT_EQ(instrument->EditBuffer()[140], 126);
+}
+
+TEST_P(SeqTools, StepEditorOpensOnTheTracksOwnValuesAndSendsNothing) {
+    SetTrack(2, Rising);
+    ModuleNew::SendCommandMessage(0, 502, 0, 0);
+    SeqEdit* editor = SeqEdit::Find();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->windowTitle(), "Sequencer Edit");
+    EXPECT_EQ(editor->Track(), 2);
+    EXPECT_EQ(editor->CurrentStep(), 0);
+    for (int s = 0; s < 16; ++s) {
+        EXPECT_EQ(editor->StepValue(s), Rising[static_cast<std::size_t>(s)]) << s;
+        EXPECT_EQ(editor->Position(s), 127 - Rising[static_cast<std::size_t>(s)]) << s;
+    }
+    EXPECT_TRUE(Sent().empty());
+    // The fourth Edit button has its own code.
+    ModuleNew::SendCommandMessage(0, 504, 0, 0);
+    EXPECT_EQ(editor->Track(), 3);
+    EXPECT_EQ(editor->StepValue(4), Byte(120 + 48 + 4));
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_P(SeqTools, StepEditorSendsEachValueOnceAndNeverAboveTheTracksTop) {
+    for (int track = 0; track < 4; ++track) {
+        ModuleNew::SendCommandMessage(0, track == 3 ? 504 : 500 + track, 0, 0);
+        SeqEdit& editor = *SeqEdit::Find();
+        const int top = track == 0 ? 127 : 126;
+        const int parameter = 120 + 16 * track + 5;
+        editor.Slider(5).triggerAction(QAbstractSlider::SliderToMaximum);
+        EXPECT_EQ(editor.CurrentStep(), 5);
+        EXPECT_EQ(editor.StepValue(5), top);
+        EXPECT_EQ(editor.Slider(5).value(), top);
+        EXPECT_EQ(Sent(), (Nrpns{{parameter, top}})) << track;
+        editor.Slider(5).setValue(100);
+        EXPECT_EQ(Sent(), (Nrpns{{parameter, 100}})) << track;
+        EXPECT_EQ(Values(track)[5], 100);
+        // Pressing the current step's button changes nothing.
+        QTest::mouseClick(&editor.StepButton(5), Qt::LeftButton);
+        QTest::mouseClick(&editor.StepButton(9), Qt::LeftButton);
+        EXPECT_EQ(editor.CurrentStep(), 9);
+        EXPECT_TRUE(Sent().empty());
+    }
+}
+
+TEST_P(SeqTools, StepEditorKeysSetTheCurrentStepToTheirNote) {
+    ModuleNew::SendCommandMessage(0, 501, 0, 0);
+    SeqEdit& editor = *SeqEdit::Find();
+    QTest::mouseClick(&editor.StepButton(3), Qt::LeftButton);
+    emit editor.Piano().Key_ON(24);
+    EXPECT_EQ(editor.StepValue(3), 48);
+    EXPECT_EQ(editor.CurrentStep(), 3);
+    emit editor.Piano().Key_ON(63);
+    EXPECT_EQ(editor.StepValue(3), 126);
+    emit editor.Piano().Key_ON(64);
+    EXPECT_EQ(editor.StepValue(3), 126);
+    emit editor.Piano().Key_OFF(20);
+    EXPECT_EQ(Sent(), (Nrpns{{139, 48}, {139, 126}}));
+    // The octave buttons stop at 0 and 5; at 5 only keys 0-3 set a value.
+    QTest::mouseClick(&editor.OctaveButton(0), Qt::LeftButton);
+    EXPECT_EQ(editor.Shift(), 0);
+    for (int i = 0; i < 7; ++i) QTest::mouseClick(&editor.OctaveButton(1), Qt::LeftButton);
+    EXPECT_EQ(editor.Shift(), 5);
+    emit editor.Piano().Key_ON(1);
+    EXPECT_EQ(editor.StepValue(3), 122);
+    emit editor.Piano().Key_ON(4);
+    EXPECT_EQ(editor.StepValue(3), 122);
+
+    // Closed and opened again: a new window's shift and offset.
+    editor.OffsetBox().setCurrentIndex(6);
+    EXPECT_EQ(editor.KeyOffset(), 2);
+    QTest::mouseClick(&editor.OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(editor.isVisible());
+    Sent();
+    ModuleNew::SendCommandMessage(0, 501, 0, 0);
+    EXPECT_EQ(editor.Shift(), 0);
+    EXPECT_EQ(editor.KeyOffset(), 0);
+    EXPECT_EQ(editor.OffsetBox().currentText(), "NONE");
+    EXPECT_EQ(editor.StepValue(3), 122);
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_P(SeqTools, TransposeMovesTheWholeTrackOnlyWhileItStaysInRange) {
+    struct Case {
+        int low, high, amount;
+        bool moves;
+    };
+    const Case cases[] = {
+        {5, 124, 1, true},    {5, 125, 1, false},  {0, 40, -1, false}, {1, 40, -1, true},
+        {12, 40, -12, false}, {13, 40, -12, true}, {5, 112, 12, true}, {5, 113, 12, false},
+        {5, 126, 1, false},   {5, 127, -1, true},
+    };
+    ModuleNew::SendCommandMessage(0, 500, 0, 0);
+    SeqEdit& editor = *SeqEdit::Find();
+    for (const Case& c : cases) {
+        Track values;
+        values.fill(50);
+        values[2] = c.low;
+        values[7] = c.high;
+        SetTrack(0, values);
+        ModuleNew::SendCommandMessage(0, 500, 0, 0);
+        Sent();
+        QTest::mouseClick(&editor.TransposeButton(c.amount), Qt::LeftButton);
+        Track expected = values;
+        if (c.moves)
+            for (int& v : expected) v += c.amount;
+        EXPECT_EQ(Values(0), expected) << c.low << " " << c.high << " " << c.amount;
+        EXPECT_EQ(Sent().size(), c.moves ? 16u : 0u) << c.low << " " << c.high << " " << c.amount;
+    }
+}
+
+// Dialogs that pick one path.
+class PathDialogs final : public Files_Module::FileDialogProvider {
+public:
+    explicit PathDialogs(std::string path) : path_(std::move(path)) {}
+    std::optional<std::string> ShowOpen(const std::string&, const FileTypes::FileType&) override { return path_; }
+    std::optional<std::string> ShowSave(const std::string&, const FileTypes::FileType&, const std::string&) override {
+        return path_;
+    }
+
+private:
+    std::string path_;
+};
+
+TEST_P(SeqTools, TemplatesGoToAFileAndComeBackFromIt) {
+    const QString path = folder.filePath("mine.m_s");
+    PathDialogs pick(path.toStdString());
+    Outlets::FileDialogs.Set(&pick);
+    ModuleNew::SendCommandMessage(0, 700, 0, 0);
+    SeqlibWin& templates = *SeqlibWin::Find();
+    menus.Choose("Clear");
+    QTest::mouseClick(&templates.LoadButton(), Qt::LeftButton);
+    // Nothing to save: a notice and no file.
+    QTest::mouseClick(&templates.SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(messages.notices, (std::vector<std::string>{"Nothing to save."}));
+    EXPECT_FALSE(QFile::exists(path));
+
+    SetTrack(1, Rising);
+    QTest::mouseClick(&templates.AddButton(), Qt::LeftButton);
+    QTest::mouseClick(&templates.AddButton(), Qt::LeftButton);
+    const std::vector<Seq_Module::SeqTemplate> saved = *Seq_Module::SEQ_COL;
+    QTest::mouseClick(&templates.SaveButton(), Qt::LeftButton);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    EXPECT_EQ(bytes.size(), 2 * 82 + 26);
+    EXPECT_TRUE(bytes.startsWith("Zuziv  Data >"));
+
+    menus.Choose("Clear");
+    QTest::mouseClick(&templates.LoadButton(), Qt::LeftButton);
+    menus.Choose("From File...");
+    QTest::mouseClick(&templates.LoadButton(), Qt::LeftButton);
+    EXPECT_EQ(*Seq_Module::SEQ_COL, saved);
+    EXPECT_EQ(templates.Grid().rowCount(), 2);
+    EXPECT_TRUE(templates.Grid().isVisible());
+
+    // A file without the data markers keeps the list as it is.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(200, 'x'));
+    file.close();
+    menus.Choose("From File...");
+    QTest::mouseClick(&templates.LoadButton(), Qt::LeftButton);
+    EXPECT_EQ(*Seq_Module::SEQ_COL, saved);
+    EXPECT_EQ(templates.Grid().rowCount(), 2);
+    EXPECT_TRUE(Sent().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModels, SeqTools, ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
+}
