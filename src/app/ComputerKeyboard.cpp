@@ -12,13 +12,8 @@
 #include <QWindow>
 
 #include "keyboards/KeyNotes.h"
+#include "keyboards/TypedKeys.h"
 
-namespace {
-// The same id in a key's press and its release, whatever text each carries.
-int KeyId(const QKeyEvent& event) {
-    return event.nativeScanCode() != 0 ? static_cast<int>(event.nativeScanCode()) : event.key();
-}
-}
 
 ComputerKeyboard::ComputerKeyboard(PlaysNotes playsNotes, QObject* parent)
     : QObject(parent), playsNotes_(std::move(playsNotes)) {}
@@ -47,7 +42,7 @@ bool ComputerKeyboard::eventFilter(QObject* watched, QEvent* event) {
         if (!watched->isWindowType()) break;
         const auto& key = *static_cast<QKeyEvent*>(event);
         if (event->type() == QEvent::KeyRelease) {
-            Key_Piano_Module::KeyReleased(KeyId(key), key.isAutoRepeat());
+            TypedKeys::Release(key);
             break;
         }
         // An open menu takes the keys, whichever window they arrive at.
@@ -55,7 +50,7 @@ bool ComputerKeyboard::eventFilter(QObject* watched, QEvent* event) {
         const auto* window = static_cast<QWindow*>(watched);
         const auto* focus = qobject_cast<const QWidget*>(window->focusObject());
         if (!focus || TakesText(focus) || !playsNotes_ || !playsNotes_(*focus->window())) break;
-        Key_Piano_Module::KeyPressed(KeyId(key), key.text().toStdString(), key.isAutoRepeat());
+        TypedKeys::Play(key);
         break;
     }
     default: break;

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "banks/BankGrid.h"
-#include "banks/PianoKeys.h"
+#include "keyboards/TypedKeys.h"
 #include "banks/ProgramBanks.h"
 #include "core/Declaration_Module.h"
 #include "shell/EditX.h"
@@ -302,5 +302,5 @@ void PRX::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
-void PRX::keyPressEvent(QKeyEvent* event) { PianoKeys::Pressed(*event); }
-void PRX::keyReleaseEvent(QKeyEvent* event) { PianoKeys::Released(*event); }
+void PRX::keyPressEvent(QKeyEvent* event) { TypedKeys::Pressed(*event); }
+void PRX::keyReleaseEvent(QKeyEvent* event) { TypedKeys::Released(*event); }

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "banks/PatchViewText.h"
-#include "banks/PianoKeys.h"
+#include "keyboards/TypedKeys.h"
 #include "controls/ControlFaces.h"
 #include "core/Declaration_Module.h"
 
@@ -98,5 +98,5 @@ void PatchView::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void PatchView::keyPressEvent(QKeyEvent* event) { PianoKeys::Pressed(*event); }
-void PatchView::keyReleaseEvent(QKeyEvent* event) { PianoKeys::Released(*event); }
+void PatchView::keyPressEvent(QKeyEvent* event) { TypedKeys::Pressed(*event); }
+void PatchView::keyReleaseEvent(QKeyEvent* event) { TypedKeys::Released(*event); }

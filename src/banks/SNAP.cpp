@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "banks/BankGrid.h"
-#include "banks/PianoKeys.h"
+#include "keyboards/TypedKeys.h"
 #include "controls/ControlFaces.h"
 #include "shell/EditX.h"
 
@@ -197,7 +197,7 @@ void SNAP::keyPressEvent(QKeyEvent* event) {
         PushSend_->click();
         return;
     }
-    PianoKeys::Pressed(*event);
+    TypedKeys::Pressed(*event);
 }
 
-void SNAP::keyReleaseEvent(QKeyEvent* event) { PianoKeys::Released(*event); }
+void SNAP::keyReleaseEvent(QKeyEvent* event) { TypedKeys::Released(*event); }

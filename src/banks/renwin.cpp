@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "banks/ClickLabel.h"
-#include "banks/PianoKeys.h"
+#include "keyboards/TypedKeys.h"
 #include "controls/ControlFaces.h"
 #include "shell/Menus.h"
 
@@ -82,7 +82,7 @@ void renwin::keyPressEvent(QKeyEvent* event) {
         PushButton2_->click();
         return;
     }
-    PianoKeys::Pressed(*event);
+    TypedKeys::Pressed(*event);
 }
 
-void renwin::keyReleaseEvent(QKeyEvent* event) { PianoKeys::Released(*event); }
+void renwin::keyReleaseEvent(QKeyEvent* event) { TypedKeys::Released(*event); }

@@ -10,7 +10,7 @@
 
 #include "banks/BankGrid.h"
 #include "banks/ClickLabel.h"
-#include "banks/PianoKeys.h"
+#include "keyboards/TypedKeys.h"
 #include "controls/ControlFaces.h"
 #include "shell/Menus.h"
 
@@ -144,7 +144,7 @@ void writesnd::keyPressEvent(QKeyEvent* event) {
         oks_->click();
         return;
     }
-    PianoKeys::Pressed(*event);
+    TypedKeys::Pressed(*event);
 }
 
-void writesnd::keyReleaseEvent(QKeyEvent* event) { PianoKeys::Released(*event); }
+void writesnd::keyReleaseEvent(QKeyEvent* event) { TypedKeys::Released(*event); }

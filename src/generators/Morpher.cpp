@@ -15,7 +15,7 @@
 #include "commands/ProgramSend.h"
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
-#include "generators/TypedKeys.h"
+#include "keyboards/TypedKeys.h"
 #include "library/ProgramLibrary.h"
 #include "shell/TransWin.h"
 

@@ -16,7 +16,7 @@
 #include "core/Declaration_Module.h"
 #include "generators/GeneticsLists.h"
 #include "generators/ProgramList.h"
-#include "generators/TypedKeys.h"
+#include "keyboards/TypedKeys.h"
 #include "library/ManagerDrops.h"
 #include "params/ModuleNew.h"
 #include "shell/EditX.h"

@@ -17,7 +17,7 @@
 #include "core/Declarations.h"
 #include "core/Program_Module.h"
 #include "globals/GlobalTable.h"
-#include "keyboards/KeyNotes.h"
+#include "keyboards/TypedKeys.h"
 #include "midi/MidiOutlets.h"
 #include "midi/VEV_MIDI_Module.h"
 
@@ -64,11 +64,6 @@ bool askWithMessageBox(QWidget* parent, const std::string& text) {
                     parent);
     box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Ok;
-}
-
-// The same id in a key's press and its release.
-int keyId(const QKeyEvent& event) {
-    return event.nativeScanCode() != 0 ? static_cast<int>(event.nativeScanCode()) : event.key();
 }
 }
 
@@ -284,11 +279,11 @@ void GlobalSettings::keyPressEvent(QKeyEvent* event) {
         ok_->click();
         return;
     }
-    Key_Piano_Module::KeyPressed(keyId(*event), event->text().toStdString(), event->isAutoRepeat());
+    TypedKeys::Play(*event);
     event->ignore();
 }
 
 void GlobalSettings::keyReleaseEvent(QKeyEvent* event) {
-    Key_Piano_Module::KeyReleased(keyId(*event), event->isAutoRepeat());
+    TypedKeys::Release(*event);
     event->ignore();
 }

@@ -20,7 +20,7 @@
 #include "core/Declarations.h"
 #include "core/Program_Module.h"
 #include "core/WebSite.h"
-#include "keyboards/KeyNotes.h"
+#include "keyboards/TypedKeys.h"
 #include "library/ManagerControls.h"
 #include "library/ManagerDrops.h"
 #include "library/ProgramListBox.h"
@@ -72,11 +72,6 @@ constexpr std::array<ButtonPlace, 8> PushButtons = {{
     {"New", {516, 2, 62, 20}, 11},
 }};
 constexpr std::array<Place, 3> BankButtons = {{{8, 66, 97, 22}, {109, 66, 97, 22}, {210, 66, 96, 22}}};
-
-// The same id in a key's press and its release.
-int KeyId(const QKeyEvent& event) {
-    return event.nativeScanCode() != 0 ? static_cast<int>(event.nativeScanCode()) : event.key();
-}
 
 QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -521,12 +516,12 @@ void MBANK::keyPressEvent(QKeyEvent* event) {
         PushB1_Action();
         return;
     }
-    Key_Piano_Module::KeyPressed(KeyId(*event), event->text().toStdString(), event->isAutoRepeat());
+    TypedKeys::Play(*event);
     event->ignore();
 }
 
 void MBANK::keyReleaseEvent(QKeyEvent* event) {
-    Key_Piano_Module::KeyReleased(KeyId(*event), event->isAutoRepeat());
+    TypedKeys::Release(*event);
     event->ignore();
 }
 

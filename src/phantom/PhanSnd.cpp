@@ -22,7 +22,7 @@
 #include "commands/ProgramSend.h"
 #include "files/FileTypes.h"
 #include "files/Files_Module.h"
-#include "keyboards/KeyNotes.h"
+#include "keyboards/TypedKeys.h"
 #include "shell/EditX.h"
 
 namespace {
@@ -35,11 +35,6 @@ constexpr int RowHeight = 18;
 constexpr int SendColumn = 3;
 constexpr int CategoryColumn = 2;
 constexpr int ProgramColumn = 1;
-
-// The same id in a key's press and its release.
-int keyId(const QKeyEvent& event) {
-    return event.nativeScanCode() != 0 ? static_cast<int>(event.nativeScanCode()) : event.key();
-}
 
 bool isReturn(const QKeyEvent& event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
 
@@ -180,13 +175,13 @@ void PhanListBox::keyPressEvent(QKeyEvent* event) {
         event->setAccepted(Editing());
         return;
     }
-    Key_Piano_Module::KeyPressed(keyId(*event), event->text().toStdString(), event->isAutoRepeat());
+    TypedKeys::Play(*event);
     QTreeWidget::keyPressEvent(event);
     event->accept();
 }
 
 void PhanListBox::keyReleaseEvent(QKeyEvent* event) {
-    Key_Piano_Module::KeyReleased(keyId(*event), event->isAutoRepeat());
+    TypedKeys::Release(*event);
     QTreeWidget::keyReleaseEvent(event);
     event->accept();
 }
@@ -400,12 +395,12 @@ void PhanSnd::keyPressEvent(QKeyEvent* event) {
         if (!LPrGrid->Editing()) PushButton1->click();
         return;
     }
-    Key_Piano_Module::KeyPressed(keyId(*event), event->text().toStdString(), event->isAutoRepeat());
+    TypedKeys::Play(*event);
     event->ignore();
 }
 
 void PhanSnd::keyReleaseEvent(QKeyEvent* event) {
-    Key_Piano_Module::KeyReleased(keyId(*event), event->isAutoRepeat());
+    TypedKeys::Release(*event);
     event->ignore();
 }
 
