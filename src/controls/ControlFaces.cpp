@@ -50,23 +50,34 @@ const QStaticText& LaidOut(const QFont& font, const QString& text) {
 }
 }
 
+QRectF TextBox(const QFont& font, int x, int baseline, const std::string& text, int pictureWidth) {
+    std::size_t shown = text.size();
+    while (shown > 0 && text[shown - 1] == ' ') --shown;
+    const QFontMetricsF metrics(font);
+    const double width = metrics.horizontalAdvance(QString::fromLatin1(text.data(), static_cast<qsizetype>(shown)));
+    double left = x;
+    if (width <= pictureWidth) left = std::clamp(left, 0.0, pictureWidth - width);
+    return QRectF(left, baseline - metrics.ascent(), width, metrics.height());
+}
+
 void DrawText(QPainter& painter, int x, int baseline, const std::string& text, const QColor& colour) {
     const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     painter.save();
     painter.setPen(colour);
-    // Our fonts run wider than the ones the layout was made for: narrow a text
-    // that would run past the control's right edge instead of cutting it.
-    const int room = painter.device() ? painter.device()->width() - x : 0;
     const QFont font = painter.font();
-    const QStaticText& laid = LaidOut(font, shown);
-    const double width = laid.size().width();
-    if (room > 0 && width > room) {
-        QFont narrowed = font;
-        narrowed.setStretch(std::max(60, static_cast<int>(room * 100 / width)));
-        painter.setFont(narrowed);
+    const int pictureWidth = painter.device() ? painter.device()->width() : 0;
+    const QRectF box = TextBox(font, x, baseline, text, pictureWidth);
+    if (box.width() > pictureWidth - box.left()) {
+        // Wider than the picture: narrowed to the room from x rather than cut.
+        const double room = pictureWidth - x;
+        if (room > 0) {
+            QFont narrowed = font;
+            narrowed.setStretch(std::max(60, static_cast<int>(room * 100 / box.width())));
+            painter.setFont(narrowed);
+        }
         painter.drawText(QPointF(x, baseline), shown);
     } else {
-        painter.drawStaticText(QPointF(x, baseline - QFontMetricsF(font).ascent()), laid);
+        painter.drawStaticText(box.topLeft(), LaidOut(font, shown));
     }
     painter.restore();
 }

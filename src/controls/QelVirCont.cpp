@@ -34,17 +34,29 @@ void QelVirCont::PaintFace() {
         const QRectF end(Scaled(mWidth - 14.0, s), 0, Scaled(14, s), Scaled(18, s));
         DrawValueBox(painter, body, end);
     }
-    int left = 0;
-    int baseline = 0;
+    CaptionPlace place;
+    if (!PlaceCaption(place)) return;
+    painter.setFont(TextFont(place.pixelSize));
+    DrawText(painter, place.left, place.baseline, Caption, Rgb(0xFFFFFF));
+}
+
+bool QelVirCont::PlaceCaption(CaptionPlace& place) const {
+    const float s = ScaleWN;
     switch (CntType) {
-    case ControlKind::ValueBox: left = CentredTextLeft(mWidth, Caption.size(), 5.6, s), baseline = Scaled(29, s); break;
-    case ControlKind::LedLeft: left = Scaled(30, s), baseline = Scaled(12, s); break;
-    case ControlKind::LedCentred: left = CentredTextLeft(mWidth, Caption.size(), 5.6, s), baseline = Scaled(28, s); break;
-    case ControlKind::Knob: left = CentredTextLeft(mWidth, Caption.size(), 5.6, s), baseline = Scaled(58, s); break;
-    default: return;
+    case ControlKind::ValueBox: place = {CentredTextLeft(mWidth, Caption.size(), 5.6, s), Scaled(29, s), 0}; break;
+    case ControlKind::LedLeft: place = {Scaled(30, s), Scaled(12, s), 0}; break;
+    case ControlKind::LedCentred: place = {CentredTextLeft(mWidth, Caption.size(), 5.6, s), Scaled(28, s), 0}; break;
+    case ControlKind::Knob: place = {CentredTextLeft(mWidth, Caption.size(), 5.6, s), Scaled(58, s), 0}; break;
+    default: return false;
     }
-    painter.setFont(TextFont(Scaled(11, s)));
-    DrawText(painter, left, baseline, Caption, Rgb(0xFFFFFF));
+    place.pixelSize = Scaled(11, s);
+    return true;
+}
+
+QRectF QelVirCont::CaptionBox() const {
+    CaptionPlace place;
+    if (!PlaceCaption(place)) return {};
+    return TextBox(TextFont(place.pixelSize), place.left, place.baseline, Caption, Width);
 }
 
 int QelVirCont::ValueRows() const {

@@ -3,6 +3,7 @@
 // into its own picture; the host panel draws that picture at (Left, Top) and
 // forwards the mouse to it (see ControlHost).
 #include <QImage>
+#include <QRectF>
 
 #include "controls/PanelControl.h"
 
@@ -14,11 +15,20 @@ public:
 
     QImage ImageX;
 
+    // The label's line as drawn in its font before any narrowing; empty for a
+    // kind without a label.
+    QRectF CaptionBox() const;
+
 protected:
     // The picture and the fixed face at the new size.
     void ImageResized() override;
 
 private:
+    struct CaptionPlace {
+        int left, baseline, pixelSize;
+    };
+    // Where and how large the label is written; false for a kind without one.
+    bool PlaceCaption(CaptionPlace& place) const;
     // What never changes with the value: ground, value box, label.
     void PaintFace();
     // The rows from the top that the value is drawn in.
