@@ -170,32 +170,37 @@ struct KnobKey {
 };
 RecentPictures<KnobKey> knobs;
 
-void DrawKnobFace(QPainter& painter, const QRectF& rect, double angle) {
+void DrawKnobFace(QPainter& painter, const QRectF& rect, int frame, int originFrame) {
     DrawKnobBase(painter, rect);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre = rect.center();
     const double radius = std::min(rect.width(), rect.height()) / 2.0;
-    if (angle > 0.5) {
+    const ControlMath::KnobArc arc = ControlMath::KnobValueArc(frame, originFrame);
+    if (arc.span > 0.5) {
         const double ringRadius = radius * 0.86;
         const QRectF ring(centre.x() - ringRadius, centre.y() - ringRadius, 2 * ringRadius, 2 * ringRadius);
         painter.setPen(QPen(QColor(0xff, 0xa0, 0x32), std::max(1.5, radius * 0.11) * 0.7, Qt::SolidLine, Qt::FlatCap));
-        painter.drawArc(ring, static_cast<int>(StartQtAngle * 16), static_cast<int>(-angle * 16));
+        painter.drawArc(ring, static_cast<int>((StartQtAngle - arc.start) * 16), static_cast<int>(-arc.span * 16));
     }
+    const double angle = ControlMath::KnobFrameAngle(frame);
     painter.setPen(QPen(QColor(0xf4, 0xf4, 0xf0), std::max(1.5, radius * 0.09), Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(OnCircle(centre, radius * 0.14, angle), OnCircle(centre, radius * 0.60 * 0.96, angle));
 }
 }
 
-void DrawKnobFrame(QPainter& painter, QPoint topLeft, QSize size, int frame, const QColor& ground) {
+void DrawKnobFrame(QPainter& painter, QPoint topLeft, QSize size, int frame, const QColor& ground, int originFrame) {
     if (size.width() < 1 || size.height() < 1) return;
-    frame = std::clamp(frame, 0, ControlMath::KnobFrames - 1);
-    const QImage& picture =
-        knobs.Get({size.width(), size.height(), ground.rgba()}, frame, ControlMath::KnobFrames, [&](int f) {
-            QImage face = Blank(size, ground);
-            QPainter facePainter(&face);
-            DrawKnobFace(facePainter, QRectF(QPointF(0, 0), QSizeF(size)), ControlMath::KnobFrameAngle(f));
-            return face;
-        });
+    constexpr int Frames = ControlMath::KnobFrames;
+    frame = std::clamp(frame, 0, Frames - 1);
+    originFrame = std::clamp(originFrame, 0, Frames - 1);
+    const QImage& picture = knobs.Get({size.width(), size.height(), ground.rgba()}, originFrame * Frames + frame,
+                                      Frames * Frames, [&](int) {
+                                          QImage face = Blank(size, ground);
+                                          QPainter facePainter(&face);
+                                          DrawKnobFace(facePainter, QRectF(QPointF(0, 0), QSizeF(size)), frame,
+                                                       originFrame);
+                                          return face;
+                                      });
     painter.drawImage(topLeft, picture);
 }
 

@@ -25,9 +25,11 @@ void DrawText(QPainter& painter, int x, int baseline, const std::string& text, c
 QRectF TextBox(const QFont& font, int x, int baseline, const std::string& text, int pictureWidth);
 
 // A knob of a size at one of its frames (ControlMath::KnobFrame): skirt, cap,
-// value arc and pointer over the ground. Each frame is drawn once and kept for
-// the few sizes shown last.
-void DrawKnobFrame(QPainter& painter, QPoint topLeft, QSize size, int frame, const QColor& ground);
+// value arc from the origin frame (the minimum's, or a bipolar knob's centre)
+// and pointer over the ground. Each frame is drawn once and kept for the few
+// sizes shown last.
+void DrawKnobFrame(QPainter& painter, QPoint topLeft, QSize size, int frame, const QColor& ground,
+                   int originFrame = 0);
 // Sizes whose knob frames are kept now; never more than a few.
 std::size_t KnobSizesKept();
 

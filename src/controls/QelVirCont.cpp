@@ -6,6 +6,7 @@
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"
+#include "editor/CaptionModule.h"
 
 using namespace ControlMath;
 using namespace ControlFaces;
@@ -59,6 +60,13 @@ QRectF QelVirCont::CaptionBox() const {
     return TextBox(TextFont(place.pixelSize), place.left, place.baseline, Caption, Width);
 }
 
+int QelVirCont::ArcOriginFrame() const {
+    const int centre = CaptionModule::SignedCentre(Param);
+    return centre >= 0 ? GetValueK(centre) : 0;
+}
+
+KnobArc QelVirCont::ValueArc() const { return KnobValueArc(KnobIndex, ArcOriginFrame()); }
+
 int QelVirCont::ValueRows() const {
     const float s = ScaleWN;
     switch (CntType) {
@@ -97,7 +105,7 @@ void QelVirCont::Paint() {
     case ControlKind::Knob: {
         QPainter painter(&ImageX);
         DrawKnobFrame(painter, QPoint(Scaled(mWidth / 2.0 - 25, s), 0), QSize(Scaled(51, s), Scaled(51, s)),
-                      KnobIndex, Qt::transparent);
+                      KnobIndex, Qt::transparent, ArcOriginFrame());
         painter.setFont(TextFont(Scaled(10, s)));
         DrawText(painter, CentredTextLeft(mWidth, xCaption.size(), 5.4, s), Scaled(46, s), xCaption,
                  Rgb(0xFFFFFF));

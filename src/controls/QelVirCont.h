@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRectF>
 
+#include "controls/ControlMath.h"
 #include "controls/PanelControl.h"
 
 class QelVirCont : public PanelControl {
@@ -18,6 +19,9 @@ public:
     // The label's line as drawn in its font before any narrowing; empty for a
     // kind without a label.
     QRectF CaptionBox() const;
+    // A knob's lit ring: from the centre value for a kind whose captions are
+    // signed, otherwise from the minimum, to the frame shown.
+    ControlMath::KnobArc ValueArc() const;
 
 protected:
     // The picture and the fixed face at the new size.
@@ -27,6 +31,7 @@ private:
     struct CaptionPlace {
         int left, baseline, pixelSize;
     };
+    int ArcOriginFrame() const;
     // Where and how large the label is written; false for a kind without one.
     bool PlaceCaption(CaptionPlace& place) const;
     // What never changes with the value: ground, value box, label.
