@@ -1,4 +1,6 @@
 // The editor as a program: the platform's services, handed to the composition point.
+#include <QFont>
+
 #include "app/Application.h"
 #include "app/ModelQuestion.h"
 #include "app/QtApplication.h"
@@ -13,6 +15,8 @@
 int main(int argc, char* argv[]) {
     QtApplication qt(argc, argv);
     qt.setApplicationVersion(ZUZIV_VERSION);
+    // The panels are laid out for Arial's widths; Liberation Sans has the same.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     // The run ends through Quit (the exit question's yes, SIGTERM, SIGINT), not
     // when some last window happens to close.
     qt.setQuitOnLastWindowClosed(false);

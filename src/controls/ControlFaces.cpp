@@ -50,23 +50,34 @@ const QStaticText& LaidOut(const QFont& font, const QString& text) {
 }
 }
 
+QRectF TextBox(const QFont& font, int x, int baseline, const std::string& text, int pictureWidth) {
+    std::size_t shown = text.size();
+    while (shown > 0 && text[shown - 1] == ' ') --shown;
+    const QFontMetricsF metrics(font);
+    const double width = metrics.horizontalAdvance(QString::fromLatin1(text.data(), static_cast<qsizetype>(shown)));
+    double left = x;
+    if (width <= pictureWidth) left = std::clamp(left, 0.0, pictureWidth - width);
+    return QRectF(left, baseline - metrics.ascent(), width, metrics.height());
+}
+
 void DrawText(QPainter& painter, int x, int baseline, const std::string& text, const QColor& colour) {
     const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     painter.save();
     painter.setPen(colour);
-    // Our fonts run wider than the ones the layout was made for: narrow a text
-    // that would run past the control's right edge instead of cutting it.
-    const int room = painter.device() ? painter.device()->width() - x : 0;
     const QFont font = painter.font();
-    const QStaticText& laid = LaidOut(font, shown);
-    const double width = laid.size().width();
-    if (room > 0 && width > room) {
-        QFont narrowed = font;
-        narrowed.setStretch(std::max(60, static_cast<int>(room * 100 / width)));
-        painter.setFont(narrowed);
+    const int pictureWidth = painter.device() ? painter.device()->width() : 0;
+    const QRectF box = TextBox(font, x, baseline, text, pictureWidth);
+    if (box.width() > pictureWidth - box.left()) {
+        // Wider than the picture: narrowed to the room from x rather than cut.
+        const double room = pictureWidth - x;
+        if (room > 0) {
+            QFont narrowed = font;
+            narrowed.setStretch(std::max(60, static_cast<int>(room * 100 / box.width())));
+            painter.setFont(narrowed);
+        }
         painter.drawText(QPointF(x, baseline), shown);
     } else {
-        painter.drawStaticText(QPointF(x, baseline - QFontMetricsF(font).ascent()), laid);
+        painter.drawStaticText(box.topLeft(), LaidOut(font, shown));
     }
     painter.restore();
 }
@@ -159,32 +170,37 @@ struct KnobKey {
 };
 RecentPictures<KnobKey> knobs;
 
-void DrawKnobFace(QPainter& painter, const QRectF& rect, double angle) {
+void DrawKnobFace(QPainter& painter, const QRectF& rect, int frame, int originFrame) {
     DrawKnobBase(painter, rect);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre = rect.center();
     const double radius = std::min(rect.width(), rect.height()) / 2.0;
-    if (angle > 0.5) {
+    const ControlMath::KnobArc arc = ControlMath::KnobValueArc(frame, originFrame);
+    if (arc.span > 0.5) {
         const double ringRadius = radius * 0.86;
         const QRectF ring(centre.x() - ringRadius, centre.y() - ringRadius, 2 * ringRadius, 2 * ringRadius);
         painter.setPen(QPen(QColor(0xff, 0xa0, 0x32), std::max(1.5, radius * 0.11) * 0.7, Qt::SolidLine, Qt::FlatCap));
-        painter.drawArc(ring, static_cast<int>(StartQtAngle * 16), static_cast<int>(-angle * 16));
+        painter.drawArc(ring, static_cast<int>((StartQtAngle - arc.start) * 16), static_cast<int>(-arc.span * 16));
     }
+    const double angle = ControlMath::KnobFrameAngle(frame);
     painter.setPen(QPen(QColor(0xf4, 0xf4, 0xf0), std::max(1.5, radius * 0.09), Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(OnCircle(centre, radius * 0.14, angle), OnCircle(centre, radius * 0.60 * 0.96, angle));
 }
 }
 
-void DrawKnobFrame(QPainter& painter, QPoint topLeft, QSize size, int frame, const QColor& ground) {
+void DrawKnobFrame(QPainter& painter, QPoint topLeft, QSize size, int frame, const QColor& ground, int originFrame) {
     if (size.width() < 1 || size.height() < 1) return;
-    frame = std::clamp(frame, 0, ControlMath::KnobFrames - 1);
-    const QImage& picture =
-        knobs.Get({size.width(), size.height(), ground.rgba()}, frame, ControlMath::KnobFrames, [&](int f) {
-            QImage face = Blank(size, ground);
-            QPainter facePainter(&face);
-            DrawKnobFace(facePainter, QRectF(QPointF(0, 0), QSizeF(size)), ControlMath::KnobFrameAngle(f));
-            return face;
-        });
+    constexpr int Frames = ControlMath::KnobFrames;
+    frame = std::clamp(frame, 0, Frames - 1);
+    originFrame = std::clamp(originFrame, 0, Frames - 1);
+    const QImage& picture = knobs.Get({size.width(), size.height(), ground.rgba()}, originFrame * Frames + frame,
+                                      Frames * Frames, [&](int) {
+                                          QImage face = Blank(size, ground);
+                                          QPainter facePainter(&face);
+                                          DrawKnobFace(facePainter, QRectF(QPointF(0, 0), QSizeF(size)), frame,
+                                                       originFrame);
+                                          return face;
+                                      });
     painter.drawImage(topLeft, picture);
 }
 

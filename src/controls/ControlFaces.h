@@ -16,13 +16,20 @@ namespace ControlFaces {
 QColor Rgb(unsigned rgb);
 // The controls' font ("Arial", or the nearest the system has) at a pixel size.
 QFont TextFont(int pixelSize, bool bold = false);
-// One line of Latin-1 text with its baseline starting at (x, baseline).
+// One line of Latin-1 text with its baseline starting at (x, baseline). A text
+// that would run past the picture's right edge but fits the picture is moved
+// left to end at that edge; only a text wider than the picture is narrowed.
 void DrawText(QPainter& painter, int x, int baseline, const std::string& text, const QColor& colour);
+// The line DrawText fills in a picture pictureWidth wide, before any narrowing;
+// trailing spaces take no room.
+QRectF TextBox(const QFont& font, int x, int baseline, const std::string& text, int pictureWidth);
 
 // A knob of a size at one of its frames (ControlMath::KnobFrame): skirt, cap,
-// value arc and pointer over the ground. Each frame is drawn once and kept for
-// the few sizes shown last.
-void DrawKnobFrame(QPainter& painter, QPoint topLeft, QSize size, int frame, const QColor& ground);
+// value arc from the origin frame (the minimum's, or a bipolar knob's centre)
+// and pointer over the ground. Each frame is drawn once and kept for the few
+// sizes shown last.
+void DrawKnobFrame(QPainter& painter, QPoint topLeft, QSize size, int frame, const QColor& ground,
+                   int originFrame = 0);
 // Sizes whose knob frames are kept now; never more than a few.
 std::size_t KnobSizesKept();
 

@@ -34,6 +34,12 @@ int KnobFrame(int value, int min, int max) {
 
 double KnobFrameAngle(int frame) { return std::clamp(frame * 5.18, 0.0, KnobSweep); }
 
+KnobArc KnobValueArc(int frame, int originFrame) {
+    const double shown = KnobFrameAngle(frame);
+    const double origin = KnobFrameAngle(originFrame);
+    return {std::min(shown, origin), std::abs(shown - origin)};
+}
+
 std::optional<int> KnobTurn(int x, int y, int c, int min, int max) {
     const int dx = x - c;
     const int dy = y - c;

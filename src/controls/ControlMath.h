@@ -21,6 +21,13 @@ int KnobFrame(int value, int min, int max);
 // The knob's pointer angle in degrees from its lowest position, for a frame.
 double KnobFrameAngle(int frame);
 inline constexpr int KnobFrames = 57;
+// The lit part of a knob's ring in knob degrees from the minimum: from the
+// origin frame's angle to the shown frame's, whichever way round.
+struct KnobArc {
+    double start, span;
+    bool operator==(const KnobArc&) const = default;
+};
+KnobArc KnobValueArc(int frame, int originFrame);
 inline constexpr double KnobSweep = 290.0;
 
 // Offset from min for a pointer at (x, y) around the knob centre (c, c): the

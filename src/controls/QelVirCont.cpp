@@ -6,6 +6,7 @@
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"
+#include "editor/CaptionModule.h"
 
 using namespace ControlMath;
 using namespace ControlFaces;
@@ -34,18 +35,37 @@ void QelVirCont::PaintFace() {
         const QRectF end(Scaled(mWidth - 14.0, s), 0, Scaled(14, s), Scaled(18, s));
         DrawValueBox(painter, body, end);
     }
-    int left = 0;
-    int baseline = 0;
-    switch (CntType) {
-    case ControlKind::ValueBox: left = CentredTextLeft(mWidth, Caption.size(), 5.6, s), baseline = Scaled(29, s); break;
-    case ControlKind::LedLeft: left = Scaled(30, s), baseline = Scaled(12, s); break;
-    case ControlKind::LedCentred: left = CentredTextLeft(mWidth, Caption.size(), 5.6, s), baseline = Scaled(28, s); break;
-    case ControlKind::Knob: left = CentredTextLeft(mWidth, Caption.size(), 5.6, s), baseline = Scaled(58, s); break;
-    default: return;
-    }
-    painter.setFont(TextFont(Scaled(11, s)));
-    DrawText(painter, left, baseline, Caption, Rgb(0xFFFFFF));
+    CaptionPlace place;
+    if (!PlaceCaption(place)) return;
+    painter.setFont(TextFont(place.pixelSize));
+    DrawText(painter, place.left, place.baseline, Caption, Rgb(0xFFFFFF));
 }
+
+bool QelVirCont::PlaceCaption(CaptionPlace& place) const {
+    const float s = ScaleWN;
+    switch (CntType) {
+    case ControlKind::ValueBox: place = {CentredTextLeft(mWidth, Caption.size(), 5.6, s), Scaled(29, s), 0}; break;
+    case ControlKind::LedLeft: place = {Scaled(30, s), Scaled(12, s), 0}; break;
+    case ControlKind::LedCentred: place = {CentredTextLeft(mWidth, Caption.size(), 5.6, s), Scaled(28, s), 0}; break;
+    case ControlKind::Knob: place = {CentredTextLeft(mWidth, Caption.size(), 5.6, s), Scaled(58, s), 0}; break;
+    default: return false;
+    }
+    place.pixelSize = Scaled(11, s);
+    return true;
+}
+
+QRectF QelVirCont::CaptionBox() const {
+    CaptionPlace place;
+    if (!PlaceCaption(place)) return {};
+    return TextBox(TextFont(place.pixelSize), place.left, place.baseline, Caption, Width);
+}
+
+int QelVirCont::ArcOriginFrame() const {
+    const int centre = CaptionModule::SignedCentre(Param);
+    return centre >= 0 ? GetValueK(centre) : 0;
+}
+
+KnobArc QelVirCont::ValueArc() const { return KnobValueArc(KnobIndex, ArcOriginFrame()); }
 
 int QelVirCont::ValueRows() const {
     const float s = ScaleWN;
@@ -85,7 +105,7 @@ void QelVirCont::Paint() {
     case ControlKind::Knob: {
         QPainter painter(&ImageX);
         DrawKnobFrame(painter, QPoint(Scaled(mWidth / 2.0 - 25, s), 0), QSize(Scaled(51, s), Scaled(51, s)),
-                      KnobIndex, Qt::transparent);
+                      KnobIndex, Qt::transparent, ArcOriginFrame());
         painter.setFont(TextFont(Scaled(10, s)));
         DrawText(painter, CentredTextLeft(mWidth, xCaption.size(), 5.4, s), Scaled(46, s), xCaption,
                  Rgb(0xFFFFFF));

@@ -3,7 +3,9 @@
 // into its own picture; the host panel draws that picture at (Left, Top) and
 // forwards the mouse to it (see ControlHost).
 #include <QImage>
+#include <QRectF>
 
+#include "controls/ControlMath.h"
 #include "controls/PanelControl.h"
 
 class QelVirCont : public PanelControl {
@@ -14,11 +16,24 @@ public:
 
     QImage ImageX;
 
+    // The label's line as drawn in its font before any narrowing; empty for a
+    // kind without a label.
+    QRectF CaptionBox() const;
+    // A knob's lit ring: from the centre value for a kind whose captions are
+    // signed, otherwise from the minimum, to the frame shown.
+    ControlMath::KnobArc ValueArc() const;
+
 protected:
     // The picture and the fixed face at the new size.
     void ImageResized() override;
 
 private:
+    struct CaptionPlace {
+        int left, baseline, pixelSize;
+    };
+    int ArcOriginFrame() const;
+    // Where and how large the label is written; false for a kind without one.
+    bool PlaceCaption(CaptionPlace& place) const;
     // What never changes with the value: ground, value box, label.
     void PaintFace();
     // The rows from the top that the value is drawn in.

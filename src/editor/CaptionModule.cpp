@@ -173,6 +173,16 @@ std::string SndParDes442(int value) { return Destination(value, "Sequencer 3 Sle
 std::string SndParDes500(int value) { return Pick(UnisonModes, value, NoEntry); }
 std::string SndParDes501(int value) { return Pick(KeyAssignModes, value, NoEntry); }
 
+int SignedCentre(int kind) {
+    switch (kind) {
+    case 1: return 50;
+    case 20:
+    case 66:
+    case 81: return 127;
+    default: return -1;
+    }
+}
+
 std::string SndValDes(int kind, int value) {
     switch (kind) {
     case 0:

@@ -10,6 +10,10 @@ inline constexpr const char* NoEntry = "*/*";
 // The caption of value under caption kind; a kind without a routine shows the number.
 std::string SndValDes(int kind, int value);
 
+// The value captioned "0" under a kind whose captions are signed (Fine, the
+// modulation amounts); -1 for a kind whose captions are not.
+int SignedCentre(int kind);
+
 // Note name and octave, 12 notes to the octave: 0 "C0", 60 "C5", -1 "B-1".
 std::string KeyListCol(int note);
 // Sequencer step as a note, 24 half semitones to the octave: 1 "C+0", 24 "C1".

@@ -1,6 +1,10 @@
 #include "editor/FlashEA.h"
 
+#include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 #include <memory>
 
 #include "editor/PanelSections.h"
@@ -30,12 +34,27 @@ FlashEA::FlashEA(const ControlServices& services) : QWidget(nullptr, Qt::Window 
 
 FlashEA::~FlashEA() { ModuleNew::Panels::Close(ModuleNew::Panel::SoundPopup, *EA_); }
 
+QPoint PopUpPlace(QPoint click, QSize size, const QRect& screen) {
+    const int x = std::max(screen.left(), std::min(click.x(), screen.left() + screen.width() - size.width()));
+    const int y = std::max(screen.top(), std::min(click.y(), screen.top() + screen.height() - size.height()));
+    return {x, y};
+}
+
+void MoveToPointer(QWidget& popup) {
+    const QPoint click = QCursor::pos();
+    const QScreen* screen = QGuiApplication::screenAt(click);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    popup.move(PopUpPlace(click, popup.frameGeometry().size(), screen->availableGeometry()));
+}
+
 void FlashEA::ShowMe(int section) {
     if (section < 1 || section > PanelSections::Count) return;
     const PanelSections::Section& place = PanelSections::Sections[static_cast<std::size_t>(section - 1)];
     setWindowTitle(QString::fromLatin1(PanelSections::Title(section, ModuleNew::ZUZIV_MODEL)));
     EA_->move(-place.left, -place.top);
     setFixedSize(place.width, place.height);
+    MoveToPointer(*this);
     show();
     raise();
     activateWindow();

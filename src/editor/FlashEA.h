@@ -7,6 +7,12 @@
 
 #include "editor/EditACon.h"
 
+// Top-left of a pop-up of a size opened at a click: at the click, moved in so
+// that it stays on the screen; at the screen's top-left when larger than it.
+QPoint PopUpPlace(QPoint click, QSize size, const QRect& screen);
+// Moves a pop-up to the pointer, kept on the screen the pointer is on.
+void MoveToPointer(QWidget& popup);
+
 class FlashEA : public QWidget {
     Q_OBJECT
 public:
@@ -21,7 +27,8 @@ public:
     ~FlashEA() override;
 
     EditACon& EA() { return *EA_; }
-    // Title, panel offset and window size of section 1-10, then shows and activates it.
+    // Title, panel offset and window size of section 1-10, then shows it at the
+    // pointer and activates it.
     void ShowMe(int section);
     // The pop-up is followed by the routing from now on.
     void Event_Activate();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "controls/ControlFaces.h"
+#include "editor/FlashEA.h"
 
 namespace {
 constexpr unsigned WindowColour = 0x00002F;
@@ -42,6 +43,7 @@ void FlashSQ::ShowMe(int trackNumber) {
     setWindowTitle(QString::fromLatin1(view->title.data(), static_cast<qsizetype>(view->title.size())));
     SQ_->move(-view->left, -view->top);
     setFixedSize(view->width, view->height);
+    MoveToPointer(*this);
     show();
     raise();
     activateWindow();

@@ -408,3 +408,36 @@ TEST(ControlHostPaint, PaintingOnlyAChangedControlGivesTheWholePicture) {
         EXPECT_EQ(shown, whole) << zoom;
     }
 }
+
+// A knob whose captions are signed lights its ring from the centre value, so
+// "0" shows an empty ring; any other knob lights it from the minimum.
+TEST(QelVirContPaint, BipolarKnobsLightTheirRingFromTheCentre) {
+    struct Case {
+        const char* name;
+        int captionKind, min, max, value;
+        double start, end;  // knob degrees
+    };
+    const double centre = 27 * 5.18;  // the frame of the middle value
+    const double top = 55 * 5.18;     // the frame of the maximum
+    const Case cases[] = {
+        {"Fine at 0", 1, 0, 100, 50, centre, centre},
+        {"Fine at +50", 1, 0, 100, 100, centre, top},
+        {"Fine at -50", 1, 0, 100, 0, 0, centre},
+        {"Amount at 0", 20, 0, 254, 127, centre, centre},
+        {"Amount at +127", 20, 0, 254, 254, centre, top},
+        {"Amount at -127", 20, 0, 254, 0, 0, centre},
+        {"Osc Freq at its middle", 0, 0, 120, 60, 0, centre},
+        {"Osc Freq at its minimum", 0, 0, 120, 0, 0, 0},
+        {"Tempo at its maximum", 91, 30, 250, 250, 0, top},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QelVirCont knob;
+        knob.InitializeMe(1, "Knob", 0, 16, 65, 64, c.min, c.max, ControlKind::Knob, c.captionKind, 0);
+        knob.setValue(c.value, false);
+        const ControlMath::KnobArc arc = knob.ValueArc();
+        EXPECT_NEAR(arc.start, c.start, 5.2);
+        EXPECT_NEAR(arc.start + arc.span, c.end, 5.2);
+        EXPECT_GE(arc.span, 0);
+    }
+}

@@ -181,3 +181,17 @@ TEST(Captions, EveryKindTakesAnyValue) {
     EXPECT_EQ(SndValDes(20, INT_MIN), "-2147483775");
     EXPECT_EQ(SndValDes(2, -1), "-1");
 }
+
+// The centre of a signed kind is the value captioned "0", with negative
+// captions below it and positive ones above; other kinds have none.
+TEST(SignedCentre, IsTheValueCaptionedZero) {
+    for (int kind : {1, 20, 66, 81}) {
+        SCOPED_TRACE(kind);
+        const int centre = CaptionModule::SignedCentre(kind);
+        ASSERT_GE(centre, 0);
+        EXPECT_EQ(CaptionModule::SndValDes(kind, centre), "0");
+        EXPECT_EQ(CaptionModule::SndValDes(kind, centre - 1), "-1");
+        EXPECT_EQ(CaptionModule::SndValDes(kind, centre + 1), "1");
+    }
+    for (int kind : {0, 2, 40, 91, 999, 12345}) EXPECT_EQ(CaptionModule::SignedCentre(kind), -1) << kind;
+}
