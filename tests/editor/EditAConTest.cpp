@@ -8,6 +8,7 @@
 #include "controls/QelLed.h"
 #include "controls/RecordingListener.h"
 #include "editor/EditACon.h"
+#include "editor/PanelSections.h"
 #include "model/ModelProfile.h"
 #include "support/SharedState.h"
 
@@ -176,6 +177,24 @@ TEST_P(EditAConTest, AfterAZoomThePanelLooksAsOneMadeAtIt) {
         EXPECT_EQ(picture(*panel), picture(fresh)) << zoom;
     }
     EXPECT_EQ(picture(*panel), atFirst);
+}
+
+// Each section shows one title, inside it, naming what its pop-up is titled.
+TEST_P(EditAConTest, EverySectionCarriesItsOwnTitle) {
+    const auto titles = EditACon::PaintedTitles();
+    for (int section = 1; section <= PanelSections::Count; ++section) {
+        const auto& area = PanelSections::Sections[static_cast<std::size_t>(section - 1)];
+        int inside = 0;
+        for (const auto& title : titles) {
+            if (title.x <= area.left || title.x >= area.left + area.width || title.y <= area.top ||
+                title.y >= area.top + area.height)
+                continue;
+            ++inside;
+            EXPECT_NE(title.text.find(PanelSections::Title(section, GetParam())), std::string::npos)
+                << title.text << " in section " << section;
+        }
+        EXPECT_EQ(inside, 1) << "section " << section;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, EditAConTest,
