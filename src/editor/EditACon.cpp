@@ -260,6 +260,20 @@ void EditACon::PaintBackground(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
+void EditACon::PaintOver(QPainter& painter) {
+    // The note box is the control whose values are played notes.
+    constexpr int PlayedNote = 111;
+    for (int i = 0; i < ControlCount(); ++i) {
+        const QelVirCont* box = Control(i);
+        if (!box || box->Param != PlayedNote || box->Width <= 0) continue;
+        const float s = ScaleWN();
+        const int baseline = box->Top + Scaled(29, s);
+        const QRectF room(box->Left, box->Top, box->Width, box->Height);
+        const ControlFaces::FittedText label = ControlFaces::FitText(Scaled(11, s), room, baseline, "Note", true);
+        ControlFaces::DrawFittedText(painter, label, baseline, "Note", Rgb(0xFFFFFF));
+    }
+}
+
 void EditACon::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         // A contextual click belongs to the sections, never to a control.

@@ -66,6 +66,8 @@ signals:
 
 protected:
     void PaintBackground(QPainter& painter) override;
+    // The push-it note box's label, which the box has no caption for.
+    void PaintOver(QPainter& painter) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -197,6 +197,21 @@ TEST_P(EditAConTest, EverySectionCarriesItsOwnTitle) {
     }
 }
 
+// The push-it note box has no caption of its own; the panel labels it.
+TEST_P(EditAConTest, ThePushItNoteBoxIsLabelled) {
+    const QelVirCont* box = nullptr;
+    for (int i = 0; i < panel->ControlCount(); ++i)
+        if (panel->Control(i)->Param == 111) box = panel->Control(i);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Caption, "");
+    const QImage picture = panel->grab().toImage();
+    int lit = 0;
+    for (int y = box->Top + 19; y < box->Top + box->Height; ++y)
+        for (int x = box->Left; x < box->Left + box->Width; ++x)
+            if (qGray(picture.pixel(x, y)) > 200) ++lit;
+    EXPECT_GT(lit, 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothModels, EditAConTest,
                          ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
 }
