@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -79,6 +80,46 @@ void DrawText(QPainter& painter, int x, int baseline, const std::string& text, c
     } else {
         painter.drawStaticText(box.topLeft(), LaidOut(font, shown));
     }
+    painter.restore();
+}
+
+FittedText FitText(int pixelSize, const QRectF& room, int baseline, const std::string& text, bool centred) {
+    std::size_t shown = text.size();
+    while (shown > 0 && text[shown - 1] == ' ') --shown;
+    const QString line = QString::fromLatin1(text.data(), static_cast<qsizetype>(shown));
+    // The same few texts come back on every turn of a knob.
+    using Key = std::tuple<int, QString, double>;
+    static std::map<Key, QFont> fitted;
+    static constexpr std::size_t Kept = 4096;
+    if (fitted.size() >= Kept) fitted.clear();
+    auto [it, fresh] = fitted.try_emplace(Key{pixelSize, line, room.width()});
+    if (fresh) {
+        // Smaller down to 70 % of the size, then narrower down to 55 %.
+        const int smallest = std::max(1, static_cast<int>(std::ceil(pixelSize * 0.7)));
+        QFont font = TextFont(pixelSize);
+        bool fits = QFontMetricsF(font).horizontalAdvance(line) <= room.width();
+        for (int size = pixelSize; !fits && size >= smallest; --size) {
+            for (int stretch = 100; !fits && stretch >= 55; stretch -= 5) {
+                font = TextFont(size);
+                if (stretch < 100) font.setStretch(stretch);
+                fits = QFontMetricsF(font).horizontalAdvance(line) <= room.width();
+            }
+        }
+        it->second = font;
+    }
+    const QFontMetricsF metrics(it->second);
+    const double width = metrics.horizontalAdvance(line);
+    const double left = centred ? room.center().x() - width / 2 : room.left();
+    return {it->second, QRectF(left, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent())};
+}
+
+void DrawFittedText(QPainter& painter, const FittedText& fitted, int baseline, const std::string& text,
+                    const QColor& colour) {
+    painter.save();
+    painter.setPen(colour);
+    painter.setFont(fitted.font);
+    painter.drawText(QPointF(fitted.box.left(), baseline),
+                     QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
     painter.restore();
 }
 
@@ -202,6 +243,15 @@ void DrawKnobFrame(QPainter& painter, QPoint topLeft, QSize size, int frame, con
                                           return face;
                                       });
     painter.drawImage(topLeft, picture);
+}
+
+QRectF KnobValueRoom(const QRectF& knob, double top, double bottom) {
+    const double radius = std::min(knob.width(), knob.height()) / 2.0;
+    // The ring ends and the end marks' inner ends lie 35 degrees either side of
+    // straight down; keep clear of them.
+    const double half = radius * 0.76 * std::sin(35.0 * M_PI / 180.0) - radius * 0.05;
+    const double x = knob.center().x();
+    return QRectF(x - half, top, 2 * half, bottom - top);
 }
 
 std::size_t KnobSizesKept() { return knobs.Size(); }

@@ -24,6 +24,20 @@ void DrawText(QPainter& painter, int x, int baseline, const std::string& text, c
 // trailing spaces take no room.
 QRectF TextBox(const QFont& font, int x, int baseline, const std::string& text, int pictureWidth);
 
+// A line of text fitted into a room: its font (the one asked for, made smaller
+// and narrower only as far as the room needs) and the box it fills, centred in
+// the room or from its left. The box may still be wider than a very small room.
+struct FittedText {
+    QFont font;
+    QRectF box;
+};
+FittedText FitText(int pixelSize, const QRectF& room, int baseline, const std::string& text, bool centred);
+void DrawFittedText(QPainter& painter, const FittedText& fitted, int baseline, const std::string& text,
+                    const QColor& colour);
+// The room for a knob's value text: between the ends of its ring, clear of the
+// end marks, on the rows from top to bottom.
+QRectF KnobValueRoom(const QRectF& knob, double top, double bottom);
+
 // A knob of a size at one of its frames (ControlMath::KnobFrame): skirt, cap,
 // value arc from the origin frame (the minimum's, or a bipolar knob's centre)
 // and pointer over the ground. Each frame is drawn once and kept for the few

@@ -75,6 +75,7 @@ void ControlHost::paintEvent(QPaintEvent* event) {
         PaintBackground(painter);
         for (const auto& control : ParV)
             if (!control->ImageX.isNull()) painter.drawImage(control->Left, control->Top, control->ImageX);
+        PaintOver(painter);
         if (!backgroundWanted_) {
             backgroundWanted_ = true;
             QTimer::singleShot(0, this, [this] {
@@ -97,6 +98,7 @@ void ControlHost::paintEvent(QPaintEvent* event) {
             const QRect place(control->Left, control->Top, control->ImageX.width(), control->ImageX.height());
             if (area.intersects(place)) painter.drawImage(place.topLeft(), control->ImageX);
         }
+        PaintOver(painter);
     }
 }
 

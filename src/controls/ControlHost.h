@@ -33,6 +33,8 @@ protected:
     // The panel's own background, under the controls' pictures. It is drawn once
     // per size into a picture that painting then copies from.
     virtual void PaintBackground(QPainter& painter);
+    // Drawn over the controls' pictures (a label a control does not draw itself).
+    virtual void PaintOver(QPainter& painter) { (void)painter; }
     // The background must be drawn again (it shows something that changed).
     void BackgroundChanged();
     // The background's picture is there for the present size.

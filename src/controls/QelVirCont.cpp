@@ -60,6 +60,30 @@ QRectF QelVirCont::CaptionBox() const {
     return TextBox(TextFont(place.pixelSize), place.left, place.baseline, Caption, Width);
 }
 
+QRectF QelVirCont::KnobRect() const {
+    const float s = ScaleWN;
+    return QRectF(Scaled(mWidth / 2.0 - 25, s), 0, Scaled(51, s), Scaled(51, s));
+}
+
+QRectF QelVirCont::ValueRoom() const {
+    const float s = ScaleWN;
+    switch (CntType) {
+    case ControlKind::ValueBox:
+        // From the text's left to a pixel short of the menu end.
+        return QRectF(Scaled(8, s), 0, std::max(0, Scaled(mWidth - 14.0, s) - Scaled(1, s) - Scaled(8, s)),
+                      Scaled(18, s));
+    case ControlKind::Knob: return KnobValueRoom(KnobRect(), 0, Scaled(51, s));
+    default: return {};
+    }
+}
+
+FittedText QelVirCont::ValueText() const {
+    const float s = ScaleWN;
+    const QRectF room = ValueRoom();
+    if (CntType == ControlKind::ValueBox) return FitText(Scaled(10, s), room, Scaled(13, s), xCaption, false);
+    return FitText(Scaled(10, s), room, Scaled(46, s), xCaption, true);
+}
+
 int QelVirCont::ArcOriginFrame() const {
     const int centre = CaptionModule::SignedCentre(Param);
     return centre >= 0 ? GetValueK(centre) : 0;
@@ -88,8 +112,7 @@ void QelVirCont::Paint() {
     switch (CntType) {
     case ControlKind::ValueBox: {
         QPainter painter(&ImageX);
-        painter.setFont(TextFont(Scaled(10, s)));
-        DrawText(painter, Scaled(8, s), Scaled(13, s), xCaption, Rgb(0xFDC7BD));
+        DrawFittedText(painter, ValueText(), Scaled(13, s), xCaption, Rgb(0xFDC7BD));
         break;
     }
     case ControlKind::LedLeft:
@@ -104,11 +127,9 @@ void QelVirCont::Paint() {
     }
     case ControlKind::Knob: {
         QPainter painter(&ImageX);
-        DrawKnobFrame(painter, QPoint(Scaled(mWidth / 2.0 - 25, s), 0), QSize(Scaled(51, s), Scaled(51, s)),
+        DrawKnobFrame(painter, KnobRect().topLeft().toPoint(), KnobRect().size().toSize(),
                       KnobIndex, Qt::transparent, ArcOriginFrame());
-        painter.setFont(TextFont(Scaled(10, s)));
-        DrawText(painter, CentredTextLeft(mWidth, xCaption.size(), 5.4, s), Scaled(46, s), xCaption,
-                 Rgb(0xFFFFFF));
+        DrawFittedText(painter, ValueText(), Scaled(46, s), xCaption, Rgb(0xFFFFFF));
         break;
     }
     default: break;

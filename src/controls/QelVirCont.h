@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRectF>
 
+#include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"
 #include "controls/PanelControl.h"
 
@@ -22,6 +23,11 @@ public:
     // A knob's lit ring: from the centre value for a kind whose captions are
     // signed, otherwise from the minimum, to the frame shown.
     ControlMath::KnobArc ValueArc() const;
+    // Where the value text may go without touching the knob's ring ends and end
+    // marks or the value box's menu end; empty for other kinds.
+    QRectF ValueRoom() const;
+    // The value text shown, fitted into that room.
+    ControlFaces::FittedText ValueText() const;
 
 protected:
     // The picture and the fixed face at the new size.
@@ -32,6 +38,7 @@ private:
         int left, baseline, pixelSize;
     };
     int ArcOriginFrame() const;
+    QRectF KnobRect() const;
     // Where and how large the label is written; false for a kind without one.
     bool PlaceCaption(CaptionPlace& place) const;
     // What never changes with the value: ground, value box, label.

@@ -32,14 +32,15 @@ struct Title {
     int x, y;
 };
 // Titles of both models; the last section's title follows the model.
-constexpr std::array<Title, 8> Titles = {{{"LOW PASS FILTER", 21, 181},
+constexpr std::array<Title, 9> Titles = {{{"LOW PASS FILTER", 21, 181},
                                           {"AMP", 21, 344},
                                           {"ENVELOPE 3", 21, 507},
                                           {"MODULATORS", 595, 181},
                                           {"CONTROLS", 806, 181},
                                           {"LFO", 595, 507},
                                           {"OSCILLATORS", 21, 18},
-                                          {" PUSH IT!", 1016, 181}}};
+                                          {" PUSH IT!", 1016, 181},
+                                          {"SEQUENCER", 678, 18}}};
 // The model's last section, at the same place on both.
 constexpr int LastTitleX = 1016;
 constexpr int LastTitleY = 334;
@@ -212,6 +213,14 @@ void EditACon::SetEnvelope(int graph, const std::array<int, 4>& stages) {
     env.Repaint();
 }
 
+std::vector<EditACon::PanelTitle> EditACon::PaintedTitles() {
+    std::vector<PanelTitle> titles;
+    for (const Title& title : Titles) titles.push_back({title.text, title.x, title.y});
+    if (const ModelProfile* model = ModelProfile::Current())
+        titles.push_back({" " + std::string(model->lastSectionTitle), LastTitleX, LastTitleY});
+    return titles;
+}
+
 void EditACon::PaintBackground(QPainter& painter) {
     const float s = ScaleWN();
     painter.fillRect(rect(), Rgb(PanelGround));
@@ -237,9 +246,7 @@ void EditACon::PaintBackground(QPainter& painter) {
         const int rule = metrics.horizontalAdvance(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
         painter.fillRect(x, y + std::max(1, Scaled(3, s)), rule, std::max(1, Scaled(2, s)), Rgb(TitleRule));
     };
-    for (const Title& title : Titles) drawTitle(title.text, title.x, title.y);
-    if (const ModelProfile* model = ModelProfile::Current())
-        drawTitle(" " + std::string(model->lastSectionTitle), LastTitleX, LastTitleY);
+    for (const PanelTitle& title : PaintedTitles()) drawTitle(title.text, title.x, title.y);
 
     // The display window behind the program's name, category and number.
     const QRect lcd = ScaledRect(DisplayWindow, s);
@@ -251,6 +258,20 @@ void EditACon::PaintBackground(QPainter& painter) {
     painter.setBrush(glass);
     painter.drawRoundedRect(QRectF(lcd).adjusted(0.5, 0.5, -0.5, -0.5), 3.0 * s, 3.0 * s);
     painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void EditACon::PaintOver(QPainter& painter) {
+    // The note box is the control whose values are played notes.
+    constexpr int PlayedNote = 111;
+    for (int i = 0; i < ControlCount(); ++i) {
+        const QelVirCont* box = Control(i);
+        if (!box || box->Param != PlayedNote || box->Width <= 0) continue;
+        const float s = ScaleWN();
+        const int baseline = box->Top + Scaled(29, s);
+        const QRectF room(box->Left, box->Top, box->Width, box->Height);
+        const ControlFaces::FittedText label = ControlFaces::FitText(Scaled(11, s), room, baseline, "Note", true);
+        ControlFaces::DrawFittedText(painter, label, baseline, "Note", Rgb(0xFFFFFF));
+    }
 }
 
 void EditACon::mousePressEvent(QMouseEvent* event) {

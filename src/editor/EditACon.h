@@ -6,6 +6,8 @@
 // panel's zoom. A contextual click on a section asks for the section pop-up.
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "controls/ControlHost.h"
 #include "params/PanelView.h"
@@ -27,6 +29,13 @@ public:
     void ScaleMe(float factor);
     float ScaleWN() const { return ScaleFactor(); }
     void setBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+
+    struct PanelTitle {
+        std::string text;
+        int x, y;  // baseline start at zoom 1.0
+    };
+    // The section titles painted for the model in force.
+    static std::vector<PanelTitle> PaintedTitles();
 
     // The section 1-10 under a point in panel pixels, or -1.
     int FindFlash(int x, int y) const;
@@ -57,6 +66,8 @@ signals:
 
 protected:
     void PaintBackground(QPainter& painter) override;
+    // The push-it note box's label, which the box has no caption for.
+    void PaintOver(QPainter& painter) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -8,6 +8,7 @@
 #include "controls/QelLed.h"
 #include "controls/RecordingListener.h"
 #include "editor/EditACon.h"
+#include "editor/PanelSections.h"
 #include "model/ModelProfile.h"
 #include "support/SharedState.h"
 
@@ -176,6 +177,39 @@ TEST_P(EditAConTest, AfterAZoomThePanelLooksAsOneMadeAtIt) {
         EXPECT_EQ(picture(*panel), picture(fresh)) << zoom;
     }
     EXPECT_EQ(picture(*panel), atFirst);
+}
+
+// Each section shows one title, inside it, naming what its pop-up is titled.
+TEST_P(EditAConTest, EverySectionCarriesItsOwnTitle) {
+    const auto titles = EditACon::PaintedTitles();
+    for (int section = 1; section <= PanelSections::Count; ++section) {
+        const auto& area = PanelSections::Sections[static_cast<std::size_t>(section - 1)];
+        int inside = 0;
+        for (const auto& title : titles) {
+            if (title.x <= area.left || title.x >= area.left + area.width || title.y <= area.top ||
+                title.y >= area.top + area.height)
+                continue;
+            ++inside;
+            EXPECT_NE(title.text.find(PanelSections::Title(section, GetParam())), std::string::npos)
+                << title.text << " in section " << section;
+        }
+        EXPECT_EQ(inside, 1) << "section " << section;
+    }
+}
+
+// The push-it note box has no caption of its own; the panel labels it.
+TEST_P(EditAConTest, ThePushItNoteBoxIsLabelled) {
+    const QelVirCont* box = nullptr;
+    for (int i = 0; i < panel->ControlCount(); ++i)
+        if (panel->Control(i)->Param == 111) box = panel->Control(i);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Caption, "");
+    const QImage picture = panel->grab().toImage();
+    int lit = 0;
+    for (int y = box->Top + 19; y < box->Top + box->Height; ++y)
+        for (int x = box->Left; x < box->Left + box->Width; ++x)
+            if (qGray(picture.pixel(x, y)) > 200) ++lit;
+    EXPECT_GT(lit, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, EditAConTest,
