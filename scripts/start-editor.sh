@@ -8,4 +8,4 @@ bash scripts/install-deps.sh
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" --target zuziv-editor
-exec "$build/src/zuziv-editor" "$@"
+exec "$build/src/app/zuziv-editor" "$@"
