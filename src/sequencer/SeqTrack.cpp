@@ -44,12 +44,12 @@ void State::setBounds(int left, int top, int width, int height) {
     top_ = top;
     width_ = width;
     height_ = height;
-    repaint();
+    ChangeAllSteps();
 }
 
 void State::ChangeDrawMode(int mode) {
     drawMode_ = mode;
-    repaint();
+    ChangeAllSteps();
 }
 
 int State::SetValue(int step, int value, bool send) {
@@ -127,7 +127,7 @@ StepPicture State::Picture(int step) const {
     return LayoutStep(step, Value(step), Selected(step), keyMode_, left_, top_, height_, scale_);
 }
 
-void State::repaint() {
+void State::ChangeAllSteps() {
     for (int step = 0; step < Steps; ++step) outlet_->StepChanged(step);
 }
 }

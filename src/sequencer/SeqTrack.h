@@ -88,7 +88,8 @@ public:
     StepPicture Picture(int step) const;
 
 private:
-    void repaint();
+    // Asks the track to redraw every step.
+    void ChangeAllSteps();
 
     TrackOutlet* outlet_;
     float scale_ = 1.0f;

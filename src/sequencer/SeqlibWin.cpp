@@ -124,7 +124,7 @@ void SeqlibWin::LBGrid_CellClick(int row, int column) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     LBGrid_->selectRow(row);
     Seq_Module::SendTemplateRow(row);
-    repaint();
+    update();
     QApplication::restoreOverrideCursor();
 }
 
