@@ -1,11 +1,15 @@
 #include "controls/QelBut.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlListener.h"
 #include "controls/ControlMath.h"
+
+#include <algorithm>
+#include <cmath>
 
 using namespace ControlFaces;
 
@@ -46,10 +50,63 @@ void QelBut::SetValue(bool value, unsigned backColorOn, unsigned foreColorOn) {
     update();
 }
 
+namespace {
+// Room kept clear between a fitted caption and the bevel.
+int FitMargin(int height) { return std::max(2, height / 5); }
+double CaptionRoom(int w, int h) { return w - 2.0 * FitMargin(h); }
+
+// A button of this height or more keeps descenders off the bevel; a smaller
+// one lets them reach it, so that its capitals stay legible.
+constexpr int RoomForDescenders = 12;
+// A fitted caption is narrowed at most to this stretch before it is made smaller.
+constexpr int NarrowestStretch = 80;
+
+bool CaptionFits(const QFontMetricsF& metrics, const QString& caption, int w, int h) {
+    if (metrics.horizontalAdvance(caption) * NarrowestStretch / 100.0 > CaptionRoom(w, h)) return false;
+    if (h >= RoomForDescenders) return metrics.capHeight() + metrics.descent() <= h - 4.0;
+    return metrics.capHeight() <= h - 2.0;
+}
+
+QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+}
+
+int QelBut::CaptionPixels() const {
+    if (!FittedCaption) return FontSize;
+    const QString caption = Latin1(Caption);
+    int pixels = std::max(1, FontSize);
+    while (pixels > 1 && !CaptionFits(QFontMetricsF(TextFont(pixels, true)), caption, width(), height())) --pixels;
+    return pixels;
+}
+
+QFont QelBut::CaptionFont() const {
+    if (!FittedCaption) return TextFont(FontSize);
+    QFont font = TextFont(CaptionPixels(), true);
+    const double wide = QFontMetricsF(font).horizontalAdvance(Latin1(Caption));
+    const double room = CaptionRoom(width(), height());
+    if (wide > room) font.setStretch(std::max(NarrowestStretch, static_cast<int>(room * 100 / wide)));
+    return font;
+}
+
 QPoint QelBut::CaptionOrigin() const {
-    const int j = Justific == 0 ? 0 : ControlMath::CentredTextLeft(static_cast<float>(width()), Caption.size(), 5.4, 1.0f);
-    if (Down) return {leftOffset + j + 1, topOffset + FontSize - 1};
-    return {leftOffset + j, topOffset + FontSize};
+    QPoint origin;
+    if (FittedCaption) {
+        const QFontMetricsF metrics(CaptionFont());
+        const QString caption = Latin1(Caption);
+        // Centred on the cap height, the capitals kept below the top edge.
+        const int centred = ControlMath::Whole((height() + metrics.capHeight()) / 2 + 0.5);
+        origin = {leftOffset + ControlMath::Whole((width() - metrics.horizontalAdvance(caption)) / 2),
+                  std::max(centred, static_cast<int>(std::ceil(metrics.capHeight() + 1)))};
+    } else {
+        const int j =
+            Justific == 0 ? 0 : ControlMath::CentredTextLeft(static_cast<float>(width()), Caption.size(), 5.4, 1.0f);
+        origin = {leftOffset + j, topOffset + FontSize};
+    }
+    return Down ? origin + QPoint(1, -1) : origin;
+}
+
+QRectF QelBut::CaptionBox() const {
+    const QPoint origin = Down ? CaptionOrigin() - QPoint(1, -1) : CaptionOrigin();
+    return TextBox(CaptionFont(), origin.x(), origin.y(), Caption, width());
 }
 
 void QelBut::paintEvent(QPaintEvent*) {
@@ -60,7 +117,7 @@ void QelBut::paintEvent(QPaintEvent*) {
 void QelBut::PaintMe(QPainter& painter) {
     const int w = width();
     const int h = height();
-    painter.setFont(TextFont(FontSize));
+    painter.setFont(CaptionFont());
     const auto upLines = [&](unsigned colour) {  // top and left edges
         painter.setPen(Rgb(colour));
         painter.drawLine(1, 0, w - 1, 0);
