@@ -58,13 +58,22 @@ double CaptionRoom(int w, int h) { return w - 2.0 * FitMargin(h); }
 // A button of this height or more keeps descenders off the bevel; a smaller
 // one lets them reach it, so that its capitals stay legible.
 constexpr int RoomForDescenders = 12;
-// A fitted caption is narrowed at most to this stretch before it is made smaller.
+// A fitted caption too small upright is narrowed, at most to this stretch.
 constexpr int NarrowestStretch = 80;
+constexpr int LegibleCaption = 6;
 
-bool CaptionFits(const QFontMetricsF& metrics, const QString& caption, int w, int h) {
-    if (metrics.horizontalAdvance(caption) * NarrowestStretch / 100.0 > CaptionRoom(w, h)) return false;
+bool CaptionFits(const QFontMetricsF& metrics, const QString& caption, int w, int h, int stretch) {
+    if (metrics.horizontalAdvance(caption) * stretch / 100.0 > CaptionRoom(w, h)) return false;
     if (h >= RoomForDescenders) return metrics.capHeight() + metrics.descent() <= h - 4.0;
     return metrics.capHeight() <= h - 2.0;
+}
+
+// The largest size up to most that fits at the stretch, or 1.
+int LargestFitting(const QString& caption, int most, int w, int h, int stretch) {
+    int pixels = std::max(1, most);
+    while (pixels > 1 && !CaptionFits(QFontMetricsF(ControlFaces::TextFont(pixels, true)), caption, w, h, stretch))
+        --pixels;
+    return pixels;
 }
 
 QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
@@ -72,10 +81,11 @@ QString Latin1(const std::string& text) { return QString::fromLatin1(text.data()
 
 int QelBut::CaptionPixels() const {
     if (!FittedCaption) return FontSize;
+    // Narrowed only when the caption would otherwise drop below a legible size.
     const QString caption = Latin1(Caption);
-    int pixels = std::max(1, FontSize);
-    while (pixels > 1 && !CaptionFits(QFontMetricsF(TextFont(pixels, true)), caption, width(), height())) --pixels;
-    return pixels;
+    const int upright = LargestFitting(caption, FontSize, width(), height(), 100);
+    if (upright >= std::min(FontSize, LegibleCaption)) return upright;
+    return LargestFitting(caption, FontSize, width(), height(), NarrowestStretch);
 }
 
 QFont QelBut::CaptionFont() const {

@@ -18,7 +18,7 @@ QString StyleSheet(float zoom) {
     const double k = FontPixels(zoom) / static_cast<double>(TextPixels);
     const auto px = [k](int reference) { return QString::number(std::max(1, ControlMath::Whole(reference * k))); };
     return QStringLiteral(
-               "QMenu { background-color: #26292E; color: #ECECEC; border: 1px solid #0E0F11;"
+               "QMenu { background-color: #26292E; color: #ECECEC; border: 1px solid #5A6270;"
                " padding: %1px 0px; }"
                "QMenu::item { padding: %2px %3px %2px %4px; background-color: transparent; }"
                "QMenu::item:selected { background-color: #D27B08; color: #111111; }"

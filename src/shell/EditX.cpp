@@ -252,6 +252,9 @@ void EditX::ScaleStrip(float s) {
         auto [at, added] = sharedSize.emplace(b.height, fits);
         if (!added) at->second = std::min(at->second, fits);
     }
+    // A lower button's captions are never larger than a taller one's.
+    for (auto lower = sharedSize.begin(), taller = std::next(lower); taller != sharedSize.end(); ++lower, ++taller)
+        lower->second = std::min(lower->second, taller->second);
     for (std::size_t i = 0; i < TBar_.size(); ++i) {
         TBar_[i]->SetJustific(1, sharedSize[ToolButtons[i].height], 0, 1);
         TBar_[i]->update();

@@ -87,6 +87,9 @@ TEST_P(ToolbarTest, EveryCaptionFitsItsButtonAtEveryZoomAndButtonsOfOneHeightSha
                     EXPECT_EQ(button.CaptionPixels(), at->second) << "differs from its row";
                 }
             }
+            ASSERT_EQ(sizeByHeight.size(), 2u);
+            EXPECT_LE(sizeByHeight.begin()->second, sizeByHeight.rbegin()->second)
+                << percent << " %: the lower buttons' captions are larger than the taller ones'";
         }
     }
 }
