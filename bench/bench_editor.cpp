@@ -480,14 +480,33 @@ void ControllerStream(benchmark::State& state) {
     state.SetLabel(ModelName(model));
 }
 
-// Notes that a widget it watches was painted.
-struct PaintSeen : QObject {
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
+// The start-up, the splash painted, then its steps at once, the main window
+// shown and its panel painted.
+void StartUntilPainted(Editor& editor) {
+    struct PaintSeen : QObject {
+        bool painted = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) painted = true;
+            return false;
+        }
+    } seen;
+    editor.App().Start();
+    QApplication::processEvents();
+    editor.Ticks().RunOut();
+    EditX& window = *editor.App().MainWindow();
+    window.EA().installEventFilter(&seen);
+    window.show();
+    while (!seen.painted) QApplication::processEvents();
+    window.EA().removeEventFilter(&seen);
+}
+
+// A first start on a data folder, so that the ones timed find it used.
+void StartOnce(int model, const QString& folder) {
+    ResetSharedState();
+    TimedPorts ports;
+    Editor first(model, ports, folder);
+    first.Start(1.0f);
+}
 
 // From an existing Qt application to the main window painted: the start-up
 // (settings, banks, tables, MIDI), the splash, its steps given at once (the
@@ -499,12 +518,7 @@ void StartToFirstPaint(benchmark::State& state) {
     if (WithJack && !JackRuns()) return state.SkipWithError("no JACK server");
     const int model = ModelOf(state);
     QTemporaryDir folder;
-    {
-        ResetSharedState();
-        TimedPorts ports;
-        Editor first(model, ports, folder.path());
-        first.Start(1.0f);
-    }
+    StartOnce(model, folder.path());
     for (auto _ : state) {
         ResetSharedState();
         QtPoster poster(qApp);
@@ -513,20 +527,11 @@ void StartToFirstPaint(benchmark::State& state) {
         if (WithJack) jack = std::make_unique<RtMidiPortService>(poster, RtMidi::UNIX_JACK, "ZuzivStart");
         MidiPorts::PortService& ports = WithJack ? static_cast<MidiPorts::PortService&>(*jack) : timed;
 
-        PaintSeen seen;
         const auto start = Clock::now();
         {
             Editor editor(model, ports, folder.path());
-            editor.App().Start();
-            // The splash painted, then its steps at once.
-            QApplication::processEvents();
-            editor.Ticks().RunOut();
-            EditX& window = *editor.App().MainWindow();
-            window.EA().installEventFilter(&seen);
-            window.show();
-            while (!seen.painted) QApplication::processEvents();
+            StartUntilPainted(editor);
             state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-            window.EA().removeEventFilter(&seen);
         }
         jack.reset();
     }
@@ -541,17 +546,9 @@ int ColdStartChild(int model, const QString& folder) {
     QtPoster poster(qApp);
     const auto start = Clock::now();
     RtMidiPortService jack(poster, RtMidi::UNIX_JACK, "ZuzivStart");
-    PaintSeen seen;
     Editor editor(model, jack, folder);
-    editor.App().Start();
-    QApplication::processEvents();
-    editor.Ticks().RunOut();
-    EditX& window = *editor.App().MainWindow();
-    window.EA().installEventFilter(&seen);
-    window.show();
-    while (!seen.painted) QApplication::processEvents();
+    StartUntilPainted(editor);
     std::printf("%f\n", std::chrono::duration<double>(Clock::now() - start).count());
-    window.EA().removeEventFilter(&seen);
     return 0;
 }
 
@@ -559,12 +556,7 @@ void ColdStartToFirstPaint(benchmark::State& state) {
     if (!JackRuns()) return state.SkipWithError("no JACK server");
     const int model = ModelOf(state);
     QTemporaryDir folder;
-    {
-        ResetSharedState();
-        TimedPorts ports;
-        Editor first(model, ports, folder.path());
-        first.Start(1.0f);
-    }
+    StartOnce(model, folder.path());
     Samples samples;
     for (auto _ : state) {
         QProcess child;
