@@ -7,14 +7,19 @@
 // The stream and the start-up with ports need a JACK server (jackd --no-realtime
 // -d dummy); without one they are skipped. ZUZIV_BENCH_STREAM_SECONDS sets the
 // stream's length (default 5) and ZUZIV_BENCH_STREAM_RATE its controller
-// messages per second (default 30000).
+// messages per second (default 30000). A JACK MIDI port carries about 250
+// messages per 1024 frames: at 48 kHz that is some 12,000 a second and the rest
+// of a faster stream is dropped on the way (the stream's lost_on_the_way says
+// how many); run the server at -r 192000 for 30,000 a second.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -368,6 +373,30 @@ void ControllerStream(benchmark::State& state) {
 
         RtMidiOut producer(RtMidi::UNIX_JACK, "ZuzivProducer");
         producer.openVirtualPort("stream");
+        // A second listener on the producer's port: what JACK delivered at all,
+        // so a message lost on the way is told from one the editor lost.
+        struct Tap {
+            std::atomic<long> received{0};
+            std::atomic<long> lastPair{-1};
+            std::array<unsigned char, 4> halves{};
+        } tap;
+        RtMidiIn tapIn(RtMidi::UNIX_JACK, "ZuzivTap");
+        tapIn.setCallback(
+            [](double, std::vector<unsigned char>* message, void* data) {
+                auto& t = *static_cast<Tap*>(data);
+                if (message->size() != 3) return;
+                t.received.fetch_add(1);
+                const int slot = (*message)[1] == 99 ? 0 : (*message)[1] == 98 ? 1 : (*message)[1] == 6 ? 2 : 3;
+                t.halves[static_cast<std::size_t>(slot)] = (*message)[2];
+                if (slot == 3) {
+                    const int number = t.halves[0] * 128 + t.halves[1];
+                    const int value = t.halves[2] * 128 + t.halves[3];
+                    t.lastPair.store(static_cast<long>(number - 10) * 16384 + value);
+                }
+            },
+            &tap);
+        for (unsigned k = 0; k < tapIn.getPortCount(); ++k)
+            if (tapIn.getPortName(k).find("ZuzivProducer") != std::string::npos) tapIn.openPort(k, "tap");
         MIDI_OSX_Module::GetDeviceNamesOSX();
         int row = -1;
         for (std::size_t k = 0; k < MIDI_Module::MIDIPORT_IN_NAME.size(); ++k)
@@ -442,9 +471,41 @@ void ControllerStream(benchmark::State& state) {
         state.counters["rss_growth_MB"] = static_cast<double>(residentPeak - residentBefore) / 1024.0;
         state.counters["queue_peak"] = queuePeak;
         state.counters["messages_per_s"] = rate;
+        // Controller messages JACK never delivered, and whether the last pair reached a listener at all.
+        state.counters["lost_on_the_way"] = static_cast<double>(pairs * 4 - tap.received.load());
+        state.counters["last_pair_delivered"] = tap.lastPair.load() % (8 * 16384) == (pairs - 1) % (8 * 16384);
+        state.counters["last_pair_shown"] = shown == pairs - 1;
         state.SetIterationTime(seconds);
     }
     state.SetLabel(ModelName(model));
+}
+
+// The start-up, the splash painted, then its steps at once, the main window
+// shown and its panel painted.
+void StartUntilPainted(Editor& editor) {
+    struct PaintSeen : QObject {
+        bool painted = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) painted = true;
+            return false;
+        }
+    } seen;
+    editor.App().Start();
+    QApplication::processEvents();
+    editor.Ticks().RunOut();
+    EditX& window = *editor.App().MainWindow();
+    window.EA().installEventFilter(&seen);
+    window.show();
+    while (!seen.painted) QApplication::processEvents();
+    window.EA().removeEventFilter(&seen);
+}
+
+// A first start on a data folder, so that the ones timed find it used.
+void StartOnce(int model, const QString& folder) {
+    ResetSharedState();
+    TimedPorts ports;
+    Editor first(model, ports, folder);
+    first.Start(1.0f);
 }
 
 // From an existing Qt application to the main window painted: the start-up
@@ -457,12 +518,7 @@ void StartToFirstPaint(benchmark::State& state) {
     if (WithJack && !JackRuns()) return state.SkipWithError("no JACK server");
     const int model = ModelOf(state);
     QTemporaryDir folder;
-    {
-        ResetSharedState();
-        TimedPorts ports;
-        Editor first(model, ports, folder.path());
-        first.Start(1.0f);
-    }
+    StartOnce(model, folder.path());
     for (auto _ : state) {
         ResetSharedState();
         QtPoster poster(qApp);
@@ -471,29 +527,47 @@ void StartToFirstPaint(benchmark::State& state) {
         if (WithJack) jack = std::make_unique<RtMidiPortService>(poster, RtMidi::UNIX_JACK, "ZuzivStart");
         MidiPorts::PortService& ports = WithJack ? static_cast<MidiPorts::PortService&>(*jack) : timed;
 
-        struct PaintSeen : QObject {
-            bool painted = false;
-            bool eventFilter(QObject*, QEvent* event) override {
-                if (event->type() == QEvent::Paint) painted = true;
-                return false;
-            }
-        } seen;
         const auto start = Clock::now();
         {
             Editor editor(model, ports, folder.path());
-            editor.App().Start();
-            // The splash painted, then its steps at once.
-            QApplication::processEvents();
-            editor.Ticks().RunOut();
-            EditX& window = *editor.App().MainWindow();
-            window.EA().installEventFilter(&seen);
-            window.show();
-            while (!seen.painted) QApplication::processEvents();
+            StartUntilPainted(editor);
             state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-            window.EA().removeEventFilter(&seen);
         }
         jack.reset();
     }
+    state.SetLabel(ModelName(model));
+}
+
+// The same start in a fresh process, as the user meets it: nothing of Qt's
+// fonts, pictures or X connection warmed by an earlier start. The process runs
+// this program again with --cold-start; the time is from its Qt application
+// existing to the main window's first paint, with the editor's JACK clients.
+int ColdStartChild(int model, const QString& folder) {
+    QtPoster poster(qApp);
+    const auto start = Clock::now();
+    RtMidiPortService jack(poster, RtMidi::UNIX_JACK, "ZuzivStart");
+    Editor editor(model, jack, folder);
+    StartUntilPainted(editor);
+    std::printf("%f\n", std::chrono::duration<double>(Clock::now() - start).count());
+    return 0;
+}
+
+void ColdStartToFirstPaint(benchmark::State& state) {
+    if (!JackRuns()) return state.SkipWithError("no JACK server");
+    const int model = ModelOf(state);
+    QTemporaryDir folder;
+    StartOnce(model, folder.path());
+    Samples samples;
+    for (auto _ : state) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--cold-start"), QString::number(model), folder.path()});
+        if (!child.waitForFinished(60000) || child.exitCode() != 0) return state.SkipWithError("the start failed");
+        const double took = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble();
+        samples.Add(took);
+        state.SetIterationTime(took);
+    }
+    samples.Report(state);
     state.SetLabel(ModelName(model));
 }
 
@@ -519,11 +593,15 @@ BENCHMARK(WholePanelRepaint)->Apply(ModelsAt150);
 BENCHMARK(ControllerStream)->Apply(ModelsAt150)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(StartToFirstPaint<false>)->Name("StartToFirstPaint")->Apply(ModelsAt150)->Iterations(20);
 BENCHMARK(StartToFirstPaint<true>)->Name("StartToFirstPaintWithJack")->Apply(ModelsAt150)->Iterations(20);
+BENCHMARK(ColdStartToFirstPaint)->Apply(ModelsAt150)->Iterations(10);
 }
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the editor's own main does: the panels are laid out for Arial's widths.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    if (argc == 4 && std::string(argv[1]) == "--cold-start") return ColdStartChild(std::atoi(argv[2]), argv[3]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

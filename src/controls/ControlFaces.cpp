@@ -87,9 +87,14 @@ FittedText FitText(int pixelSize, const QRectF& room, int baseline, const std::s
     std::size_t shown = text.size();
     while (shown > 0 && text[shown - 1] == ' ') --shown;
     const QString line = QString::fromLatin1(text.data(), static_cast<qsizetype>(shown));
-    // The same few texts come back on every turn of a knob.
+    // The same few texts come back on every turn of a knob: their font and
+    // measures are kept.
+    struct Fit {
+        QFont font;
+        double width = 0, ascent = 0, descent = 0;
+    };
     using Key = std::tuple<int, QString, double>;
-    static std::map<Key, QFont> fitted;
+    static std::map<Key, Fit> fitted;
     static constexpr std::size_t Kept = 4096;
     if (fitted.size() >= Kept) fitted.clear();
     auto [it, fresh] = fitted.try_emplace(Key{pixelSize, line, room.width()});
@@ -105,12 +110,12 @@ FittedText FitText(int pixelSize, const QRectF& room, int baseline, const std::s
                 fits = QFontMetricsF(font).horizontalAdvance(line) <= room.width();
             }
         }
-        it->second = font;
+        const QFontMetricsF metrics(font);
+        it->second = {font, metrics.horizontalAdvance(line), metrics.ascent(), metrics.descent()};
     }
-    const QFontMetricsF metrics(it->second);
-    const double width = metrics.horizontalAdvance(line);
-    const double left = centred ? room.center().x() - width / 2 : room.left();
-    return {it->second, QRectF(left, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent())};
+    const Fit& fit = it->second;
+    const double left = centred ? room.center().x() - fit.width / 2 : room.left();
+    return {fit.font, QRectF(left, baseline - fit.ascent, fit.width, fit.ascent + fit.descent)};
 }
 
 void DrawFittedText(QPainter& painter, const FittedText& fitted, int baseline, const std::string& text,
@@ -255,6 +260,28 @@ QRectF KnobValueRoom(const QRectF& knob, double top, double bottom) {
 }
 
 std::size_t KnobSizesKept() { return knobs.Size(); }
+
+namespace {
+RecentPictures<KnobKey> composedKnobs;
+}
+
+void DrawKnobFrameOver(QPainter& painter, QPoint topLeft, QSize size, int frame, const QColor& ground,
+                       int originFrame, int rows) {
+    rows = std::min(rows, size.height());
+    if (size.width() < 1 || rows < 1) return;
+    constexpr int Frames = ControlMath::KnobFrames;
+    frame = std::clamp(frame, 0, Frames - 1);
+    originFrame = std::clamp(originFrame, 0, Frames - 1);
+    const QImage& picture = composedKnobs.Get({size.width(), size.height(), ground.rgba()},
+                                              originFrame * Frames + frame, Frames * Frames, [&](int) {
+                                                  QImage composed = Blank(size, ground);
+                                                  QPainter composer(&composed);
+                                                  DrawKnobFrame(composer, QPoint(0, 0), size, frame, Qt::transparent,
+                                                                originFrame);
+                                                  return composed;
+                                              });
+    painter.drawImage(topLeft, picture, QRect(0, 0, size.width(), rows));
+}
 
 void DrawLed(QPainter& painter, const QRectF& rect, LedColour colour, LedLook look) {
     struct Shades {

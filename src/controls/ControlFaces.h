@@ -46,6 +46,11 @@ void DrawKnobFrame(QPainter& painter, QPoint topLeft, QSize size, int frame, con
                    int originFrame = 0);
 // Sizes whose knob frames are kept now; never more than a few.
 std::size_t KnobSizesKept();
+// The top rows of DrawKnobFrame's picture on a transparent ground, composited
+// over an opaque ground once and kept like the frames: the same pixels as that
+// blend, given by one copy.
+void DrawKnobFrameOver(QPainter& painter, QPoint topLeft, QSize size, int frame, const QColor& ground,
+                       int originFrame, int rows);
 
 enum class LedColour { Red, Yellow };
 enum class LedLook { Off, On, Pressed };

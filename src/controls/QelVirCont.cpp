@@ -24,6 +24,20 @@ void QelVirCont::ImageResized() {
     face_ = QImage(Width, Height, QImage::Format_RGB32);
     PaintFace();
     ImageX = face_.copy();
+    bareKnobRows_ = CntType == ControlKind::Knob ? BareKnobRows() : 0;
+}
+
+QRect QelVirCont::KnobPlace() const { return QRect(KnobRect().topLeft().toPoint(), KnobRect().size().toSize()); }
+
+int QelVirCont::BareKnobRows() const {
+    const QRect knob = KnobPlace().intersected(face_.rect());
+    const QRgb ground = Rgb(Background).rgb();
+    for (int y = knob.top(); y <= knob.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(face_.constScanLine(y));
+        for (int x = knob.left(); x <= knob.right(); ++x)
+            if (line[x] != ground) return y - KnobPlace().top();
+    }
+    return KnobPlace().height();
 }
 
 void QelVirCont::PaintFace() {
@@ -127,8 +141,16 @@ void QelVirCont::Paint() {
     }
     case ControlKind::Knob: {
         QPainter painter(&ImageX);
-        DrawKnobFrame(painter, KnobRect().topLeft().toPoint(), KnobRect().size().toSize(),
-                      KnobIndex, Qt::transparent, ArcOriginFrame());
+        const QRect knob = KnobPlace();
+        const int bare = std::clamp(bareKnobRows_, 0, knob.height());
+        DrawKnobFrameOver(painter, knob.topLeft(), knob.size(), KnobIndex, Rgb(Background), ArcOriginFrame(), bare);
+        if (bare < knob.height()) {
+            // Below, the face shows through the knob's transparent edges.
+            painter.save();
+            painter.setClipRect(knob.adjusted(0, bare, 0, 0));
+            DrawKnobFrame(painter, knob.topLeft(), knob.size(), KnobIndex, Qt::transparent, ArcOriginFrame());
+            painter.restore();
+        }
         DrawFittedText(painter, ValueText(), Scaled(46, s), xCaption, Rgb(0xFFFFFF));
         break;
     }

@@ -47,4 +47,9 @@ private:
     int ValueRows() const;
 
     QImage face_;
+    // Rows from the knob's top in which the face is bare ground: there the
+    // knob's picture is copied ready composited instead of blended.
+    int bareKnobRows_ = 0;
+    QRect KnobPlace() const;
+    int BareKnobRows() const;
 };

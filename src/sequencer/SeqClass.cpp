@@ -48,9 +48,10 @@ void DrawCaption(QPainter& painter, const SeqTrack::Text& text) {
 
 SeqClass::SeqClass() { state_.SetOutlet(this); }
 
-const QImage& SeqClass::SliderP(int step) const {
+const QImage& SeqClass::SliderP(int step) {
     static const QImage none;
     if (step < 0 || step >= SeqTrack::Steps) return none;
+    if (stale_[static_cast<std::size_t>(step)]) PaintME(step);
     return pictures_[static_cast<std::size_t>(step)];
 }
 
@@ -58,13 +59,16 @@ QRect SeqClass::Place(int step) const { return ToQt(state_.Picture(step).place);
 
 void SeqClass::PaintME(int step) {
     if (step < 0 || step >= SeqTrack::Steps) return;
+    stale_[static_cast<std::size_t>(step)] = false;
     const SeqTrack::StepPicture p = state_.Picture(step);
     QImage& picture = pictures_[static_cast<std::size_t>(step)];
     if (p.place.width <= 0 || p.place.height <= 0) {
         picture = QImage();
         return;
     }
-    picture = QImage(p.place.width, p.place.height, QImage::Format_ARGB32_Premultiplied);
+    // The same size draws over the picture it has.
+    if (picture.size() != QSize(p.place.width, p.place.height))
+        picture = QImage(p.place.width, p.place.height, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Rgb(SeqTrack::Background));
     QPainter painter(&picture);
     DrawTopButton(painter, ToQt(p.button));
@@ -84,7 +88,8 @@ void SeqClass::PaintME(int step) {
 }
 
 void SeqClass::StepChanged(int step) {
-    PaintME(step);
+    if (step < 0 || step >= SeqTrack::Steps) return;
+    stale_[static_cast<std::size_t>(step)] = true;
     if (stepShown_) stepShown_(Place(step));
 }
 

@@ -23,8 +23,10 @@ public:
     SeqTrack::State& State() { return state_; }
     const SeqTrack::State& State() const { return state_; }
 
-    // The picture of step 0-15, where the panel draws it.
-    const QImage& SliderP(int step) const;
+    // The picture of step 0-15, where the panel draws it; drawn here when its
+    // step changed since, so a hidden panel or several changes between two
+    // paints draw nothing or once.
+    const QImage& SliderP(int step);
     QRect Place(int step) const;
     QRect Bounds() const { return {state_.Left(), state_.Top(), state_.Width(), state_.Height()}; }
     // Renders step 0-15 anew from its state.
@@ -37,5 +39,6 @@ public:
 private:
     SeqTrack::State state_;
     std::array<QImage, SeqTrack::Steps> pictures_;
+    std::array<bool, SeqTrack::Steps> stale_{};
     StepShown stepShown_;
 };

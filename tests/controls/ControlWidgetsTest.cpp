@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstring>
 
 #include "RecordingListener.h"
 #include "controls/ButtonClass.h"
 #include "controls/ControlFaces.h"
 #include "controls/ControlHost.h"
+#include "controls/ControlMath.h"
 #include "controls/EnvClass.h"
 #include "controls/ParameterP.h"
 #include "controls/QelBut.h"
@@ -368,6 +371,41 @@ TEST(QelVirContPaint, KnobPicturesAreKeptForAFewSizesOnlyAndStayRight) {
         EXPECT_LE(ControlFaces::KnobSizesKept(), 4u);
     }
     EXPECT_EQ(knobAt(0.5f, 90), first) << "a size dropped from the cache is drawn again the same";
+}
+
+// The ready composited knob is the blend of its transparent picture over the
+// ground, pixel for pixel, on the rows asked for and nowhere else.
+TEST(KnobFrameOver, CopiesTheBlendOfTheTransparentPictureOnItsTopRows) {
+    const QColor ground = ControlFaces::Rgb(0x363A3F);
+    const auto canvas = [&] {
+        QImage image(90, 90, QImage::Format_RGB32);
+        image.fill(ground);
+        return image;
+    };
+    const QPoint at(3, 2);
+    for (const int side : {26, 51, 77})
+        for (const int frame : {0, 20, ControlMath::KnobFrames - 1})
+            for (const int origin : {0, ControlMath::KnobFrames / 2}) {
+                const QSize size(side, side);
+                QImage blended = canvas();
+                {
+                    QPainter painter(&blended);
+                    ControlFaces::DrawKnobFrame(painter, at, size, frame, Qt::transparent, origin);
+                }
+                for (const int rows : {side, side / 2, 0}) {
+                    QImage copied = canvas();
+                    {
+                        QPainter painter(&copied);
+                        ControlFaces::DrawKnobFrameOver(painter, at, size, frame, ground, origin, rows);
+                    }
+                    QImage expected = canvas();
+                    for (int y = at.y(); y < at.y() + rows; ++y)
+                        std::memcpy(expected.scanLine(y), blended.constScanLine(y),
+                                    static_cast<std::size_t>(expected.bytesPerLine()));
+                    EXPECT_EQ(copied, expected) << side << " px, frame " << frame << ", origin " << origin << ", "
+                                                << rows << " rows";
+                }
+            }
 }
 
 // A panel paints only what changed: a control's rectangle painted over the old
