@@ -256,6 +256,31 @@ QRectF KnobValueRoom(const QRectF& knob, double top, double bottom) {
 
 std::size_t KnobSizesKept() { return knobs.Size(); }
 
+namespace Knob {
+namespace {
+const double EndCos = std::cos(EndAngle * M_PI / 180.0);
+const double EndSin = std::sin(EndAngle * M_PI / 180.0);
+}
+// The pointer's round cap reaches half its pen beyond its end.
+double PointerBottom() { return 1.0 + PointerReach * EndCos + PointerPen / 2; }
+// The end marks' square caps reach half their pen beyond, and aside.
+double RingBottom() { return 1.0 + (MarkOuter + MarkPen / 2) * EndCos + MarkPen / 2 * EndSin; }
+double GapHalfWidth() { return 0.76 * EndSin - 0.07; }
+}
+
+FittedText PlaceKnobValue(const KnobLayout& layout, const std::string& text) {
+    std::size_t shown = text.size();
+    while (shown > 0 && text[shown - 1] == ' ') --shown;
+    const QString line = QString::fromLatin1(text.data(), static_cast<qsizetype>(shown));
+    const QFontMetricsF metrics(layout.font);
+    const double width = metrics.horizontalAdvance(line);
+    // A text no value of the control was measured for is fitted as before.
+    if (width > layout.room.width() + 0.01)
+        return FitText(layout.font.pixelSize(), layout.room, layout.baseline, text, true);
+    return {layout.font, QRectF(layout.room.center().x() - width / 2, layout.baseline - metrics.ascent(), width,
+                                metrics.ascent() + metrics.descent())};
+}
+
 void DrawLed(QPainter& painter, const QRectF& rect, LedColour colour, LedLook look) {
     struct Shades {
         QColor core, body, rim, glow;

@@ -2,7 +2,12 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <QFontMetricsF>
 #include <cstring>
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"
@@ -13,6 +18,36 @@ using namespace ControlFaces;
 
 namespace {
 constexpr unsigned Background = 0x363A3F;
+
+// The distinct value texts of a caption kind over a range, made once.
+const std::vector<std::string>& ValueTexts(int param, int min, int max) {
+    static std::map<std::tuple<int, int, int>, std::vector<std::string>> made;
+    auto [it, fresh] = made.try_emplace({param, min, max});
+    if (fresh) {
+        std::set<std::string> texts;
+        for (int v = min; v <= max && texts.size() < 1024; ++v) texts.insert(CaptionModule::SndValDes(param, v));
+        it->second.assign(texts.begin(), texts.end());
+    }
+    return it->second;
+}
+
+// The widest of those texts in a font, measured once per font.
+double WidestValue(int param, int min, int max, const QFont& font) {
+    static std::map<std::tuple<int, int, int, int, int>, double> measured;
+    auto [it, fresh] = measured.try_emplace({param, min, max, font.pixelSize(), font.stretch()});
+    if (fresh) {
+        const QFontMetricsF metrics(font);
+        double widest = 0;
+        for (const std::string& text : ValueTexts(param, min, max)) {
+            std::size_t shown = text.size();
+            while (shown > 0 && text[shown - 1] == ' ') --shown;
+            widest = std::max(widest, metrics.horizontalAdvance(
+                                          QString::fromLatin1(text.data(), static_cast<qsizetype>(shown))));
+        }
+        it->second = widest;
+    }
+    return it->second;
+}
 }
 
 void QelVirCont::ImageResized() {
@@ -22,6 +57,7 @@ void QelVirCont::ImageResized() {
         return;
     }
     face_ = QImage(Width, Height, QImage::Format_RGB32);
+    if (CntType == ControlKind::Knob) LayOutKnob();
     PaintFace();
     ImageX = face_.copy();
 }
@@ -65,6 +101,23 @@ QRectF QelVirCont::KnobRect() const {
     return QRectF(Scaled(mWidth / 2.0 - 25, s), 0, Scaled(51, s), Scaled(51, s));
 }
 
+void QelVirCont::LayOutKnob() {
+    const float s = ScaleWN;
+    CaptionPlace place{};
+    double captionTop = Height;
+    if (PlaceCaption(place)) {
+        const QFontMetricsF metrics(TextFont(place.pixelSize));
+        const QString caption = QString::fromLatin1(Caption.data(), static_cast<qsizetype>(Caption.size()));
+        const double rise = caption.trimmed().isEmpty() ? metrics.capHeight() : -metrics.tightBoundingRect(caption).top();
+        captionTop = place.baseline - rise;
+    }
+    // Small panels draw their values larger than their zoom, where the knob allows.
+    const int normal = Scaled(10, s);
+    knob_ = ControlFaces::LayOutKnob(KnobRect(), Width, captionTop, std::max(normal, SmallestValuePixels + 1),
+                                     std::max(normal, SmallestValuePixels),
+                                     [&](const QFont& font) { return WidestValue(Param, Min, Max, font); });
+}
+
 QRectF QelVirCont::ValueRoom() const {
     const float s = ScaleWN;
     switch (CntType) {
@@ -72,7 +125,7 @@ QRectF QelVirCont::ValueRoom() const {
         // From the text's left to a pixel short of the menu end.
         return QRectF(Scaled(8, s), 0, std::max(0, Scaled(mWidth - 14.0, s) - Scaled(1, s) - Scaled(8, s)),
                       Scaled(18, s));
-    case ControlKind::Knob: return KnobValueRoom(KnobRect(), 0, Scaled(51, s));
+    case ControlKind::Knob: return knob_.room;
     default: return {};
     }
 }
@@ -81,7 +134,7 @@ FittedText QelVirCont::ValueText() const {
     const float s = ScaleWN;
     const QRectF room = ValueRoom();
     if (CntType == ControlKind::ValueBox) return FitText(Scaled(10, s), room, Scaled(13, s), xCaption, false);
-    return FitText(Scaled(10, s), room, Scaled(46, s), xCaption, true);
+    return PlaceKnobValue(knob_, xCaption);
 }
 
 int QelVirCont::ArcOriginFrame() const {
@@ -97,7 +150,8 @@ int QelVirCont::ValueRows() const {
     case ControlKind::ValueBox: return Scaled(18, s) + 1;
     case ControlKind::LedLeft:
     case ControlKind::LedCentred: return Scaled(3, s) + Scaled(11, s) + 1;
-    case ControlKind::Knob: return Scaled(51, s) + 1;
+    case ControlKind::Knob:
+        return std::max(knob_.knob.bottom(), knob_.baseline + QFontMetrics(knob_.font).descent()) + 2;
     default: return 0;
     }
 }
@@ -127,9 +181,9 @@ void QelVirCont::Paint() {
     }
     case ControlKind::Knob: {
         QPainter painter(&ImageX);
-        DrawKnobFrame(painter, KnobRect().topLeft().toPoint(), KnobRect().size().toSize(),
-                      KnobIndex, Qt::transparent, ArcOriginFrame());
-        DrawFittedText(painter, ValueText(), Scaled(46, s), xCaption, Rgb(0xFFFFFF));
+        DrawKnobFrame(painter, knob_.knob.topLeft(), knob_.knob.size(), KnobIndex, Qt::transparent,
+                      ArcOriginFrame());
+        DrawFittedText(painter, ValueText(), knob_.baseline, xCaption, Rgb(0xFFFFFF));
         break;
     }
     default: break;

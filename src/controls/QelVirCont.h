@@ -28,6 +28,10 @@ public:
     QRectF ValueRoom() const;
     // The value text shown, fitted into that room.
     ControlFaces::FittedText ValueText() const;
+    // A knob's face and value line at the current zoom.
+    const ControlFaces::KnobLayout& KnobPlace() const { return knob_; }
+    // The smallest pixel size a knob's value is drawn at where its room allows.
+    static constexpr int SmallestValuePixels = 8;
 
 protected:
     // The picture and the fixed face at the new size.
@@ -46,5 +50,9 @@ private:
     // The rows from the top that the value is drawn in.
     int ValueRows() const;
 
+    // Lays the knob and its value out for the zoom and the control's values.
+    void LayOutKnob();
+
     QImage face_;
+    ControlFaces::KnobLayout knob_{};
 };
