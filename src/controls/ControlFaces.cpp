@@ -443,20 +443,30 @@ void DrawSliderThumb(QPainter& painter, const QRectF& rect) {
     painter.restore();
 }
 
-void DrawEnvelopeBackground(QPainter& painter, const QRectF& rect) {
+void DrawEnvelopeBackground(QPainter& painter, const QRectF& rect, const QRectF& plot, double zoom) {
     painter.save();
-    QLinearGradient screen(rect.topLeft(), rect.bottomLeft());
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A recessed screen: dark rim, then the glass.
+    const double rim = std::max(1.0, 1.5 * zoom);
+    const double radius = std::max(2.0, 4.0 * zoom);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x0a, 0x0b, 0x0d));
+    painter.drawRoundedRect(rect, radius, radius);
+    const QRectF glass = rect.adjusted(rim, rim, -rim, -rim);
+    QLinearGradient screen(glass.topLeft(), glass.bottomLeft());
     screen.setColorAt(0, QColor(0x1a, 0x1d, 0x21));
     screen.setColorAt(1, QColor(0x10, 0x12, 0x15));
-    painter.fillRect(rect, screen);
+    painter.setBrush(screen);
+    painter.drawRoundedRect(glass, radius - rim / 2, radius - rim / 2);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(QColor(0x2c, 0x31, 0x37), 0));
-    for (int i = 1; i < 8; ++i) {
-        const double x = rect.left() + rect.width() * i / 8.0;
-        painter.drawLine(QPointF(x, rect.top()), QPointF(x, rect.bottom()));
+    for (int i = 0; i <= 8; ++i) {
+        const double x = plot.left() + plot.width() * i / 8.0;
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     }
-    for (int i = 1; i < 4; ++i) {
-        const double y = rect.top() + rect.height() * i / 4.0;
-        painter.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
+    for (int i = 0; i <= 4; ++i) {
+        const double y = plot.top() + plot.height() * i / 4.0;
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     }
     painter.restore();
 }

@@ -86,8 +86,9 @@ void DrawPictureButton(QPainter& painter, const QRectF& rect, bool pressed);
 void DrawSliderTrack(QPainter& painter, const QRectF& rect);
 void DrawSliderThumb(QPainter& painter, const QRectF& rect);
 
-// The envelope graph's background display.
-void DrawEnvelopeBackground(QPainter& painter, const QRectF& rect);
+// The envelope graph's background display over the whole editor, its grid
+// over the part the graph spans.
+void DrawEnvelopeBackground(QPainter& painter, const QRectF& rect, const QRectF& plot, double zoom);
 
 namespace Knob {
 // The knob face's proportions, as fractions of its radius: how far down the
