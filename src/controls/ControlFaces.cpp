@@ -145,7 +145,7 @@ void DrawKnobBase(QPainter& painter, const QRectF& rect) {
     painter.drawArc(ring, static_cast<int>(StartQtAngle * 16), static_cast<int>(-290 * 16));
     painter.setPen(QPen(QColor(0x8a, 0x90, 0x98), std::max(1.0, radius * 0.04)));
     for (double mark : {0.0, 290.0})
-        painter.drawLine(OnCircle(centre, radius * 0.96, mark), OnCircle(centre, radius * 0.76, mark));
+        painter.drawLine(OnCircle(centre, radius * Knob::MarkOuter, mark), OnCircle(centre, radius * Knob::MarkInner, mark));
 
     const double skirt = radius * 0.60;
     QRadialGradient skirtShade(centre - QPointF(0, skirt * 0.4), skirt * 1.4);
@@ -265,7 +265,7 @@ const double EndSin = std::sin(EndAngle * M_PI / 180.0);
 double PointerBottom() { return 1.0 + PointerReach * EndCos + PointerPen / 2; }
 // The end marks' square caps reach half their pen beyond, and aside.
 double RingBottom() { return 1.0 + (MarkOuter + MarkPen / 2) * EndCos + MarkPen / 2 * EndSin; }
-double GapHalfWidth() { return 0.76 * EndSin - 0.07; }
+double GapHalfWidth() { return MarkInner * EndSin - 0.05; }
 }
 
 FittedText PlaceKnobValue(const KnobLayout& layout, const std::string& text) {

@@ -98,6 +98,7 @@ inline constexpr double PointerPen = 0.09;
 inline constexpr double RingRadius = 0.86;
 inline constexpr double RingPen = 0.11;
 inline constexpr double MarkOuter = 0.96;
+inline constexpr double MarkInner = 0.80;
 inline constexpr double MarkPen = 0.04;
 inline constexpr double EndAngle = 35.0;  // ring ends, degrees either side of straight down
 // Lowest row of the pointer's sweep and of the ring with its marks, below the
@@ -115,15 +116,19 @@ KnobLayout LayOutKnob(const QRectF& normalKnob, double controlWidth, double capt
     const double centre = normalKnob.center().x();
     const double margin = 1.0;
     KnobLayout layout{};
-    // The largest size that leaves the knob nearly whole, else the largest that
-    // leaves it most of its size; failing both, smaller sizes than asked.
+    // The largest size that leaves the knob nearly whole and the text unsqueezed,
+    // else the largest that leaves the knob most of its size; failing both,
+    // smaller sizes than asked.
     const struct {
         int largest, smallest;
         double knobKept;
-    } passes[] = {{largestSize, smallestSize, 0.9}, {largestSize, smallestSize, 0.65}, {smallestSize - 1, 1, 0.0}};
+        int narrowest;
+    } passes[] = {{largestSize, smallestSize, 0.9, 90},
+                  {largestSize, smallestSize, 0.65, 85},
+                  {smallestSize - 1, 1, 0.0, 85}};
     for (const auto& pass : passes) {
         for (int size = pass.largest; size >= std::max(1, pass.smallest); --size) {
-            for (int stretch : {100, 95, 90, 85}) {
+            for (int stretch = 100; stretch >= pass.narrowest; stretch -= 5) {
                 QFont font = TextFont(size);
                 if (stretch < 100) font.setStretch(stretch);
                 const double width = widest(font);
@@ -139,7 +144,7 @@ KnobLayout LayOutKnob(const QRectF& normalKnob, double controlWidth, double capt
                 layout.font = font;
                 layout.baseline = baseline;
                 layout.underRing = under;
-                const double half = under ? controlWidth / 2.0 - margin : Knob::GapHalfWidth() * diameter / 2.0;
+                const double half = under ? controlWidth / 2.0 - margin : Knob::GapHalfWidth() * diameter / 2.0 - margin / 2;
                 const double roomCentre = under ? controlWidth / 2.0 : QRectF(layout.knob).center().x();
                 layout.room = QRectF(roomCentre - half, top, 2 * half, baseline - top);
                 if (width <= layout.room.width() && diameter >= pass.knobKept * 2 * normalRadius) return layout;

@@ -113,8 +113,8 @@ void QelVirCont::LayOutKnob() {
     }
     // Small panels draw their values larger than their zoom, where the knob allows.
     const int normal = Scaled(10, s);
-    knob_ = ControlFaces::LayOutKnob(KnobRect(), Width, captionTop, std::max(normal, SmallestValuePixels + 1),
-                                     std::max(normal, SmallestValuePixels),
+    const int size = std::max(normal, SmallestValuePixels);
+    knob_ = ControlFaces::LayOutKnob(KnobRect(), Width, captionTop, size, size,
                                      [&](const QFont& font) { return WidestValue(Param, Min, Max, font); });
 }
 

@@ -30,8 +30,9 @@ public:
     ControlFaces::FittedText ValueText() const;
     // A knob's face and value line at the current zoom.
     const ControlFaces::KnobLayout& KnobPlace() const { return knob_; }
-    // The smallest pixel size a knob's value is drawn at where its room allows.
-    static constexpr int SmallestValuePixels = 8;
+    // The smallest pixel size a knob's value is drawn at where its room allows;
+    // a small knob may come down to one pixel less rather than shrink further.
+    static constexpr int SmallestValuePixels = 9;
 
 protected:
     // The picture and the fixed face at the new size.
