@@ -116,14 +116,14 @@ KnobLayout LayOutKnob(const QRectF& normalKnob, double controlWidth, double capt
     const double centre = normalKnob.center().x();
     const double margin = 1.0;
     KnobLayout layout{};
-    // The largest size that leaves the knob nearly whole and the text unsqueezed,
+    // The largest size that leaves the knob nearly whole, the text at most a little narrower,
     // else the largest that leaves the knob most of its size; failing both,
     // smaller sizes than asked.
     const struct {
         int largest, smallest;
         double knobKept;
         int narrowest;
-    } passes[] = {{largestSize, smallestSize, 0.9, 90},
+    } passes[] = {{largestSize, smallestSize, 0.9, 85},
                   {largestSize, smallestSize, 0.65, 85},
                   {smallestSize - 1, 1, 0.0, 85}};
     for (const auto& pass : passes) {
