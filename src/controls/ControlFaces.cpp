@@ -245,15 +245,6 @@ void DrawKnobFrame(QPainter& painter, QPoint topLeft, QSize size, int frame, con
     painter.drawImage(topLeft, picture);
 }
 
-QRectF KnobValueRoom(const QRectF& knob, double top, double bottom) {
-    const double radius = std::min(knob.width(), knob.height()) / 2.0;
-    // The ring ends and the end marks' inner ends lie 35 degrees either side of
-    // straight down; keep clear of them.
-    const double half = radius * 0.76 * std::sin(35.0 * M_PI / 180.0) - radius * 0.05;
-    const double x = knob.center().x();
-    return QRectF(x - half, top, 2 * half, bottom - top);
-}
-
 std::size_t KnobSizesKept() { return knobs.Size(); }
 
 namespace Knob {

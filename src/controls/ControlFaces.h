@@ -37,10 +37,6 @@ struct FittedText {
 FittedText FitText(int pixelSize, const QRectF& room, int baseline, const std::string& text, bool centred);
 void DrawFittedText(QPainter& painter, const FittedText& fitted, int baseline, const std::string& text,
                     const QColor& colour);
-// The room for a knob's value text: between the ends of its ring, clear of the
-// end marks, on the rows from top to bottom.
-QRectF KnobValueRoom(const QRectF& knob, double top, double bottom);
-
 // A knob and its value line laid out in a control: the value reads at a size
 // between the two asked for (smaller only when the knob would shrink too far),
 // clear of the pointer's sweep and of the caption below; a value too wide for

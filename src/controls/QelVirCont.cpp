@@ -1,8 +1,8 @@
 #include "controls/QelVirCont.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
-#include <QFontMetricsF>
 #include <cstring>
 #include <map>
 #include <set>

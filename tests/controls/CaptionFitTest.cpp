@@ -144,6 +144,16 @@ void ExpectEveryKnobValueReadable(const Panel& panel, float zoom) {
         }
     }
 }
+// The sound and sequencer panels of both models.
+std::vector<Panel> BothModels() {
+    using namespace ParameterCatalogue;
+    return {
+        {"Desktop", DesktopRows.data(), DesktopRows.size()},
+        {"Keyboard", KeyboardRows.data(), KeyboardRows.size()},
+        {"Desktop sequencer", DesktopSequencerRows.data(), DesktopSequencerRows.size()},
+        {"Keyboard sequencer", KeyboardSequencerRows.data(), KeyboardSequencerRows.size()},
+    };
+}
 }
 
 TEST(CaptionFit, ArialIsDrawnWithArialWidths) {
@@ -151,37 +161,19 @@ TEST(CaptionFit, ArialIsDrawnWithArialWidths) {
 }
 
 TEST(CaptionFit, EveryCaptionOfBothModelsFitsItsControlAtEveryZoom) {
-    using namespace ParameterCatalogue;
-    const Panel panels[] = {
-        {"Desktop", DesktopRows.data(), DesktopRows.size()},
-        {"Keyboard", KeyboardRows.data(), KeyboardRows.size()},
-        {"Desktop sequencer", DesktopSequencerRows.data(), DesktopSequencerRows.size()},
-        {"Keyboard sequencer", KeyboardSequencerRows.data(), KeyboardSequencerRows.size()},
-    };
+    const std::vector<Panel> panels = BothModels();
     for (const Panel& panel : panels)
         for (float zoom : {0.5f, 1.0f, 1.5f}) ExpectEveryCaptionFits(panel, zoom);
 }
 
 TEST(CaptionFit, EveryValueTextOfBothModelsKeepsClearOfItsControlsEndsAtEveryZoom) {
-    using namespace ParameterCatalogue;
-    const Panel panels[] = {
-        {"Desktop", DesktopRows.data(), DesktopRows.size()},
-        {"Keyboard", KeyboardRows.data(), KeyboardRows.size()},
-        {"Desktop sequencer", DesktopSequencerRows.data(), DesktopSequencerRows.size()},
-        {"Keyboard sequencer", KeyboardSequencerRows.data(), KeyboardSequencerRows.size()},
-    };
+    const std::vector<Panel> panels = BothModels();
     for (const Panel& panel : panels)
         for (float zoom : {0.5f, 1.0f, 1.5f}) ExpectEveryValueTextFits(panel, zoom);
 }
 
 TEST(CaptionFit, KnobValuesReadAtEveryZoomClearOfPointerRingAndCaption) {
-    using namespace ParameterCatalogue;
-    const Panel panels[] = {
-        {"Desktop", DesktopRows.data(), DesktopRows.size()},
-        {"Keyboard", KeyboardRows.data(), KeyboardRows.size()},
-        {"Desktop sequencer", DesktopSequencerRows.data(), DesktopSequencerRows.size()},
-        {"Keyboard sequencer", KeyboardSequencerRows.data(), KeyboardSequencerRows.size()},
-    };
+    const std::vector<Panel> panels = BothModels();
     for (const Panel& panel : panels)
         for (float zoom : {0.5f, 0.75f, 1.0f, 1.5f}) ExpectEveryKnobValueReadable(panel, zoom);
 }
