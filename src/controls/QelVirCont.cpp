@@ -111,9 +111,10 @@ void QelVirCont::LayOutKnob() {
         const double rise = caption.trimmed().isEmpty() ? metrics.capHeight() : -metrics.tightBoundingRect(caption).top();
         captionTop = place.baseline - rise;
     }
-    // Small panels draw their values larger than their zoom, where the knob allows.
+    // Small panels draw their values larger than their zoom, where the knob
+    // allows; the sequencer page's miniature panel, below half size, is an overview.
     const int normal = Scaled(10, s);
-    const int size = std::max(normal, SmallestValuePixels);
+    const int size = s >= 0.5f ? std::max(normal, SmallestValuePixels) : normal;
     knob_ = ControlFaces::LayOutKnob(KnobRect(), Width, captionTop, size, size,
                                      [&](const QFont& font) { return WidestValue(Param, Min, Max, font); });
 }
