@@ -150,7 +150,7 @@ void DrawKnobBase(QPainter& painter, const QRectF& rect) {
     painter.drawArc(ring, static_cast<int>(StartQtAngle * 16), static_cast<int>(-290 * 16));
     painter.setPen(QPen(QColor(0x8a, 0x90, 0x98), std::max(1.0, radius * 0.04)));
     for (double mark : {0.0, 290.0})
-        painter.drawLine(OnCircle(centre, radius * 0.96, mark), OnCircle(centre, radius * 0.76, mark));
+        painter.drawLine(OnCircle(centre, radius * Knob::MarkOuter, mark), OnCircle(centre, radius * Knob::MarkInner, mark));
 
     const double skirt = radius * 0.60;
     QRadialGradient skirtShade(centre - QPointF(0, skirt * 0.4), skirt * 1.4);
@@ -250,16 +250,32 @@ void DrawKnobFrame(QPainter& painter, QPoint topLeft, QSize size, int frame, con
     painter.drawImage(topLeft, picture);
 }
 
-QRectF KnobValueRoom(const QRectF& knob, double top, double bottom) {
-    const double radius = std::min(knob.width(), knob.height()) / 2.0;
-    // The ring ends and the end marks' inner ends lie 35 degrees either side of
-    // straight down; keep clear of them.
-    const double half = radius * 0.76 * std::sin(35.0 * M_PI / 180.0) - radius * 0.05;
-    const double x = knob.center().x();
-    return QRectF(x - half, top, 2 * half, bottom - top);
+std::size_t KnobSizesKept() { return knobs.Size(); }
+
+namespace Knob {
+namespace {
+const double EndCos = std::cos(EndAngle * M_PI / 180.0);
+const double EndSin = std::sin(EndAngle * M_PI / 180.0);
+}
+// The pointer's round cap reaches half its pen beyond its end.
+double PointerBottom() { return 1.0 + PointerReach * EndCos + PointerPen / 2; }
+// The end marks' square caps reach half their pen beyond, and aside.
+double RingBottom() { return 1.0 + (MarkOuter + MarkPen / 2) * EndCos + MarkPen / 2 * EndSin; }
+double GapHalfWidth() { return MarkInner * EndSin - 0.05; }
 }
 
-std::size_t KnobSizesKept() { return knobs.Size(); }
+FittedText PlaceKnobValue(const KnobLayout& layout, const std::string& text) {
+    std::size_t shown = text.size();
+    while (shown > 0 && text[shown - 1] == ' ') --shown;
+    const QString line = QString::fromLatin1(text.data(), static_cast<qsizetype>(shown));
+    const QFontMetricsF metrics(layout.font);
+    const double width = metrics.horizontalAdvance(line);
+    // A text no value of the control was measured for is fitted as before.
+    if (width > layout.room.width() + 0.01)
+        return FitText(layout.font.pixelSize(), layout.room, layout.baseline, text, true);
+    return {layout.font, QRectF(layout.room.center().x() - width / 2, layout.baseline - metrics.ascent(), width,
+                                metrics.ascent() + metrics.descent())};
+}
 
 namespace {
 RecentPictures<KnobKey> composedKnobs;
@@ -445,20 +461,30 @@ void DrawSliderThumb(QPainter& painter, const QRectF& rect) {
     painter.restore();
 }
 
-void DrawEnvelopeBackground(QPainter& painter, const QRectF& rect) {
+void DrawEnvelopeBackground(QPainter& painter, const QRectF& rect, const QRectF& plot, double zoom) {
     painter.save();
-    QLinearGradient screen(rect.topLeft(), rect.bottomLeft());
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A recessed screen: dark rim, then the glass.
+    const double rim = std::max(1.0, 1.5 * zoom);
+    const double radius = std::max(2.0, 4.0 * zoom);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x0a, 0x0b, 0x0d));
+    painter.drawRoundedRect(rect, radius, radius);
+    const QRectF glass = rect.adjusted(rim, rim, -rim, -rim);
+    QLinearGradient screen(glass.topLeft(), glass.bottomLeft());
     screen.setColorAt(0, QColor(0x1a, 0x1d, 0x21));
     screen.setColorAt(1, QColor(0x10, 0x12, 0x15));
-    painter.fillRect(rect, screen);
+    painter.setBrush(screen);
+    painter.drawRoundedRect(glass, radius - rim / 2, radius - rim / 2);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(QColor(0x2c, 0x31, 0x37), 0));
-    for (int i = 1; i < 8; ++i) {
-        const double x = rect.left() + rect.width() * i / 8.0;
-        painter.drawLine(QPointF(x, rect.top()), QPointF(x, rect.bottom()));
+    for (int i = 0; i <= 8; ++i) {
+        const double x = plot.left() + plot.width() * i / 8.0;
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     }
-    for (int i = 1; i < 4; ++i) {
-        const double y = rect.top() + rect.height() * i / 4.0;
-        painter.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
+    for (int i = 0; i <= 4; ++i) {
+        const double y = plot.top() + plot.height() * i / 4.0;
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     }
     painter.restore();
 }

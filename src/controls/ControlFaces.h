@@ -4,7 +4,10 @@
 // track and thumb, envelope background. Nothing here knows a control's state.
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QRect>
 #include <QRectF>
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -34,9 +37,24 @@ struct FittedText {
 FittedText FitText(int pixelSize, const QRectF& room, int baseline, const std::string& text, bool centred);
 void DrawFittedText(QPainter& painter, const FittedText& fitted, int baseline, const std::string& text,
                     const QColor& colour);
-// The room for a knob's value text: between the ends of its ring, clear of the
-// end marks, on the rows from top to bottom.
-QRectF KnobValueRoom(const QRectF& knob, double top, double bottom);
+// A knob and its value line laid out in a control: the value reads at a size
+// between the two asked for (smaller only when the knob would shrink too far),
+// clear of the pointer's sweep and of the caption below; a value too wide for
+// the gap between the ring's ends goes under the ring, the knob drawn smaller
+// to make room for it.
+struct KnobLayout {
+    QRect knob;    // where the knob face is drawn
+    QFont font;    // the value's font
+    int baseline;  // the value's baseline
+    QRectF room;   // the columns the value may fill
+    bool underRing;
+};
+// widest(font) is the width of the control's widest value text in a font.
+template <typename Widest>
+KnobLayout LayOutKnob(const QRectF& normalKnob, double controlWidth, double captionTop, int pixelSize,
+                      int smallestSize, Widest widest);
+// The value's line at a layout, centred in its room.
+FittedText PlaceKnobValue(const KnobLayout& layout, const std::string& text);
 
 // A knob of a size at one of its frames (ControlMath::KnobFrame): skirt, cap,
 // value arc from the origin frame (the minimum's, or a bipolar knob's centre)
@@ -69,6 +87,71 @@ void DrawPictureButton(QPainter& painter, const QRectF& rect, bool pressed);
 void DrawSliderTrack(QPainter& painter, const QRectF& rect);
 void DrawSliderThumb(QPainter& painter, const QRectF& rect);
 
-// The envelope graph's background display.
-void DrawEnvelopeBackground(QPainter& painter, const QRectF& rect);
+// The envelope graph's background display over the whole editor, its grid
+// over the part the graph spans.
+void DrawEnvelopeBackground(QPainter& painter, const QRectF& rect, const QRectF& plot, double zoom);
+
+namespace Knob {
+// The knob face's proportions, as fractions of its radius: how far down the
+// pointer reaches at the ends of its sweep, and the ring and end marks.
+inline constexpr double PointerReach = 0.60 * 0.96;
+inline constexpr double PointerPen = 0.09;
+inline constexpr double RingRadius = 0.86;
+inline constexpr double RingPen = 0.11;
+inline constexpr double MarkOuter = 0.96;
+inline constexpr double MarkInner = 0.80;
+inline constexpr double MarkPen = 0.04;
+inline constexpr double EndAngle = 35.0;  // ring ends, degrees either side of straight down
+// Lowest row of the pointer's sweep and of the ring with its marks, below the
+// knob's top, per unit of radius.
+double PointerBottom();
+double RingBottom();
+// Half the width of the gap between the ring's ends, per unit of radius.
+double GapHalfWidth();
+}
+
+template <typename Widest>
+KnobLayout LayOutKnob(const QRectF& normalKnob, double controlWidth, double captionTop, int largestSize,
+                      int smallestSize, Widest widest) {
+    const double normalRadius = normalKnob.width() / 2.0;
+    const double centre = normalKnob.center().x();
+    const double margin = 1.0;
+    KnobLayout layout{};
+    // The largest size that leaves the knob nearly whole, the text at most a little narrower,
+    // else the largest that leaves the knob most of its size; failing both,
+    // smaller sizes than asked.
+    const struct {
+        int largest, smallest;
+        double knobKept;
+        int narrowest;
+    } passes[] = {{largestSize, smallestSize, 0.9, 85},
+                  {largestSize, smallestSize, 0.65, 85},
+                  {smallestSize - 1, 1, 0.0, 85}};
+    for (const auto& pass : passes) {
+        for (int size = pass.largest; size >= std::max(1, pass.smallest); --size) {
+            for (int stretch = 100; stretch >= pass.narrowest; stretch -= 5) {
+                QFont font = TextFont(size);
+                if (stretch < 100) font.setStretch(stretch);
+                const double width = widest(font);
+                const QFontMetricsF metrics(font);
+                const QRectF glyphs = metrics.tightBoundingRect(QStringLiteral("0Hbdfl/pgy"));
+                const int baseline = static_cast<int>(captionTop - glyphs.bottom() - margin);
+                const double top = baseline + glyphs.top() - margin;
+                double radius = std::min(normalRadius, top / Knob::PointerBottom());
+                const bool under = width / 2.0 > Knob::GapHalfWidth() * radius;
+                if (under) radius = std::min(normalRadius, top / Knob::RingBottom());
+                const int diameter = std::max(1, static_cast<int>(2 * radius));
+                layout.knob = QRect(static_cast<int>(centre - diameter / 2.0 + 0.5), 0, diameter, diameter);
+                layout.font = font;
+                layout.baseline = baseline;
+                layout.underRing = under;
+                const double half = under ? controlWidth / 2.0 - margin : Knob::GapHalfWidth() * diameter / 2.0 - margin / 2;
+                const double roomCentre = under ? controlWidth / 2.0 : QRectF(layout.knob).center().x();
+                layout.room = QRectF(roomCentre - half, top, 2 * half, baseline - top);
+                if (width <= layout.room.width() && diameter >= pass.knobKept * 2 * normalRadius) return layout;
+            }
+        }
+    }
+    return layout;
+}
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The envelope editor: the graph of one envelope, whose attack, decay, sustain
-// and release points are dragged with the mouse. The picture is drawn at the
-// panel's zoom, and the mouse is read at that zoom too, so the points caught are
-// the points drawn.
+// and release points are dragged with the mouse. The graph is stretched over
+// the whole editor, the longest envelope reaching its right edge, with room
+// kept at every edge for the handles; the mouse is read through the same
+// mapping, so the points caught are the points drawn.
 #include <QImage>
 #include <QWidget>
 
@@ -31,6 +32,13 @@ public:
     // The envelope picture at the current zoom, drawn first if it is behind.
     const QImage& Picture();
 
+    // Radius of the drawn handles at the zoom.
+    double HandleRadius() const;
+    // Where a point of the graph (XX, YY) lies in the editor, and back.
+    QPointF ToEditor(double graphX, double graphY) const;
+    QPointF ToGraph(QPointF editor) const;
+    QPointF PointAt(int point) const { return ToEditor(XX[point], YY[point]); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -39,7 +47,9 @@ protected:
 
 private:
     QSize PictureSize() const;
-    // Makes SLF the size of the envelope at the zoom and readies a painter on it.
+    // The editor's area the graph spans, between the handles' margins.
+    QRectF PlotRect() const;
+    // Makes SLF the size of the editor and readies a painter on it.
     void BeginPicture(QPainter& painter);
     void PaintEnvelope(QPainter& painter, bool filled);
     void PaintReadout(QPainter& painter);
@@ -51,4 +61,8 @@ private:
     QImage SLFbk;
     bool behind_ = true;
     bool claimed_ = false;  // the last press caught a point
+    // The last press in the editor and in the graph's control coordinates: a
+    // drag moves one value unit per unzoomed pixel from there.
+    QPointF pressEditor_;
+    QPointF pressGraph_;
 };

@@ -1,8 +1,13 @@
 #include "controls/QelVirCont.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"
@@ -13,6 +18,36 @@ using namespace ControlFaces;
 
 namespace {
 constexpr unsigned Background = 0x363A3F;
+
+// The distinct value texts of a caption kind over a range, made once.
+const std::vector<std::string>& ValueTexts(int param, int min, int max) {
+    static std::map<std::tuple<int, int, int>, std::vector<std::string>> made;
+    auto [it, fresh] = made.try_emplace({param, min, max});
+    if (fresh) {
+        std::set<std::string> texts;
+        for (int v = min; v <= max && texts.size() < 1024; ++v) texts.insert(CaptionModule::SndValDes(param, v));
+        it->second.assign(texts.begin(), texts.end());
+    }
+    return it->second;
+}
+
+// The widest of those texts in a font, measured once per font.
+double WidestValue(int param, int min, int max, const QFont& font) {
+    static std::map<std::tuple<int, int, int, int, int>, double> measured;
+    auto [it, fresh] = measured.try_emplace({param, min, max, font.pixelSize(), font.stretch()});
+    if (fresh) {
+        const QFontMetricsF metrics(font);
+        double widest = 0;
+        for (const std::string& text : ValueTexts(param, min, max)) {
+            std::size_t shown = text.size();
+            while (shown > 0 && text[shown - 1] == ' ') --shown;
+            widest = std::max(widest, metrics.horizontalAdvance(
+                                          QString::fromLatin1(text.data(), static_cast<qsizetype>(shown))));
+        }
+        it->second = widest;
+    }
+    return it->second;
+}
 }
 
 void QelVirCont::ImageResized() {
@@ -22,22 +57,21 @@ void QelVirCont::ImageResized() {
         return;
     }
     face_ = QImage(Width, Height, QImage::Format_RGB32);
+    if (CntType == ControlKind::Knob) LayOutKnob();
     PaintFace();
     ImageX = face_.copy();
     bareKnobRows_ = CntType == ControlKind::Knob ? BareKnobRows() : 0;
 }
 
-QRect QelVirCont::KnobPlace() const { return QRect(KnobRect().topLeft().toPoint(), KnobRect().size().toSize()); }
-
 int QelVirCont::BareKnobRows() const {
-    const QRect knob = KnobPlace().intersected(face_.rect());
+    const QRect knob = knob_.knob.intersected(face_.rect());
     const QRgb ground = Rgb(Background).rgb();
     for (int y = knob.top(); y <= knob.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(face_.constScanLine(y));
         for (int x = knob.left(); x <= knob.right(); ++x)
-            if (line[x] != ground) return y - KnobPlace().top();
+            if (line[x] != ground) return y - knob_.knob.top();
     }
-    return KnobPlace().height();
+    return knob_.knob.height();
 }
 
 void QelVirCont::PaintFace() {
@@ -79,6 +113,24 @@ QRectF QelVirCont::KnobRect() const {
     return QRectF(Scaled(mWidth / 2.0 - 25, s), 0, Scaled(51, s), Scaled(51, s));
 }
 
+void QelVirCont::LayOutKnob() {
+    const float s = ScaleWN;
+    CaptionPlace place{};
+    double captionTop = Height;
+    if (PlaceCaption(place)) {
+        const QFontMetricsF metrics(TextFont(place.pixelSize));
+        const QString caption = QString::fromLatin1(Caption.data(), static_cast<qsizetype>(Caption.size()));
+        const double rise = caption.trimmed().isEmpty() ? metrics.capHeight() : -metrics.tightBoundingRect(caption).top();
+        captionTop = place.baseline - rise;
+    }
+    // Small panels draw their values larger than their zoom, where the knob
+    // allows; the sequencer page's miniature panel, below half size, is an overview.
+    const int normal = Scaled(10, s);
+    const int size = s >= 0.5f ? std::max(normal, SmallestValuePixels) : normal;
+    knob_ = ControlFaces::LayOutKnob(KnobRect(), Width, captionTop, size, size,
+                                     [&](const QFont& font) { return WidestValue(Param, Min, Max, font); });
+}
+
 QRectF QelVirCont::ValueRoom() const {
     const float s = ScaleWN;
     switch (CntType) {
@@ -86,7 +138,7 @@ QRectF QelVirCont::ValueRoom() const {
         // From the text's left to a pixel short of the menu end.
         return QRectF(Scaled(8, s), 0, std::max(0, Scaled(mWidth - 14.0, s) - Scaled(1, s) - Scaled(8, s)),
                       Scaled(18, s));
-    case ControlKind::Knob: return KnobValueRoom(KnobRect(), 0, Scaled(51, s));
+    case ControlKind::Knob: return knob_.room;
     default: return {};
     }
 }
@@ -95,7 +147,7 @@ FittedText QelVirCont::ValueText() const {
     const float s = ScaleWN;
     const QRectF room = ValueRoom();
     if (CntType == ControlKind::ValueBox) return FitText(Scaled(10, s), room, Scaled(13, s), xCaption, false);
-    return FitText(Scaled(10, s), room, Scaled(46, s), xCaption, true);
+    return PlaceKnobValue(knob_, xCaption);
 }
 
 int QelVirCont::ArcOriginFrame() const {
@@ -111,7 +163,8 @@ int QelVirCont::ValueRows() const {
     case ControlKind::ValueBox: return Scaled(18, s) + 1;
     case ControlKind::LedLeft:
     case ControlKind::LedCentred: return Scaled(3, s) + Scaled(11, s) + 1;
-    case ControlKind::Knob: return Scaled(51, s) + 1;
+    case ControlKind::Knob:
+        return std::max(knob_.knob.bottom(), knob_.baseline + QFontMetrics(knob_.font).descent()) + 2;
     default: return 0;
     }
 }
@@ -141,7 +194,7 @@ void QelVirCont::Paint() {
     }
     case ControlKind::Knob: {
         QPainter painter(&ImageX);
-        const QRect knob = KnobPlace();
+        const QRect knob = knob_.knob;
         const int bare = std::clamp(bareKnobRows_, 0, knob.height());
         DrawKnobFrameOver(painter, knob.topLeft(), knob.size(), KnobIndex, Rgb(Background), ArcOriginFrame(), bare);
         if (bare < knob.height()) {
@@ -151,7 +204,7 @@ void QelVirCont::Paint() {
             DrawKnobFrame(painter, knob.topLeft(), knob.size(), KnobIndex, Qt::transparent, ArcOriginFrame());
             painter.restore();
         }
-        DrawFittedText(painter, ValueText(), Scaled(46, s), xCaption, Rgb(0xFFFFFF));
+        DrawFittedText(painter, ValueText(), knob_.baseline, xCaption, Rgb(0xFFFFFF));
         break;
     }
     default: break;

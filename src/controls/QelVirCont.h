@@ -28,6 +28,11 @@ public:
     QRectF ValueRoom() const;
     // The value text shown, fitted into that room.
     ControlFaces::FittedText ValueText() const;
+    // A knob's face and value line at the current zoom.
+    const ControlFaces::KnobLayout& KnobPlace() const { return knob_; }
+    // The smallest pixel size a knob's value is drawn at where its room allows;
+    // a small knob may come down to one pixel less rather than shrink further.
+    static constexpr int SmallestValuePixels = 9;
 
 protected:
     // The picture and the fixed face at the new size.
@@ -46,10 +51,13 @@ private:
     // The rows from the top that the value is drawn in.
     int ValueRows() const;
 
+    // Lays the knob and its value out for the zoom and the control's values.
+    void LayOutKnob();
+
     QImage face_;
+    ControlFaces::KnobLayout knob_{};
     // Rows from the knob's top in which the face is bare ground: there the
     // knob's picture is copied ready composited instead of blended.
     int bareKnobRows_ = 0;
-    QRect KnobPlace() const;
     int BareKnobRows() const;
 };

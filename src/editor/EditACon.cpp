@@ -26,6 +26,8 @@ constexpr Place NumberPlace{702, 71, 38, 14};
 constexpr int NameFont = 18;
 constexpr int SmallFont = 12;
 constexpr Place DisplayWindow{695, 67, 164, 43};
+// The bezel the display window sits in, centred on it in the sequencer section's free room.
+constexpr Place DisplayBezel{681, 50, 192, 77};
 
 struct Title {
     const char* text;
@@ -247,6 +249,31 @@ void EditACon::PaintBackground(QPainter& painter) {
         painter.fillRect(x, y + std::max(1, Scaled(3, s)), rule, std::max(1, Scaled(2, s)), Rgb(TitleRule));
     };
     for (const PanelTitle& title : PaintedTitles()) drawTitle(title.text, title.x, title.y);
+
+    // The display's bezel: a recessed plate with a lit lower lip, held by four screws.
+    const QRectF bezel = QRectF(ScaledRect(DisplayBezel, s)).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient plate(bezel.topLeft(), bezel.bottomLeft());
+    plate.setColorAt(0.0, Rgb(0x141618));
+    plate.setColorAt(1.0, Rgb(0x2A2E33));
+    painter.setPen(QPen(Rgb(0x0B0C0D), std::max(1.0, 1.0 * s)));
+    painter.setBrush(plate);
+    painter.drawRoundedRect(bezel, 6.0 * s, 6.0 * s);
+    painter.setPen(QPen(Rgb(0x5B6169), std::max(1.0, 1.0 * s)));
+    painter.drawLine(QPointF(bezel.left() + 6.0 * s, bezel.bottom() + 0.5), QPointF(bezel.right() - 6.0 * s, bezel.bottom() + 0.5));
+    const double screw = std::max(1.5, 3.0 * s);
+    for (const QPointF& corner : {bezel.topLeft() + QPointF(7 * s, 7 * s), bezel.topRight() + QPointF(-7 * s, 7 * s),
+                                  bezel.bottomLeft() + QPointF(7 * s, -7 * s), bezel.bottomRight() + QPointF(-7 * s, -7 * s)}) {
+        QRadialGradient head(corner - QPointF(screw / 3, screw / 3), screw * 1.5);
+        head.setColorAt(0, Rgb(0x8A9098));
+        head.setColorAt(1, Rgb(0x3A3E44));
+        painter.setPen(QPen(Rgb(0x0B0C0D), std::max(0.5, 0.5 * s)));
+        painter.setBrush(head);
+        painter.drawEllipse(corner, screw, screw);
+        painter.setPen(QPen(Rgb(0x1E2124), std::max(0.6, 0.7 * s)));
+        painter.drawLine(corner + QPointF(-screw * 0.6, screw * 0.6), corner + QPointF(screw * 0.6, -screw * 0.6));
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
 
     // The display window behind the program's name, category and number.
     const QRect lcd = ScaledRect(DisplayWindow, s);

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <algorithm>
 #include <memory>
@@ -65,6 +66,15 @@ void FlashEA::ShowMe(int section) {
 void FlashEA::Event_Activate() {
     ModuleNew::Panels::Open(ModuleNew::Panel::SoundPopup, *EA_);
     setFocus();
+}
+
+void FlashEA::keyPressEvent(QKeyEvent* event) {
+    // The window has no frame to close it by; the other keys play notes.
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FlashEA::hideEvent(QHideEvent* event) {

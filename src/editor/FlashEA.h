@@ -2,7 +2,7 @@
 // The section pop-up: a plain frameless window holding a complete sound editor
 // panel of its own at zoom 1.0, moved so that one section shows through. While
 // it is open (registered as the sound pop-up) the routing keeps its panel in
-// step; activating the main window hides it again.
+// step; activating the main window (a click on it) or Escape hides it again.
 #include <QWidget>
 
 #include "editor/EditACon.h"
@@ -35,6 +35,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

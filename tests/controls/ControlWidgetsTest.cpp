@@ -144,7 +144,7 @@ TEST(EnvClassTest, DraggingPointsProposesAndFollowsTheZoom) {
     env.SetValueS(40, 60, 64, 50);
     env.setBounds(0, 0, 218, 80);
 
-    const QPoint decay(env.XX[2] + env.Eleft, env.YY[2] + env.ETop);
+    const QPoint decay = env.PointAt(2).toPoint();
     QTest::mousePress(&env, Qt::LeftButton, {}, decay);
     QTest::mouseMove(&env, decay + QPoint(0, -5));
     EXPECT_TRUE(env.Down);
@@ -156,7 +156,7 @@ TEST(EnvClassTest, DraggingPointsProposesAndFollowsTheZoom) {
     env.ScaleWN = 1.5f;
     env.setBounds(0, 0, 327, 120);
     listener.proposals.clear();
-    const QPoint attack((env.XX[1] + env.Eleft) * 3 / 2, (env.YY[1] + env.ETop) * 3 / 2);
+    const QPoint attack = env.PointAt(1).toPoint();
     QTest::mousePress(&env, Qt::LeftButton, {}, attack);
     QTest::mouseMove(&env, attack + QPoint(15, 0));
     QTest::mouseRelease(&env, Qt::LeftButton, {}, attack + QPoint(15, 0));
@@ -164,12 +164,59 @@ TEST(EnvClassTest, DraggingPointsProposesAndFollowsTheZoom) {
 
     // A press on no point is refused: the drag that follows moves nothing.
     listener.proposals.clear();
-    QTest::mousePress(&env, Qt::LeftButton, {}, QPoint(300, 20));
+    QTest::mousePress(&env, Qt::LeftButton, {}, QPoint(300, 110));
     QTest::mouseMove(&env, attack);
     QTest::mouseMove(&env, attack + QPoint(30, 0));
     QTest::mouseRelease(&env, Qt::LeftButton, {}, attack);
     EXPECT_TRUE(listener.proposals.empty());
-    EXPECT_EQ(env.Picture().size(), QSize(300, 87));
+    EXPECT_EQ(env.Picture().size(), QSize(327, 120));
+}
+
+// The graph fills the editor at every zoom: the longest envelope reaches its
+// right edge, the levels span its height, and every handle, the attack's in
+// the top-left corner too, is drawn whole inside it at more than 4 px.
+TEST(EnvClassTest, GraphSpansTheEditorWithEveryHandleInsideAtEveryZoom) {
+    const struct {
+        float zoom;
+        int attack, decay, sustain, release;
+    } cases[] = {{0.5f, 0, 0, 127, 0},   {0.5f, 127, 127, 0, 127}, {0.75f, 0, 64, 64, 30},
+                 {1.0f, 0, 0, 127, 0},   {1.0f, 127, 127, 0, 127}, {1.5f, 0, 0, 0, 0},
+                 {1.5f, 127, 127, 127, 127}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.zoom * 100 << " % " << c.attack << "/" << c.decay << "/" << c.sustain
+                                          << "/" << c.release);
+        EnvClass env;
+        env.Open();
+        env.ScaleWN = c.zoom;
+        env.setBounds(0, 0, ControlMath::Scaled(218, c.zoom), ControlMath::Scaled(80, c.zoom));
+        env.SetValueS(c.attack, c.decay, c.sustain, c.release);
+        const QRectF editor(0, 0, env.width(), env.height());
+        EXPECT_GT(2 * env.HandleRadius(), 4 * c.zoom);
+        for (int point : {0, 1, 2, 3, 4}) {
+            const QPointF at = env.PointAt(point);
+            const double r = env.HandleRadius();
+            EXPECT_TRUE(editor.contains(QRectF(at.x() - r - 1, at.y() - r - 1, 2 * r + 2, 2 * r + 2)))
+                << "handle " << point << " at " << at.x() << "," << at.y() << " cut by the edge";
+        }
+        // Level 127 and level 0 lie within a handle's reach of the top and bottom edges.
+        const double reach = env.HandleRadius() + 3 * std::max(1.0f, c.zoom);
+        EXPECT_LT(env.PointAt(1).y(), reach);
+        EXPECT_GT(env.PointAt(0).y(), env.height() - reach);
+        EXPECT_LT(env.PointAt(0).x(), reach);
+        if (c.attack == 127 && c.decay == 127 && c.release == 127) {
+            EXPECT_GT(env.PointAt(4).x(), env.width() - reach) << "the longest envelope ends at the right edge";
+        }
+        // A press on a drawn handle catches it.
+        QTest::mousePress(&env, Qt::LeftButton, {}, env.PointAt(4).toPoint());
+        EXPECT_TRUE(env.Down);
+        EXPECT_EQ(env.DownIndex, 4);
+        QTest::mouseRelease(&env, Qt::LeftButton, {}, env.PointAt(4).toPoint());
+        // Drawn: the picture is the editor's size, and the attack handle's colour shows at its centre.
+        const QImage& picture = env.Picture();
+        ASSERT_EQ(picture.size(), env.size());
+        const QColor centre = picture.pixelColor(env.PointAt(1).toPoint());
+        EXPECT_GT(centre.red(), 200) << "no handle drawn at the attack point";
+    }
 }
 
 TEST(QelButTest, ReleaseInsideSendsCodeAndPoint) {

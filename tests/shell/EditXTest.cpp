@@ -173,6 +173,25 @@ TEST_P(EditorTest, SectionPopupShowsTheSectionFollowsTheRoutingAndHidesOnActivat
     EXPECT_EQ(popup->EA().ScaleWN(), 1.0f);
 }
 
+TEST_P(EditorTest, SectionPopupClosesWithEscapeAndStopsFollowing) {
+    window->show();
+    QTest::mousePress(&window->EA(), Qt::RightButton, {}, QPoint(100, 250));
+    FlashEA* popup = window->Popup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->isVisible());
+    QTest::keyClick(popup, Qt::Key_Z);  // a note, not a close
+    EXPECT_TRUE(popup->isVisible());
+    QTest::keyClick(popup, Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(ModuleNew::Panels::IsOpen(ModuleNew::Panel::SoundPopup));
+    ModuleNew::ReceiveNRPN(FrequencyNrpn, 44);
+    EXPECT_NE(popup->EA().Control(FrequencyKnob)->xValue, 44);
+    // Opened again, it shows the section and the value it missed.
+    QTest::mousePress(&window->EA(), Qt::RightButton, {}, QPoint(100, 250));
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->EA().Control(FrequencyKnob)->xValue, 44);
+}
+
 TEST_P(EditorTest, ProgramDisplayedWhilePopupIsOpenFillsThePopupToo) {
     window->show();
     QTest::mousePress(&window->EA(), Qt::RightButton, {}, QPoint(100, 250));
