@@ -10,6 +10,7 @@
 #include "files/QtFileDialogs.h"
 #include "midi/QtPoster.h"
 #include "midi/RtMidiPortService.h"
+#include "shell/EditX.h"
 #include "shell/MesQ.h"
 
 int main(int argc, char* argv[]) {
@@ -28,7 +29,11 @@ int main(int argc, char* argv[]) {
     MesQAsker messages;
     SelectMOQuestion modelQuestion;
     QtFileDialogs dialogs;
-    QtMenuPresenter menus;
+    // Pop-up menus grow with the main window's zoom.
+    QtMenuPresenter menus([] {
+        const EditX* window = EditX::Find();
+        return window ? window->ScaleWN : 1.0f;
+    });
     Application editor({ports, messages, modelQuestion, dialogs, menus, QtDataFolder()});
     qt.SetExceptionHandler([&editor](const char* what) { return editor.Event_UnhandledException(what); });
     QObject::connect(&qt, &QCoreApplication::aboutToQuit, &qt, [&editor] { editor.Close(); });

@@ -1,11 +1,15 @@
 #include "controls/QelBut.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlListener.h"
 #include "controls/ControlMath.h"
+
+#include <algorithm>
+#include <cmath>
 
 using namespace ControlFaces;
 
@@ -46,10 +50,73 @@ void QelBut::SetValue(bool value, unsigned backColorOn, unsigned foreColorOn) {
     update();
 }
 
+namespace {
+// Room kept clear between a fitted caption and the bevel.
+int FitMargin(int height) { return std::max(2, height / 5); }
+double CaptionRoom(int w, int h) { return w - 2.0 * FitMargin(h); }
+
+// A button of this height or more keeps descenders off the bevel; a smaller
+// one lets them reach it, so that its capitals stay legible.
+constexpr int RoomForDescenders = 12;
+// A fitted caption too small upright is narrowed, at most to this stretch.
+constexpr int NarrowestStretch = 80;
+constexpr int LegibleCaption = 6;
+
+bool CaptionFits(const QFontMetricsF& metrics, const QString& caption, int w, int h, int stretch) {
+    if (metrics.horizontalAdvance(caption) * stretch / 100.0 > CaptionRoom(w, h)) return false;
+    if (h >= RoomForDescenders) return metrics.capHeight() + metrics.descent() <= h - 4.0;
+    return metrics.capHeight() <= h - 2.0;
+}
+
+// The largest size up to most that fits at the stretch, or 1.
+int LargestFitting(const QString& caption, int most, int w, int h, int stretch) {
+    int pixels = std::max(1, most);
+    while (pixels > 1 && !CaptionFits(QFontMetricsF(ControlFaces::TextFont(pixels, true)), caption, w, h, stretch))
+        --pixels;
+    return pixels;
+}
+
+QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+}
+
+int QelBut::CaptionPixels() const {
+    if (!FittedCaption) return FontSize;
+    // Narrowed only when the caption would otherwise drop below a legible size.
+    const QString caption = Latin1(Caption);
+    const int upright = LargestFitting(caption, FontSize, width(), height(), 100);
+    if (upright >= std::min(FontSize, LegibleCaption)) return upright;
+    return LargestFitting(caption, FontSize, width(), height(), NarrowestStretch);
+}
+
+QFont QelBut::CaptionFont() const {
+    if (!FittedCaption) return TextFont(FontSize);
+    QFont font = TextFont(CaptionPixels(), true);
+    const double wide = QFontMetricsF(font).horizontalAdvance(Latin1(Caption));
+    const double room = CaptionRoom(width(), height());
+    if (wide > room) font.setStretch(std::max(NarrowestStretch, static_cast<int>(room * 100 / wide)));
+    return font;
+}
+
 QPoint QelBut::CaptionOrigin() const {
-    const int j = Justific == 0 ? 0 : ControlMath::CentredTextLeft(static_cast<float>(width()), Caption.size(), 5.4, 1.0f);
-    if (Down) return {leftOffset + j + 1, topOffset + FontSize - 1};
-    return {leftOffset + j, topOffset + FontSize};
+    QPoint origin;
+    if (FittedCaption) {
+        const QFontMetricsF metrics(CaptionFont());
+        const QString caption = Latin1(Caption);
+        // Centred on the cap height, the capitals kept below the top edge.
+        const int centred = ControlMath::Whole((height() + metrics.capHeight()) / 2 + 0.5);
+        origin = {leftOffset + ControlMath::Whole((width() - metrics.horizontalAdvance(caption)) / 2),
+                  std::max(centred, static_cast<int>(std::ceil(metrics.capHeight() + 1)))};
+    } else {
+        const int j =
+            Justific == 0 ? 0 : ControlMath::CentredTextLeft(static_cast<float>(width()), Caption.size(), 5.4, 1.0f);
+        origin = {leftOffset + j, topOffset + FontSize};
+    }
+    return Down ? origin + QPoint(1, -1) : origin;
+}
+
+QRectF QelBut::CaptionBox() const {
+    const QPoint origin = Down ? CaptionOrigin() - QPoint(1, -1) : CaptionOrigin();
+    return TextBox(CaptionFont(), origin.x(), origin.y(), Caption, width());
 }
 
 void QelBut::paintEvent(QPaintEvent*) {
@@ -60,7 +127,7 @@ void QelBut::paintEvent(QPaintEvent*) {
 void QelBut::PaintMe(QPainter& painter) {
     const int w = width();
     const int h = height();
-    painter.setFont(TextFont(FontSize));
+    painter.setFont(CaptionFont());
     const auto upLines = [&](unsigned colour) {  // top and left edges
         painter.setPen(Rgb(colour));
         painter.drawLine(1, 0, w - 1, 0);

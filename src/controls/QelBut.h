@@ -3,6 +3,8 @@
 // on it sends its command code and the release point to the command dispatcher;
 // a disabled button shows a grey caption and takes no click.
 #include <QColor>
+#include <QFont>
+#include <QRectF>
 #include <QWidget>
 #include <string>
 
@@ -24,6 +26,13 @@ public:
 
     // Where the caption starts (left end of the baseline) in the current look.
     QPoint CaptionOrigin() const;
+    // The caption's pixel size: FontSize, or with FittedCaption the largest up
+    // to FontSize whose text fits inside the bevel with a margin (at least 1).
+    int CaptionPixels() const;
+    // The font the caption is drawn in.
+    QFont CaptionFont() const;
+    // The box the caption fills in the released look.
+    QRectF CaptionBox() const;
 
     int Index = 0;  // index in the host's array of buttons, sent with every click
     int CommandFlag = 0;
@@ -35,6 +44,9 @@ public:
     int FontSize = 0;
     int leftOffset = 0, topOffset = 0;
     int Justific = 0;
+    // The caption bold, as large as fits up to FontSize, centred by its
+    // measured width and cap height; off, it is placed by estimate.
+    bool FittedCaption = false;
     bool Value = false;
     std::string Caption;
     bool Down = false;

@@ -1,5 +1,6 @@
 #include "controls/QelLabel.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -31,9 +32,22 @@ void QelLabel::Render() {
     if (!behind_ || PPP.isNull()) return;
     behind_ = false;
     QPainter painter(&PPP);
-    painter.fillRect(PPP.rect(), Rgb(0xD27B08));
-    painter.setFont(ControlFaces::TextFont(FontSize, Bold));
-    DrawText(painter, 2, OffsetTop + FontSize, xCaption, Rgb(ForeColor));
+    painter.fillRect(PPP.rect(), Rgb(Ground));
+    const QFont font = ControlFaces::TextFont(FontSize, Bold);
+    int baseline = OffsetTop + FontSize;
+    if (Inset) {
+        const int w = PPP.width();
+        const int h = PPP.height();
+        painter.setPen(Rgb(InsetDark));
+        painter.drawLine(0, 0, w - 1, 0);
+        painter.drawLine(0, 0, 0, h - 1);
+        painter.setPen(Rgb(InsetLight));
+        painter.drawLine(1, h - 1, w - 1, h - 1);
+        painter.drawLine(w - 1, 1, w - 1, h - 1);
+        baseline = OffsetTop + static_cast<int>((h + QFontMetricsF(font).capHeight()) / 2);
+    }
+    painter.setFont(font);
+    DrawText(painter, TextLeft, baseline, xCaption, Rgb(ForeColor));
 }
 
 const QImage& QelLabel::Picture() {

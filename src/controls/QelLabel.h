@@ -28,6 +28,14 @@ public:
     const QImage& Picture();
 
     int Index = 0;
+    // The look: by default the text 2 pixels from the left edge on the window's
+    // orange; a host may set its own ground, an inset frame (dark top and left
+    // edges, light bottom and right) with the text centred on the cap height,
+    // and the text's distance from the left edge.
+    unsigned Ground = 0xD27B08;
+    bool Inset = false;
+    unsigned InsetDark = 0x000000, InsetLight = 0x5A6270;
+    int TextLeft = 2;
     std::string xCaption;
     int FontSize = 0;
     unsigned ForeColor = 0;

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QString>
 
+#include "editor/MenuLook.h"
+
 namespace {
 // A lone '&' would mark a shortcut and vanish from the item's text.
 QString ItemText(const std::string& text) { return QString::fromStdString(text).replace('&', "&&"); }
@@ -18,6 +20,7 @@ ScreenPoint QtMenuPresenter::PointerPosition() const {
 int QtMenuPresenter::Show(const MenuModel& menu, ScreenPoint at) {
     QMenu popup;
     Fill(popup, menu);
+    MenuLook::Apply(popup, zoom_ ? zoom_() : 1.0f);
     const QAction* chosen = popup.exec(QPoint(at.x, at.y));
     if (!chosen || !chosen->data().isValid()) return -1;
     return chosen->data().toInt();

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -13,6 +14,9 @@
 
 #include "editor/CaptionModule.h"
 #include "keyboards/GrandPiano_Class.h"
+#include "keyboards/KeyNotes.h"
+#include "keyboards/TypedKeys.h"
+#include "sequencer/SeqTrackGeometry.h"
 #include "sequencer/Seq_Module.h"
 
 namespace {
@@ -67,8 +71,8 @@ void Line(QPainter& painter, const QColor& color, int x1, int y1, int x2, int y2
     painter.drawLine(x1, y1, x2, y2);
 }
 
-// Raised or pressed step button.
-void PaintStepButton(QPainter& painter, int w, int h, bool pressed) {
+// Raised or pressed step button, labelled with the step's note.
+void PaintStepButton(QPainter& painter, int w, int h, bool pressed, int value) {
     const QColor light(61, 145, 237), dark(14, 77, 145);
     const QColor first = pressed ? dark : light, second = pressed ? light : dark;
     painter.setPen(Qt::black);
@@ -79,6 +83,10 @@ void PaintStepButton(QPainter& painter, int w, int h, bool pressed) {
     Line(painter, second, w - 3, 1, w - 3, h - 3);
     Line(painter, second, 1, h - 3, w - 3, h - 3);
     painter.fillRect(2, 2, w - 5, h - 5, pressed ? QColor(4, 26, 49) : QColor(7, 39, 75));
+    painter.setPen(pressed ? QColor(Qt::white) : QColor(4, 200, 166));
+    painter.setFont(Arial(11));
+    painter.drawText(pressed ? 10 : 9, pressed ? 14 : 13,
+                     QString::fromStdString(SeqTrack::LabelText(value, true)));
 }
 }
 
@@ -106,7 +114,8 @@ SeqEdit::SeqEdit(QWidget* parent)
         ButS_[at] = new Canvas(
             this, {Left(i), 186, 40, 19},
             [this, i](QPainter& painter, const Canvas& canvas) {
-                PaintStepButton(painter, canvas.width(), canvas.height(), i == Cur_Pos_);
+                PaintStepButton(painter, canvas.width(), canvas.height(), i == Cur_Pos_,
+                                StepVal_[static_cast<std::size_t>(i)]);
             },
             [this, i](bool down) {
                 if (down) ChangeStepNo(i);
@@ -164,6 +173,8 @@ SeqEdit::SeqEdit(QWidget* parent)
     offsetLabel->setFont(Arial(11));
     offsetLabel->setStyleSheet("color: rgb(192,192,192);");
     OfsKey_ = new QComboBox(this);
+    // Typed letters are notes here, never a search in the list.
+    OfsKey_->setFocusPolicy(Qt::NoFocus);
     OfsKey_->setGeometry(99, 368, 72, 20);
     OfsKey_->addItems({"-4 Oct", "-3 Oct", "-2 Oct", "-1 Oct", "NONE", "+1 Oct", "+2 Oct", "+3 Oct", "+4 Oct"});
     OfsKey_->setCurrentIndex(4);
@@ -252,6 +263,26 @@ void SeqEdit::Transpose(int amount) {
 void SeqEdit::GrandP_Key_ON(int key) {
     const int note = key + 12 * transp_;
     if (note <= 127) ChangeStepVal(Cur_Pos_, 2 * note);
+}
+
+void SeqEdit::ChangeByKey(int key) {
+    ChangeStepVal(Cur_Pos_, (key + 12 * KeyOffset_) * 2);
+    ChangeStepNo((Cur_Pos_ + 1) % Steps);
+}
+
+void SeqEdit::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    const int semitone = text.isEmpty() ? -1 : Key_Piano_Module::SemitoneOf(text.at(0).unicode());
+    if (semitone < 0) {
+        TypedKeys::Pressed(*event);
+        return;
+    }
+    if (!event->isAutoRepeat()) ChangeByKey(semitone + Key_Piano_Module::octave);
+}
+
+void SeqEdit::keyReleaseEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.isEmpty() || Key_Piano_Module::SemitoneOf(text.at(0).unicode()) < 0) TypedKeys::Released(*event);
 }
 
 void SeqEdit::paintEvent(QPaintEvent*) {

@@ -1,7 +1,8 @@
 #pragma once
 // "Sequencer Edit": the sixteen steps of one track as sliders, step buttons
 // and value displays, a piano keyboard that sets the current step to a note,
-// and arrows that transpose the whole track. Every value set here goes out as
+// typed note keys that set it and move on, and arrows that transpose the whole
+// track. Every value set here goes out as
 // the step's parameter change, limited to the track's top; values shown from
 // code (opening on a track) send nothing. Closing discards the window's state.
 #include <QWidget>
@@ -37,6 +38,9 @@ public:
     void Transpose(int amount);
     // A keyboard key: the current step takes the note, the keyboard's shift applied.
     void GrandP_Key_ON(int key);
+    // A typed note key: the current step takes the note moved by the key
+    // offset's octaves, then the next step (after the 16th the 1st) is current.
+    void ChangeByKey(int key);
 
     int Track() const { return SeqN_; }
     int CurrentStep() const { return Cur_Pos_; }
@@ -56,6 +60,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Note keys set steps and play nothing; the other keys act as everywhere.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void Clear();

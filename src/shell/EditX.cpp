@@ -5,8 +5,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
+#include <map>
 
 #include "commands/Windows.h"
+#include "controls/ControlMath.h"
 #include "controls/QelBut.h"
 #include "controls/QelLabel.h"
 #include "controls/QelLed.h"
@@ -28,6 +31,9 @@
 #include "shell/ShellOutlets.h"
 
 namespace {
+// Places and sizes at 100 %; they scale with the panels. The caption size is
+// the largest a caption is drawn in at 100 %; buttons of one height share the
+// size that fits all their captions.
 struct ToolButton {
     const char* caption;
     int code;
@@ -37,19 +43,19 @@ struct ToolButton {
     bool shown;
 };
 constexpr std::array<ToolButton, 11> ToolButtons = {{
-    {"Receive", 71, "Receive Current Program", 9, 4, 50, 13, 9, 0x352E43, 0xFFFFFF, true},
-    {"Send", 70, "Send Current Program", 62, 4, 50, 13, 9, 0x352E43, 0xFFFFFF, true},
-    {"Snap", 800, "Add current Program to Snap clipboard", 118, 3, 50, 15, 10, 0x293047, 0xFFFFFF, true},
-    {"Write", 104, "Write current Program to the Zuziv", 170, 3, 50, 15, 10, 0x293047, 0xFFFFFF, true},
-    {"Program Banks", 99, "Show Program Banks and select Programs for editing", 226, 3, 80, 15, 10, 0x293047,
+    {"Receive", 71, "Receive Current Program", 9, 4, 50, 13, 11, 0x352E43, 0xFFFFFF, true},
+    {"Send", 70, "Send Current Program", 62, 4, 50, 13, 11, 0x352E43, 0xFFFFFF, true},
+    {"Snap", 800, "Add current Program to Snap clipboard", 118, 3, 50, 15, 11, 0x293047, 0xFFFFFF, true},
+    {"Write", 104, "Write current Program to the Zuziv", 170, 3, 50, 15, 11, 0x293047, 0xFFFFFF, true},
+    {"Program Banks", 99, "Show Program Banks and select Programs for editing", 226, 3, 80, 15, 11, 0x293047,
      0x00FFFF, true},
-    {"Sequencer", 98, "Use HOME key to toggle", 308, 3, 80, 15, 10, 0x293047, 0x00FFFF, true},
-    {"Globals", 106, "Global settings", 394, 3, 50, 15, 10, 0x293047, 0xFFFFFF, true},
-    {"Morpher", 505, "Morph the current program to another program", 446, 3, 50, 15, 10, 0x293047, 0xFFFFFF,
+    {"Sequencer", 98, "Use HOME key to toggle", 308, 3, 80, 15, 11, 0x293047, 0x00FFFF, true},
+    {"Globals", 106, "Global settings", 394, 3, 50, 15, 11, 0x293047, 0xFFFFFF, true},
+    {"Morpher", 505, "Morph the current program to another program", 446, 3, 50, 15, 11, 0x293047, 0xFFFFFF,
      true},
-    {"Genetics", 503, "Program generator utility", 498, 3, 50, 15, 10, 0x293047, 0xFFFFFF, true},
-    {"Seq Tmpl", 700, "Sequencer Templates", 556, 3, 64, 15, 10, 0x293047, 0xFFFFFF, false},
-    {"Draw Mode", 74, "Change the mouse behaviour while adjusting seq steps", 623, 3, 64, 15, 10, 0x293047,
+    {"Genetics", 503, "Program generator utility", 498, 3, 50, 15, 11, 0x293047, 0xFFFFFF, true},
+    {"Seq Tmpl", 700, "Sequencer Templates", 556, 3, 64, 15, 11, 0x293047, 0xFFFFFF, false},
+    {"Draw Mode", 74, "Change the mouse behaviour while adjusting seq steps", 623, 3, 64, 15, 11, 0x293047,
      0xFFFFFF, false},
 }};
 constexpr int SequencerButton = 5;
@@ -59,6 +65,18 @@ constexpr int ShowProgramPage = 97;
 constexpr int ShowSequencerPage = 98;
 constexpr int LinkOscillators = 600;
 constexpr unsigned WindowColour = 0xD27B08;
+// The status line: a dark inset display in the strip, its text in a size that scales.
+constexpr PageLayout::Bounds StatusPlace = {731, 3, 180, 14, 1.0f};
+constexpr int StatusTextSize = 11;
+constexpr int SmallestCaption = 6;
+constexpr int StatusTextLeft = 5;
+constexpr unsigned StatusGround = 0x1E2126;
+constexpr unsigned StatusText = 0xF0F0F0;
+// Captions a button shows on either page: the page button has two.
+std::vector<std::string> CaptionsOf(std::size_t button) {
+    if (button == SequencerButton) return {"Sequencer", "Program"};
+    return {ToolButtons[button].caption};
+}
 
 void Place(QWidget& widget, const PageLayout::Bounds& b) { widget.setGeometry(b.left, b.top, b.width, b.height); }
 
@@ -138,8 +156,10 @@ EditX::EditX() {
         Outlets::Windows->Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, Program_Module::RenameSource::EditBuffer);
     });
     StatLab_ = new QelLabel(content_);
-    StatLab_->setBounds(731, 3, 180, 14);
-    StatLab_->InitializeMe("Trn", "Arial", 10, 0xFFFFFF, false, 0, 0x000000);
+    StatLab_->Ground = StatusGround;
+    StatLab_->Inset = true;
+    StatLab_->setBounds(StatusPlace.left, StatusPlace.top, StatusPlace.width, StatusPlace.height);
+    StatLab_->InitializeMe("Trn", "Arial", StatusTextSize, StatusText, false, 0, 0x000000);
 
     ModuleNew::Panels::Open(ModuleNew::Panel::Sound, *EA_);
     ModuleNew::Panels::Open(ModuleNew::Panel::Sequencer, *SQ_);
@@ -206,12 +226,45 @@ void EditX::Constuct() {
         const ToolButton& b = ToolButtons[i];
         QelBut& button = *TBar_[i];
         button.SetMe(b.caption, b.code, b.background, 0x202020, b.captionColour, 0x2D8CBA, 0x000000, 0);
-        button.SetJustific(1, b.captionSize, 0, 1);
-        button.setBounds(b.left, b.top, b.width, b.height);
+        button.FittedCaption = true;
         button.setToolTip(QString::fromLatin1(b.tip));
         button.setVisible(b.shown);
     }
+    ScaleStrip(ScaleWN);
     UpdateCommands();
+}
+
+void EditX::ScaleStrip(float s) {
+    std::map<int, int> sharedSize;  // by reference height: the size all its captions fit
+    for (std::size_t i = 0; i < TBar_.size(); ++i) {
+        const ToolButton& b = ToolButtons[i];
+        QelBut& button = *TBar_[i];
+        Place(button, PageLayout::InStrip(b.left, b.top, b.width, b.height, s));
+        const std::string shown = button.Caption;
+        // Below 100 % a caption keeps a legible size as far as its button allows.
+        int fits = std::max(SmallestCaption, ControlMath::Scaled(b.captionSize, s));
+        for (const std::string& caption : CaptionsOf(i)) {
+            button.Caption = caption;
+            button.SetJustific(1, fits, 0, 1);
+            fits = button.CaptionPixels();
+        }
+        button.Caption = shown;
+        auto [at, added] = sharedSize.emplace(b.height, fits);
+        if (!added) at->second = std::min(at->second, fits);
+    }
+    // A lower button's captions are never larger than a taller one's.
+    for (auto lower = sharedSize.begin(), taller = std::next(lower); taller != sharedSize.end(); ++lower, ++taller)
+        lower->second = std::min(lower->second, taller->second);
+    for (std::size_t i = 0; i < TBar_.size(); ++i) {
+        TBar_[i]->SetJustific(1, sharedSize[ToolButtons[i].height], 0, 1);
+        TBar_[i]->update();
+    }
+    const PageLayout::Bounds status =
+        PageLayout::InStrip(StatusPlace.left, StatusPlace.top, StatusPlace.width, StatusPlace.height, s);
+    StatLab_->TextLeft = std::max(2, ControlMath::Scaled(StatusTextLeft, s));
+    StatLab_->setBounds(status.left, status.top, status.width, status.height);
+    StatLab_->InitializeMe(StatLab_->xCaption, "Arial", std::max(1, ControlMath::Scaled(StatusTextSize, s)),
+                           StatusText, false, 0, 0x000000);
 }
 
 void EditX::UpdateCommands() {
@@ -312,6 +365,7 @@ void EditX::SwitchPrgSeq(int code) {
 
 void EditX::ScaleALL(int windowWidth) {
     ScaleWN = PageLayout::FactorFor(windowWidth);
+    ScaleStrip(ScaleWN);
     if (Panel_Mode == 1) {
         const PageLayout::Bounds mini = PageLayout::Miniature(ScaleWN);
         Place(*EA_, mini);

@@ -86,6 +86,8 @@ protected:
 private:
     EditX();
     void Constuct();
+    // The toolbar buttons and the status line placed and sized for the factor.
+    void ScaleStrip(float s);
     void Initialize();
     void AddMenuHandlers();
     int MenuBarHeight() const;

@@ -7,6 +7,7 @@
 #include "core/Program_Module.h"
 #include "core/WebSite.h"
 #include "model/Model.h"
+#include "shell/PageLayout.h"
 #include "shell/PanelCommands.h"
 #include "shell/ShellOutlets.h"
 
@@ -143,6 +144,7 @@ Size ZoomSize(int percent) {
     constexpr float WidthFactor = 11.5f;
     constexpr float HeightFactor = 6.7f;
     return {ControlMath::Whole(percent * static_cast<double>(WidthFactor)),
-            ControlMath::Whole(percent * static_cast<double>(HeightFactor) + 20)};
+            ControlMath::Whole(percent * static_cast<double>(HeightFactor) +
+                               PageLayout::StripHeight(static_cast<float>(percent / 100.0)))};
 }
 }

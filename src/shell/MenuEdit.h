@@ -50,7 +50,7 @@ struct Size {
     bool operator==(const Size&) const = default;
 };
 // The main window's content size for a Display percentage: the percentage
-// times 11.5 wide and times 6.7 plus 20 high, with both factors single
-// precision, the fraction dropped.
+// times 11.5 wide and times 6.7 plus the toolbar strip at that zoom high, with
+// both factors single precision, the fraction dropped.
 Size ZoomSize(int percent);
 }

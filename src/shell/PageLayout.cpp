@@ -18,15 +18,22 @@ float FactorFor(int windowWidth) {
     return static_cast<float>(width / static_cast<double>(ReferenceWidth));
 }
 
+int StripHeight(float s) { return ControlMath::Scaled(ToolbarHeight, s); }
+
+Bounds InStrip(int left, int top, int width, int height, float s) {
+    using ControlMath::Scaled;
+    return {Scaled(left, s), Scaled(top, s), Scaled(width, s), Scaled(height, s), s};
+}
+
 Bounds FullPanel(float s) {
     using ControlMath::Scaled;
-    return {0, ToolbarHeight, Scaled(PanelWidth, s), Scaled(PanelHeight, s), s};
+    return {0, StripHeight(s), Scaled(PanelWidth, s), Scaled(PanelHeight, s), s};
 }
 
 Bounds Miniature(float s) {
     using ControlMath::Whole;
     const double f = s;
-    return {Whole(630 * f), Whole(170 * f + ToolbarHeight), Whole(MiniatureWidth * f), Whole(MiniatureHeight * f),
+    return {Whole(630 * f), Whole(170 * f + StripHeight(s)), Whole(MiniatureWidth * f), Whole(MiniatureHeight * f),
             static_cast<float>(f / MiniatureDivisor)};
 }
 }

@@ -3,6 +3,7 @@
 // goes beyond what the wire and the pacing need. Skipped without a JACK server.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
@@ -178,7 +179,19 @@ TEST(JackRoundTrip, AWholeBankGoesOutAndComesBackWithLittleBeyondTheWire) {
         20000));
     setup->cbi->topLevelItem(RowNamed(setup->cbi, out))->setSelected(true);
     setup->Cbo->topLevelItem(RowNamed(setup->Cbo, in))->setSelected(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return setup->Stat->text().contains("Zuziv Desktop"); }, 15000));
+    // A loaded server can drop the first inquiry while the new connections settle;
+    // asked again as the window's "Get" would.
+    QElapsedTimer asked;
+    asked.start();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (asked.elapsed() > 3000) {
+                MIDI_Module::Poll();
+                asked.restart();
+            }
+            return setup->Stat->text().contains("Zuziv Desktop");
+        },
+        30000));
     setup->close();
 
     // Bank A in memory, different in every slot from the instrument's.

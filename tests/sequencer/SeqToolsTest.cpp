@@ -16,6 +16,7 @@
 #include "files/FileLinks.h"
 #include "files/FileTypes.h"
 #include "keyboards/GrandPiano_Class.h"
+#include "keyboards/KeyNotes.h"
 #include "sequencer/SeqAE.h"
 #include "sequencer/SeqEdit.h"
 #include "sequencer/SeqFun.h"
@@ -369,6 +370,48 @@ TEST_P(SeqTools, StepEditorKeysSetTheCurrentStepToTheirNote) {
     EXPECT_EQ(editor.OffsetBox().currentText(), "NONE");
     EXPECT_EQ(editor.StepValue(3), 122);
     EXPECT_TRUE(Sent().empty());
+}
+
+TEST_P(SeqTools, TypedNoteKeysFillTheStepsInTurnMovedByTheKeyOffset) {
+    ModuleNew::SendCommandMessage(0, 500, 0, 0);
+    SeqEdit& editor = *SeqEdit::Find();
+    QTest::mouseClick(&editor.StepButton(14), Qt::LeftButton);
+    const auto type = [&editor](char key) { QTest::keyClick(&editor, key); };
+    type('z');  // C of the typed keys' octave (36)
+    EXPECT_EQ(editor.StepValue(14), 72);
+    type('m');
+    EXPECT_EQ(editor.StepValue(15), 94);
+    EXPECT_EQ(editor.CurrentStep(), 0);  // after the 16th the 1st
+    editor.OffsetBox().setCurrentIndex(3);  // -1 Oct
+    type('x');
+    EXPECT_EQ(editor.StepValue(0), 52);
+    editor.OffsetBox().setCurrentIndex(6);  // +2 Oct: 142 is out of range, the step still moves on
+    const int stored = editor.StepValue(1);
+    type('m');
+    EXPECT_EQ(editor.StepValue(1), stored);
+    EXPECT_EQ(editor.CurrentStep(), 2);
+    // Other keys act as everywhere: p shifts the typed keys' octave.
+    editor.OffsetBox().setCurrentIndex(4);
+    type('p');
+    type('z');
+    EXPECT_EQ(editor.StepValue(2), 96);
+    EXPECT_EQ(Sent(), (Nrpns{{134, 72}, {135, 94}, {120, 52}, {122, 96}}));
+    for (int held : Key_Piano_Module::notes) EXPECT_EQ(held, 0);  // nothing played
+
+    // Each step button carries its step's note: teal when raised, white when current.
+    const auto hasPixel = [](QWidget& button, auto test) {
+        const QImage image = button.grab().toImage();
+        for (int y = 2; y < image.height() - 3; ++y)  // the face inside the edges
+            for (int x = 2; x < image.width() - 3; ++x)
+                if (test(image.pixelColor(x, y))) return true;
+        return false;
+    };
+    const auto teal = [](const QColor& c) { return c.red() < 60 && c.green() > 170 && c.blue() > 140; };
+    const auto white = [](const QColor& c) { return c.red() > 220 && c.green() > 220 && c.blue() > 220; };
+    EXPECT_TRUE(hasPixel(editor.StepButton(0), teal));
+    EXPECT_FALSE(hasPixel(editor.StepButton(0), white));
+    EXPECT_TRUE(hasPixel(editor.StepButton(3), white));
+    EXPECT_FALSE(hasPixel(editor.StepButton(3), teal));
 }
 
 TEST_P(SeqTools, TransposeMovesTheWholeTrackOnlyWhileItStaysInRange) {

@@ -206,16 +206,17 @@ TEST_P(EditorTest, PagesSwitchAndScaleWithTheWindow) {
     window->show();
     window->resize(575, 400);
     EXPECT_EQ(window->ScaleWN, 0.5f);
-    EXPECT_EQ(Of(window->EA()), (Rect{0, 20, 575, 335}));
+    EXPECT_EQ(Of(window->EA()), (Rect{0, 10, 575, 335}));
     EXPECT_EQ(window->EA().ScaleWN(), 0.5f);
 
     window->resize(1035, 700);
-    EXPECT_EQ(Of(window->EA()), (Rect{0, 20, 1034, 602}));
+    // The toolbar strip scales too: 17 pixels at 0.89999998.
+    EXPECT_EQ(Of(window->EA()), (Rect{0, 17, 1034, 602}));
     QTest::mouseClick(&window->TBar(5), Qt::LeftButton, {}, QPoint(10, 7));
     EXPECT_EQ(window->Panel_Mode, 1);
-    EXPECT_EQ(Of(window->EA()), (Rect{566, 172, 397, 231}));
+    EXPECT_EQ(Of(window->EA()), (Rect{566, 169, 397, 231}));
     EXPECT_EQ(window->EA().ScaleWN(), static_cast<float>(0.9f / 2.6));
-    EXPECT_EQ(Of(window->SQ()), (Rect{0, 20, 1034, 602}));
+    EXPECT_EQ(Of(window->SQ()), (Rect{0, 17, 1034, 602}));
     EXPECT_TRUE(window->SQ().isVisible());
     EXPECT_EQ(window->TBar(5).Caption, "Program");
     EXPECT_EQ(window->TBar(5).CommandFlag, 97);
@@ -224,14 +225,14 @@ TEST_P(EditorTest, PagesSwitchAndScaleWithTheWindow) {
 
     QTest::keyClick(window, Qt::Key_Home);
     EXPECT_EQ(window->Panel_Mode, 0);
-    EXPECT_EQ(Of(window->EA()), (Rect{0, 20, 1034, 602}));
+    EXPECT_EQ(Of(window->EA()), (Rect{0, 17, 1034, 602}));
     EXPECT_EQ(window->SQ().x() + window->SQ().width(), 0);
     EXPECT_EQ(window->TBar(5).Caption, "Sequencer");
     EXPECT_EQ(window->TBar(5).CommandFlag, 98);
     EXPECT_FALSE(window->TBar(9).isVisible());
 
     window->SwitchPrgSeq(42);
-    EXPECT_EQ(Of(window->EA()), (Rect{0, 20, 1034, 602}));
+    EXPECT_EQ(Of(window->EA()), (Rect{0, 17, 1034, 602}));
     window->ScaleALL(0);
     EXPECT_GT(window->ScaleWN, 0.0f);
     EXPECT_GT(window->EA().width(), 0);

@@ -13,10 +13,11 @@ TEST(PageLayout, WidthGivesTheFactorAndBothPagesBounds) {
         Bounds miniature;
     } cases[] = {
         {1150, 1.0f, {0, 20, 1150, 670, 1.0f}, {630, 190, 442, 257, static_cast<float>(1.0 / 2.6)}},
-        // The factor is single precision: 0.89999998 drops to 1034 x 602.
-        {1035, 0.9f, {0, 20, 1034, 602, 0.9f}, {566, 172, 397, 231, static_cast<float>(0.9f / 2.6)}},
-        {575, 0.5f, {0, 20, 575, 335, 0.5f}, {315, 105, 221, 128, static_cast<float>(0.5 / 2.6)}},
-        {1725, 1.5f, {0, 20, 1725, 1005, 1.5f}, {945, 275, 663, 385, static_cast<float>(1.5 / 2.6)}},
+        // The factor is single precision: 0.89999998 drops to 1034 x 602 and a strip of 17.
+        {1035, 0.9f, {0, 17, 1034, 602, 0.9f}, {566, 169, 397, 231, static_cast<float>(0.9f / 2.6)}},
+        // The panels start below the strip, which scales with them.
+        {575, 0.5f, {0, 10, 575, 335, 0.5f}, {315, 95, 221, 128, static_cast<float>(0.5 / 2.6)}},
+        {1725, 1.5f, {0, 30, 1725, 1005, 1.5f}, {945, 285, 663, 385, static_cast<float>(1.5 / 2.6)}},
     };
     for (const auto& c : cases) {
         const float s = PageLayout::FactorFor(c.width);

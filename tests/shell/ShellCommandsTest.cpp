@@ -153,7 +153,7 @@ TEST_F(ShellCommands, EachMenuItemRunsItsCommand) {
         {"mueMainSet", 0, {"show Globals"}},
         {"meuMIDISet", 0, {"show MidiSetup"}},
         {"OptionsVPiano", 0, {"show Piano"}},
-        {"DisplayM", 75, {"size 862x522"}},
+        {"DisplayM", 75, {"size 862x517"}},
         {"AppleAbout", 0, {"show About"}},
         {"HelpHelpOnLine", 0, {"browse https://www.zuziv.example/"}},
         {"HelpZiruder08OSUpdate", 0, {"show OsUpdate"}},
@@ -174,12 +174,13 @@ TEST_F(ShellCommands, EachMenuItemRunsItsCommand) {
     EXPECT_EQ(Done(), Entries{});
 }
 
+// The height holds the toolbar strip at the zoom: 10 pixels at 50 %, 30 at 150 %.
 TEST_F(ShellCommands, ZoomSizesDropTheFraction) {
     const struct {
         int percent;
         MenuEdit::Size size;
-    } cases[] = {{50, {575, 354}},   {60, {690, 421}},   {75, {862, 522}},   {80, {920, 555}},  {90, {1035, 622}},
-                 {100, {1150, 689}}, {110, {1265, 756}}, {125, {1437, 857}}, {150, {1725, 1024}}};
+    } cases[] = {{50, {575, 344}},   {60, {690, 413}},   {75, {862, 517}},   {80, {920, 551}},  {90, {1035, 619}},
+                 {100, {1150, 689}}, {110, {1265, 758}}, {125, {1437, 862}}, {150, {1725, 1034}}};
     for (const auto& c : cases) EXPECT_EQ(MenuEdit::ZoomSize(c.percent), c.size) << c.percent;
 }
 

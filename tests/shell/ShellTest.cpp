@@ -125,10 +125,10 @@ TEST_P(Shell, TheMenuBarAsTabled) {
 TEST_P(Shell, ZoomSetsTheContentSizeAndThePanelsFollow) {
     window->show();
     window->MenuItem("DisplayM", 50)->trigger();
-    EXPECT_EQ(window->centralWidget()->size(), QSize(575, 354));
+    EXPECT_EQ(window->centralWidget()->size(), QSize(575, 344));
     EXPECT_EQ(window->ScaleWN, 0.5f);
     window->MenuItem("DisplayM", 150)->trigger();
-    EXPECT_EQ(window->centralWidget()->size(), QSize(1725, 1024));
+    EXPECT_EQ(window->centralWidget()->size(), QSize(1725, 1034));
     EXPECT_EQ(window->ScaleWN, 1.5f);
 }
 
