@@ -33,7 +33,7 @@ void PaintOneKnob(benchmark::State& state) {
     int value = 0;
     for (auto _ : state) {
         knob.setValue(value++ & 127, false);
-        benchmark::DoNotOptimize(knob.ImageX.constBits());
+        benchmark::DoNotOptimize(knob.Picture().constBits());
     }
 }
 BENCHMARK(PaintOneKnob)->Unit(benchmark::kMicrosecond);

@@ -519,6 +519,7 @@ void StartToFirstPaint(benchmark::State& state) {
     const int model = ModelOf(state);
     QTemporaryDir folder;
     StartOnce(model, folder.path());
+    Samples samples;
     for (auto _ : state) {
         ResetSharedState();
         QtPoster poster(qApp);
@@ -531,10 +532,13 @@ void StartToFirstPaint(benchmark::State& state) {
         {
             Editor editor(model, ports, folder.path());
             StartUntilPainted(editor);
-            state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+            const double took = std::chrono::duration<double>(Clock::now() - start).count();
+            samples.Add(took);
+            state.SetIterationTime(took);
         }
         jack.reset();
     }
+    samples.Report(state);
     state.SetLabel(ModelName(model));
 }
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <chrono>
 
+#include "app/StartStyle.h"
 #include "banks/PatchView.h"
 #include "banks/PRX.h"
 #include "banks/ProgramDialogsLink.h"
@@ -349,6 +350,7 @@ Application::~Application() {
 
 void Application::Start() {
     if (splash_) return;
+    StartStyle::Install();
     app_.Event_Open(platform_.dataFolder);
     SplashSchedule::Ticker& ticks = platform_.splashTicks ? *platform_.splashTicks : splashTimer_;
     splash_ = std::make_unique<Intr>(ticks);

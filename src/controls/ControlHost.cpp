@@ -74,7 +74,8 @@ void ControlHost::paintEvent(QPaintEvent* event) {
         // the background itself; its picture is made once the loop has time.
         PaintBackground(painter);
         for (const auto& control : ParV)
-            if (!control->ImageX.isNull()) painter.drawImage(control->Left, control->Top, control->ImageX);
+            if (const QImage& picture = control->Picture(); !picture.isNull())
+                painter.drawImage(control->Left, control->Top, picture);
         PaintOver(painter);
         if (!backgroundWanted_) {
             backgroundWanted_ = true;
@@ -94,9 +95,10 @@ void ControlHost::paintEvent(QPaintEvent* event) {
         painter.drawImage(QRectF(area), background_,
                           QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
         for (const auto& control : ParV) {
-            if (control->ImageX.isNull()) continue;
-            const QRect place(control->Left, control->Top, control->ImageX.width(), control->ImageX.height());
-            if (area.intersects(place)) painter.drawImage(place.topLeft(), control->ImageX);
+            const QRect place(control->Left, control->Top, control->Width, control->Height);
+            if (!area.intersects(place)) continue;
+            if (const QImage& picture = control->Picture(); !picture.isNull())
+                painter.drawImage(place.topLeft(), picture);
         }
         PaintOver(painter);
     }

@@ -14,8 +14,8 @@ EnvClass::EnvClass(QWidget* parent) : QWidget(parent) {}
 
 void EnvClass::Open() {
     Initialize(10, 10, 200, 58, true, true);
-    PaintMeP();
-    behind_ = false;
+    // Drawn when first painted, at the zoom then in force.
+    behind_ = true;
 }
 
 QSize EnvClass::PictureSize() const {

@@ -14,7 +14,7 @@ class EnvClass : public QWidget, public EnvelopeGraph {
 public:
     explicit EnvClass(QWidget* parent = nullptr);
 
-    // Sets the graph up and paints it, as the control's opening does.
+    // Sets the graph up, as the control's opening does; the picture follows at the first paint.
     void Open();
     // The picture with the background display (picture mode).
     void PaintMeP();

@@ -39,7 +39,7 @@ void PanelControl::InitializeMe(int xIndex_, const std::string& caption, int lef
     }
     setUp_ = true;
     stale_ = true;
-    ImageResized();
+    resized_ = true;
 }
 
 void PanelControl::ScaleMe(float factor) {
@@ -48,9 +48,20 @@ void PanelControl::ScaleMe(float factor) {
     Top = Scaled(mTop, factor);
     Width = Scaled(mWidth, factor);
     Height = Scaled(mHeight, factor);
-    ImageResized();
-    Paint();
+    resized_ = true;
+    pictureStale_ = true;
     stale_ = false;
+}
+
+void PanelControl::UpdatePicture() {
+    if (resized_) {
+        resized_ = false;
+        ImageResized();
+        pictureStale_ = true;
+    }
+    if (!pictureStale_) return;
+    pictureStale_ = false;
+    Paint();
 }
 
 void PanelControl::Show(int clamped) {
@@ -66,7 +77,7 @@ bool PanelControl::setValue(int value, bool send) {
     Show(v);
     xCaption = std::move(caption);
     if (changed) {
-        Paint();
+        pictureStale_ = true;
         stale_ = false;
     }
     if (send && services_.listener) services_.listener->SendParamChange(1, xIndex, Param, NRPN, v, true);
@@ -77,7 +88,7 @@ void PanelControl::ValueChanged(int value, const std::string& text) {
     const int v = Clamp(value, Min, Max);
     if (v == xValue) return;
     ValueChanging(value, text);
-    Paint();
+    pictureStale_ = true;
     stale_ = false;
 }
 

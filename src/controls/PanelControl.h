@@ -44,6 +44,9 @@ public:
     bool MouseWheel(int delta);
 
     virtual void Paint() {}
+    // Brings the picture up to the shown state and size: pictures are drawn
+    // when the panel first paints them, not on every change before that.
+    void UpdatePicture();
 
     // Shown state.
     int KnobIndex = 0;
@@ -89,4 +92,7 @@ private:
     bool setUp_ = false;
     // The picture does not show xValue and xCaption yet.
     bool stale_ = true;
+    // The picture is to be resized, or drawn again, before it is next shown.
+    bool resized_ = false;
+    bool pictureStale_ = false;
 };

@@ -15,7 +15,11 @@ public:
     // or value text).
     void Paint() override;
 
-    QImage ImageX;
+    // The picture for the shown value and size, drawn now if it is behind.
+    const QImage& Picture() {
+        UpdatePicture();
+        return ImageX;
+    }
 
     // The label's line as drawn in its font before any narrowing; empty for a
     // kind without a label.
@@ -39,6 +43,7 @@ protected:
     void ImageResized() override;
 
 private:
+    QImage ImageX;
     struct CaptionPlace {
         int left, baseline, pixelSize;
     };

@@ -108,7 +108,6 @@ void EditACon::SetInitial(const ControlServices& services) {
         control.InitializeMe(row.index, std::string(row.caption), row.left, row.top, row.width, row.height, row.min,
                              row.max, row.kind, row.captionKind, row.labelWidth);
         control.NRPN = row.nrpn.value_or(0);
-        control.Paint();
     }
     for (std::size_t g = 0; g < Env_.size(); ++g) {
         const ParameterCatalogue::EnvelopeWiring& wiring = catalogue.envelopes[g];

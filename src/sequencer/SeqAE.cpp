@@ -259,8 +259,9 @@ void SeqAE::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintBackground(painter);
     for (int k = 0; k < ControlCount(); ++k) {
-        const QelVirCont& control = *Control(k);
-        if (!control.ImageX.isNull()) painter.drawImage(control.Left, control.Top, control.ImageX);
+        QelVirCont& control = *Control(k);
+        if (const QImage& picture = control.Picture(); !picture.isNull())
+            painter.drawImage(control.Left, control.Top, picture);
     }
     for (int step = 0; step < SeqTrack::Steps; ++step)
         for (int t = 0; t < SeqPanel::Tracks; ++t)

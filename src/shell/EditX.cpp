@@ -140,10 +140,6 @@ EditX::EditX() {
     connect(&Timer1_, &QTimer::timeout, this,
             [] { VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::RequestEditBuffer, 0, 0); });
 
-    // Created in this order, so that the sound editor panel lies over the sequencer panel.
-    SQ_ = new SeqAE(listener_.Services(Pref_Module::ControlInput), content_);
-    SQ_->SetFlashHandler([this](int trackNumber) { FlashSequencer(trackNumber); });
-    SQ_->hide();
     for (std::size_t i = 0; i < TBar_.size(); ++i) {
         TBar_[i] = new QelBut(content_);
         TBar_[i]->Index = static_cast<int>(i);
@@ -162,7 +158,6 @@ EditX::EditX() {
     StatLab_->InitializeMe("Trn", "Arial", StatusTextSize, StatusText, false, 0, 0x000000);
 
     ModuleNew::Panels::Open(ModuleNew::Panel::Sound, *EA_);
-    ModuleNew::Panels::Open(ModuleNew::Panel::Sequencer, *SQ_);
 
     ScaleWN = 1.0f;
     Constuct();
@@ -176,7 +171,24 @@ EditX::~EditX() {
     FlashEA::Destroy();
     FlashSQ::Destroy();
     ModuleNew::Panels::Close(ModuleNew::Panel::Sound, *EA_);
-    ModuleNew::Panels::Close(ModuleNew::Panel::Sequencer, *SQ_);
+    if (SQ_) ModuleNew::Panels::Close(ModuleNew::Panel::Sequencer, *SQ_);
+}
+
+SeqAE& EditX::SQ() {
+    if (!SQ_) BuildSequencer();
+    return *SQ_;
+}
+
+void EditX::BuildSequencer() {
+    SQ_ = new SeqAE(listener_.Services(Pref_Module::ControlInput), content_);
+    SQ_->SetFlashHandler([this](int trackNumber) { FlashSequencer(trackNumber); });
+    SQ_->hide();
+    // Under the toolbar and the sound editor panel, which lies over it.
+    SQ_->lower();
+    SQ_->setGeometry(-4000, PageLayout::ToolbarHeight, 50, 50);
+    ModuleNew::Panels::Open(ModuleNew::Panel::Sequencer, *SQ_);
+    // What the routing sent while there was no page is in the edit buffer.
+    ProgramDisplay::Display_FlashSQ(Declaration_Module::EVL_EDIT, *SQ_);
 }
 
 void EditX::AddMenuHandlers() {
@@ -220,7 +232,6 @@ FlashSQ* EditX::SequencerPopup() const { return FlashSQ::Find(); }
 
 void EditX::Constuct() {
     EA_->setBounds(0, PageLayout::ToolbarHeight, EditACon::ReferenceWidth, EditACon::ReferenceHeight);
-    SQ_->setGeometry(-4000, PageLayout::ToolbarHeight, 50, 50);
     Initialize();
     for (std::size_t i = 0; i < TBar_.size(); ++i) {
         const ToolButton& b = ToolButtons[i];
@@ -269,7 +280,7 @@ void EditX::ScaleStrip(float s) {
 
 void EditX::UpdateCommands() {
     for (QelBut* button : TBar_) button->setEnabled(ModuleNew::CommandAvailable(button->CommandFlag));
-    SQ_->UpdateCommands();
+    if (SQ_) SQ_->UpdateCommands();
     if (FlashSQ* popup = FlashSQ::Find()) popup->SQ().UpdateCommands();
     for (const BoundItem& bound : menuItems_) {
         const MenuEdit::Item& item = *bound.item;
@@ -349,10 +360,11 @@ void EditX::SwitchPrgSeq(int code) {
     const PageLayout::Bounds full = PageLayout::FullPanel(ScaleWN);
     const PageLayout::Bounds panel = sequencer ? PageLayout::Miniature(ScaleWN) : full;
     if (sequencer) {
-        Place(*SQ_, full);
-        SQ_->ScaleMe(ScaleWN);
-        SQ_->show();
-    } else {
+        SeqAE& page = SQ();
+        Place(page, full);
+        page.ScaleMe(ScaleWN);
+        page.show();
+    } else if (SQ_) {
         SQ_->CloseMe();
         // Out of the window to the left; its visibility stays as it is.
         SQ_->move(-SQ_->width(), SQ_->y());
@@ -370,10 +382,10 @@ void EditX::ScaleALL(int windowWidth) {
         const PageLayout::Bounds mini = PageLayout::Miniature(ScaleWN);
         Place(*EA_, mini);
         EA_->ScaleMe(mini.factor);
-        Place(*SQ_, PageLayout::FullPanel(ScaleWN));
+        Place(SQ(), PageLayout::FullPanel(ScaleWN));
         SQ_->ScaleMe(ScaleWN);
     } else {
-        SQ_->hide();
+        if (SQ_) SQ_->hide();
         const PageLayout::Bounds full = PageLayout::FullPanel(ScaleWN);
         Place(*EA_, full);
         EA_->ScaleMe(full.factor);

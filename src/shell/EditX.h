@@ -44,7 +44,8 @@ public:
     ~EditX() override;
 
     EditACon& EA() { return *EA_; }
-    SeqAE& SQ() { return *SQ_; }
+    // The sequencer page, built on first use showing the edit buffer.
+    SeqAE& SQ();
     QelLabel& StatLab() { return *StatLab_; }
     QelBut& TBar(int index) { return *TBar_[static_cast<std::size_t>(index)]; }
     // The section pop-up, or null until a section was first opened.
@@ -93,10 +94,11 @@ private:
     int MenuBarHeight() const;
     void FlashMe(int section, EditACon& clicked);
     void FlashSequencer(int trackNumber);
+    void BuildSequencer();
 
     RoutingListener listener_;
     QWidget* content_;
-    SeqAE* SQ_;
+    SeqAE* SQ_ = nullptr;  // null until the sequencer page is first needed
     std::array<QelBut*, 11> TBar_{};
     EditACon* EA_;
     QelLabel* StatLab_;

@@ -347,24 +347,24 @@ TEST(QelVirContPaint, EachKindDrawsInItsPlace) {
     QelVirCont control;
     control.InitializeMe(9, "Ring", 0, 16, 65, 32, 0, 3, ControlKind::LedCentred, 0, 0);
     control.setValue(1, false);
-    const QImage& lit = control.ImageX;
+    const QImage& lit = control.Picture();
     EXPECT_TRUE(onlyBackground(lit, QRect(0, 0, 22, 16))) << "nothing left of the centred LED";
     EXPECT_TRUE(onlyBackground(lit, QRect(42, 0, 23, 16))) << "nothing right of it";
     EXPECT_FALSE(onlyBackground(lit, QRect(22, 3, 20, 11)));
 
     control.setValue(3, false);  // no picture for a fourth state: only the label shows
-    EXPECT_TRUE(onlyBackground(control.ImageX, QRect(0, 0, 65, 16)));
-    EXPECT_FALSE(onlyBackground(control.ImageX, QRect(0, 17, 65, 15)));
+    EXPECT_TRUE(onlyBackground(control.Picture(), QRect(0, 0, 65, 16)));
+    EXPECT_FALSE(onlyBackground(control.Picture(), QRect(0, 17, 65, 15)));
 
     control.InitializeMe(9, "None", 0, 16, 65, 32, 0, 3, -1, 0, 0);
     control.setValue(2, false);
-    EXPECT_TRUE(onlyBackground(control.ImageX, control.ImageX.rect())) << "an unknown kind shows its background only";
+    EXPECT_TRUE(onlyBackground(control.Picture(), control.Picture().rect())) << "an unknown kind shows its background only";
 
     control.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 120, ControlKind::Knob, 0, 0);
     control.ScaleMe(1.5f);
-    EXPECT_EQ(control.ImageX.size(), QSize(97, 96));
-    EXPECT_TRUE(onlyBackground(control.ImageX, QRect(0, 0, 11, 60))) << "the knob starts at 11 at 150 %";
-    EXPECT_FALSE(onlyBackground(control.ImageX, QRect(11, 0, 76, 76)));
+    EXPECT_EQ(control.Picture().size(), QSize(97, 96));
+    EXPECT_TRUE(onlyBackground(control.Picture(), QRect(0, 0, 11, 60))) << "the knob starts at 11 at 150 %";
+    EXPECT_FALSE(onlyBackground(control.Picture(), QRect(11, 0, 76, 76)));
 }
 
 namespace {
@@ -388,14 +388,18 @@ TEST(QelVirContPaint, APictureDependsOnlyOnWhatItShows) {
             QelVirCont travelled;
             travelled.InitializeMe(3, "Cutoff", 0, 16, k.width, k.height, k.min, k.max, k.kind, 0, 0);
             travelled.ScaleMe(zoom);
-            for (const int v : {k.max, k.min, k.max / 2 + 1, k.max}) travelled.setValue(v, false);
+            // Each value drawn in turn, as a panel painting between changes would.
+            for (const int v : {k.max, k.min, k.max / 2 + 1, k.max}) {
+                travelled.setValue(v, false);
+                travelled.Picture();
+            }
             travelled.setValue(k.max / 2, false);
 
             QelVirCont fresh;
             fresh.InitializeMe(3, "Cutoff", 0, 16, k.width, k.height, k.min, k.max, k.kind, 0, 0);
             fresh.ScaleMe(zoom);
             fresh.setValue(k.max / 2, false);
-            EXPECT_EQ(travelled.ImageX, fresh.ImageX) << k.name << " at " << zoom;
+            EXPECT_EQ(travelled.Picture(), fresh.Picture()) << k.name << " at " << zoom;
 
             // The same value and text again draws nothing; another one does.
             EXPECT_FALSE(travelled.setValue(k.max / 2, false)) << k.name;
@@ -410,7 +414,7 @@ TEST(QelVirContPaint, KnobPicturesAreKeptForAFewSizesOnlyAndStayRight) {
         knob.InitializeMe(0, "Osc 1 Freq", 0, 16, 65, 64, 0, 127, ControlKind::Knob, 0, 0);
         knob.ScaleMe(zoom);
         knob.setValue(value, false);
-        return knob.ImageX;
+        return knob.Picture();
     };
     const QImage first = knobAt(0.5f, 90);
     for (int step = 0; step < 12; ++step) {

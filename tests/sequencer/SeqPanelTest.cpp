@@ -348,4 +348,36 @@ TEST_P(SequencerPage, StepsAndTracksOutsideThePanelAreIgnored) {
 
 INSTANTIATE_TEST_SUITE_P(BothModels, SequencerPage,
                          ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
+
+// The page is built when first shown: steps received before then are on it.
+using SequencerPageLater = EditorTest;
+TEST_P(SequencerPageLater, StepsReceivedBeforeThePageIsFirstShownAreOnIt) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return EditBufferDumpsSent() > 0; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return Declaration_Module::EVL_EDIT.Data() == instrument->EditBuffer(); }, 1000));
+    const int received = Byte(151) == 31 ? 30 : 31;
+    InstrumentSendsNrpn(151, received);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Byte(151) == received; }, 1000));
+    Settle();
+    echoed.clear();
+
+    ModuleNew::SendCommandMessage(0, 98, 0, 0);
+    SeqAE& panel = window->SQ();
+    ASSERT_TRUE(panel.isVisible());
+    for (int i = 0; i < 64; ++i)
+        EXPECT_EQ(panel.Track(i / 16).State().Value(i % 16), SeqTrack::Limit(Byte(120 + i), i / 16)) << i;
+    EXPECT_EQ(panel.Track(1).State().Value(15), received);
+    const auto& rows = ModelProfile::Current()->catalogue.sequencer;
+    for (int k = 0; k < 8; ++k) {
+        const auto& row = rows[static_cast<std::size_t>(k)];
+        EXPECT_EQ(panel.Control(k)->xValue, std::clamp(Byte(row.index), row.min, row.max)) << k;
+    }
+    Settle();
+    EXPECT_TRUE(SentNrpns().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModels, SequencerPageLater,
+                         ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
 }
