@@ -96,10 +96,11 @@ std::vector<std::vector<bool>> KnobOnlyPixels(const QelVirCont& control) {
 }
 
 // The top row of the caption: the first white row below the knob, drawn with no value.
-int CaptionTop(const QelVirCont& control) {
+int CaptionTop(QelVirCont& control) {
+    const QImage& picture = control.Picture();
     for (int y = control.KnobPlace().knob.bottom() + 1; y < control.Height; ++y)
         for (int x = 0; x < control.Width; ++x)
-            if (qRed(control.ImageX.pixel(x, y)) > 150) return y;
+            if (qRed(picture.pixel(x, y)) > 150) return y;
     return control.Height;
 }
 
@@ -196,10 +197,11 @@ TEST(CaptionFit, PlainKnobValuesStayReadableAtHalfAndThreeQuarterZoom) {
         SCOPED_TRACE(zoom);
         EXPECT_GE(value.font.pixelSize(), pixels);
         // Drawn: the value's white pixels span at least 6 rows above the caption.
+        const QImage& picture = control.Picture();
         int top = control.Height, bottom = -1;
         for (int y = 0; y < captionTop; ++y)
             for (int x = 0; x < control.Width; ++x)
-                if (qGreen(control.ImageX.pixel(x, y)) > 150 && qBlue(control.ImageX.pixel(x, y)) > 150 &&
+                if (qGreen(picture.pixel(x, y)) > 150 && qBlue(picture.pixel(x, y)) > 150 &&
                     y > control.KnobPlace().room.top()) {
                     top = std::min(top, y);
                     bottom = std::max(bottom, y);
