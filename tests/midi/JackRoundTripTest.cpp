@@ -3,7 +3,6 @@
 // goes beyond what the wire and the pacing need. Skipped without a JACK server.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
@@ -177,21 +176,13 @@ TEST(JackRoundTrip, AWholeBankGoesOutAndComesBackWithLittleBeyondTheWire) {
             return RowNamed(setup->cbi, out) >= 0 && RowNamed(setup->Cbo, in) >= 0;
         },
         20000));
+    // The lists show the stored ports selected whether or not they are connected
+    // (the instrument may have appeared after the start): chosen afresh, as a
+    // user would by clicking away and back.
+    for (QTreeWidget* list : {setup->cbi, setup->Cbo}) list->clearSelection();
     setup->cbi->topLevelItem(RowNamed(setup->cbi, out))->setSelected(true);
     setup->Cbo->topLevelItem(RowNamed(setup->Cbo, in))->setSelected(true);
-    // A loaded server can drop the first inquiry while the new connections settle;
-    // asked again as the window's "Get" would.
-    QElapsedTimer asked;
-    asked.start();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            if (asked.elapsed() > 3000) {
-                MIDI_Module::Poll();
-                asked.restart();
-            }
-            return setup->Stat->text().contains("Zuziv Desktop");
-        },
-        30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return setup->Stat->text().contains("Zuziv Desktop"); }, 15000));
     setup->close();
 
     // Bank A in memory, different in every slot from the instrument's.
