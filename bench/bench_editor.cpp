@@ -39,7 +39,6 @@
 #include "midi/MIDI_Input.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "midi/PortService.h"
 #include "midi/QtPoster.h"
 #include "midi/RtMidiPortService.h"
 #include "model/ControlKind.h"
@@ -47,6 +46,7 @@
 #include "shell/EditX.h"
 #include "shell/Intr.h"
 #include "shell/SplashSchedule.h"
+#include "support/QuietPorts.h"
 #include "support/SharedState.h"
 
 // RtMidi's JACK output keeps its ring buffer when it finds no server.
@@ -73,26 +73,14 @@ private:
 };
 
 // A port service that takes everything and notes when the last packet left.
-class TimedPorts : public MidiPorts::PortService {
+class TimedPorts : public QuietPorts {
 public:
-    void SetReadHandler(MidiPorts::Input, MidiPorts::ReadHandler) override {}
-    bool CreateClient() override { return true; }
-    void CreateVirtualSource() override {}
-    void CreateVirtualDestination(MidiPorts::ReadHandler) override {}
-    std::vector<std::string> Sources() override { return {}; }
-    std::vector<std::string> Destinations() override { return {}; }
-    void ConnectSource(MidiPorts::Input, int) override {}
-    void DisconnectSource(MidiPorts::Input) override {}
-    void ConnectDestination(int) override {}
-    void DisconnectDestination() override {}
     // Controller messages only: the edit-buffer request after activation is no NRPN.
     void Send(const Bytes& packet) override {
         if (packet.size() != 3 || (packet[0] & 0xF0) != 0xB0) return;
         ++sent;
         lastSent = Clock::now();
     }
-    void SendVirtual(const Bytes&) override {}
-    void Close() override {}
     int sent = 0;
     Clock::time_point lastSent;
 };
@@ -207,8 +195,10 @@ void Mouse(QWidget& widget, QEvent::Type type, QPoint at) {
 
 // A circular drag between two pointer positions left and right of the knob's
 // top: every move is a new value, an NRPN of four controllers to the port.
-// The time is from the mouse event to the last byte handed to the port.
-void KnobDragToPort(benchmark::State& state) {
+// Without the paint, the time is from the mouse event to the last byte handed
+// to the port; with it, the paint the loop does after each move is counted in.
+template <bool WithPaint>
+void KnobDrag(benchmark::State& state) {
     ResetSharedState();
     QTemporaryDir folder;
     TimedPorts ports;
@@ -226,8 +216,10 @@ void KnobDragToPort(benchmark::State& state) {
         const int before = ports.sent;
         const auto start = Clock::now();
         Mouse(panel, QEvent::MouseMove, to);
+        if constexpr (WithPaint) Editor::Settle();
+        const auto end = WithPaint ? Clock::now() : ports.lastSent;
         const bool sent = ports.sent == before + 4;
-        const double took = std::chrono::duration<double>(ports.lastSent - start).count();
+        const double took = std::chrono::duration<double>(end - start).count();
         samples.Add(took);
         state.SetIterationTime(took);
         Mouse(panel, QEvent::MouseButtonRelease, to);
@@ -236,40 +228,7 @@ void KnobDragToPort(benchmark::State& state) {
             break;
         }
         // The paint the event loop does between two mouse moves, outside the figure.
-        Editor::Settle();
-    }
-    samples.Report(state);
-    state.SetLabel(ModelName(ModelOf(state)));
-}
-
-// The same drag, with the paint the loop does after each move counted in.
-void KnobDragWithPaint(benchmark::State& state) {
-    ResetSharedState();
-    QTemporaryDir folder;
-    TimedPorts ports;
-    Editor editor(ModelOf(state), ports, folder.path());
-    editor.Start(ZoomOf(state));
-    EditACon& panel = editor.Window().EA();
-    const QelVirCont* knob = FirstKnob(panel);
-    if (!knob) return state.SkipWithError("no knob");
-    const QPoint press(knob->Left + knob->Width / 2, knob->Top + knob->Width / 2 - knob->Width / 4);
-    Samples samples;
-    for (auto _ : state) {
-        const QPoint to = NewValueAt(*knob);
-        Mouse(panel, QEvent::MouseButtonPress, press);
-        const int before = ports.sent;
-        const auto start = Clock::now();
-        Mouse(panel, QEvent::MouseMove, to);
-        Editor::Settle();
-        const double took = std::chrono::duration<double>(Clock::now() - start).count();
-        samples.Add(took);
-        state.SetIterationTime(took);
-        const bool sent = ports.sent == before + 4;
-        Mouse(panel, QEvent::MouseButtonRelease, to);
-        if (!sent) {
-            state.SkipWithError("a move sent no NRPN");
-            break;
-        }
+        if constexpr (!WithPaint) Editor::Settle();
     }
     samples.Report(state);
     state.SetLabel(ModelName(ModelOf(state)));
@@ -590,8 +549,8 @@ void ModelsAt150(benchmark::internal::Benchmark* b) {
     b->UseManualTime()->Unit(benchmark::kMicrosecond)->ComputeStatistics("p90", P90);
 }
 
-BENCHMARK(KnobDragToPort)->Apply(Models);
-BENCHMARK(KnobDragWithPaint)->Apply(Models);
+BENCHMARK(KnobDrag<false>)->Name("KnobDragToPort")->Apply(Models);
+BENCHMARK(KnobDrag<true>)->Name("KnobDragWithPaint")->Apply(Models);
 BENCHMARK(ReceivedProgramShown)->Apply(ModelsAt150);
 BENCHMARK(WholePanelRepaint)->Apply(ModelsAt150);
 BENCHMARK(ControllerStream)->Apply(ModelsAt150)->Iterations(1)->Unit(benchmark::kSecond);

@@ -5,27 +5,15 @@
 #include "core/Declarations.h"
 #include "midi/MIDI_Input.h"
 #include "midi/MIDI_Module.h"
-#include "midi/PortService.h"
+#include "support/QuietPorts.h"
 
 namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 // A port that only counts: the bytes have left the queue when Send is called.
-class CountingPort : public MidiPorts::PortService {
+class CountingPort : public QuietPorts {
 public:
-    void SetReadHandler(MidiPorts::Input, MidiPorts::ReadHandler) override {}
-    bool CreateClient() override { return true; }
-    void CreateVirtualSource() override {}
-    void CreateVirtualDestination(MidiPorts::ReadHandler) override {}
-    std::vector<std::string> Sources() override { return {}; }
-    std::vector<std::string> Destinations() override { return {}; }
-    void ConnectSource(MidiPorts::Input, int) override {}
-    void DisconnectSource(MidiPorts::Input) override {}
-    void ConnectDestination(int) override {}
-    void DisconnectDestination() override {}
     void Send(const Bytes& packet) override { bytes += packet.size(); }
-    void SendVirtual(const Bytes&) override {}
-    void Close() override {}
     std::size_t bytes = 0;
 };
 

@@ -7,12 +7,8 @@
 #include "midi/MidiSetup.h"
 
 namespace {
-class JournalPorts : public MidiPorts::PortService {
+class JournalPorts : public QuietPorts {
 public:
-    void SetReadHandler(MidiPorts::Input, MidiPorts::ReadHandler) override {}
-    bool CreateClient() override { return true; }
-    void CreateVirtualSource() override {}
-    void CreateVirtualDestination(MidiPorts::ReadHandler) override {}
     std::vector<std::string> Sources() override { return sources; }
     std::vector<std::string> Destinations() override { return destinations; }
     void ConnectSource(MidiPorts::Input input, int index) override {
@@ -21,9 +17,6 @@ public:
     void DisconnectSource(MidiPorts::Input input) override { journal.push_back(name(input) + " off"); }
     void ConnectDestination(int index) override { journal.push_back("out " + std::to_string(index)); }
     void DisconnectDestination() override { journal.push_back("out off"); }
-    void Send(const MidiPorts::Bytes&) override {}
-    void SendVirtual(const MidiPorts::Bytes&) override {}
-    void Close() override {}
 
     std::vector<std::string> sources;
     std::vector<std::string> destinations;

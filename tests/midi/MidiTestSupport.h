@@ -11,8 +11,8 @@
 #include "core/StatusView.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiOutlets.h"
-#include "midi/PortService.h"
 #include "midi/VEV_MIDI_Module.h"
+#include "support/QuietPorts.h"
 #include "support/SharedState.h"
 
 using Bytes = std::vector<std::uint8_t>;
@@ -25,22 +25,11 @@ struct Sent {
     friend bool operator==(const Sent&, const Sent&) = default;
 };
 
-class RecordingPort : public MidiPorts::PortService {
+class RecordingPort : public QuietPorts {
 public:
     explicit RecordingPort(const milliseconds& now) : now_(now) {}
-    void SetReadHandler(MidiPorts::Input, MidiPorts::ReadHandler) override {}
-    bool CreateClient() override { return true; }
-    void CreateVirtualSource() override {}
-    void CreateVirtualDestination(MidiPorts::ReadHandler) override {}
-    std::vector<std::string> Sources() override { return {}; }
-    std::vector<std::string> Destinations() override { return {}; }
-    void ConnectSource(MidiPorts::Input, int) override {}
-    void DisconnectSource(MidiPorts::Input) override {}
-    void ConnectDestination(int) override {}
-    void DisconnectDestination() override {}
     void Send(const Bytes& packet) override { sent.push_back({now_, packet, false}); }
     void SendVirtual(const Bytes& packet) override { sent.push_back({now_, packet, true}); }
-    void Close() override {}
 
     // Packets that went to the instrument, without the copies.
     std::vector<Bytes> ToInstrument() const {
