@@ -32,6 +32,7 @@
 #include "controls/QelLabel.h"
 #include "core/Asker.h"
 #include "core/Declaration_Module.h"
+#include "core/Random.h"
 #include "core/Sysex.h"
 #include "editor/EditACon.h"
 #include "editor/MenuModel.h"
@@ -235,8 +236,9 @@ void KnobDrag(benchmark::State& state) {
 }
 
 // An edit-buffer dump from the instrument, parsed, stored and shown, then the
-// paint the event loop does for it. Two programs take turns, every byte of one
-// 0 and of the other 127, so every control changes each time.
+// paint the event loop does for it. The dumps come from 64 programs of seeded
+// random bytes taken in turn, so each one differs from the last few in nearly
+// every control, as programs a musician steps through do.
 void ReceivedProgramShown(benchmark::State& state) {
     ResetSharedState();
     QTemporaryDir folder;
@@ -244,14 +246,19 @@ void ReceivedProgramShown(benchmark::State& state) {
     const int model = ModelOf(state);
     Editor editor(model, ports, folder.path());
     editor.Start(ZoomOf(state));
-    const Bytes low = Sysex::BuildEditBufferDump(model, Bytes(256, 0));
-    const Bytes high = Sysex::BuildEditBufferDump(model, Bytes(256, 127));
-    bool toHigh = true;
+    Random::SeededGenerator draws(2026);
+    std::vector<Bytes> dumps(64);
+    for (Bytes& dump : dumps) {
+        Bytes program(256);
+        for (std::uint8_t& byte : program) byte = static_cast<std::uint8_t>(draws.InRange(0, 127));
+        dump = Sysex::BuildEditBufferDump(model, program);
+    }
+    std::size_t next = 0;
     Samples samples;
     for (auto _ : state) {
         const auto start = Clock::now();
-        MIDI_Module::SysexFilter(toHigh ? high : low);
-        toHigh = !toHigh;
+        MIDI_Module::SysexFilter(dumps[next]);
+        next = (next + 1) % dumps.size();
         Editor::Settle();
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
         samples.Add(took);
