@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "controls/ControlMath.h"
+#include "controls/PictureMemory.h"
 
 namespace ControlFaces {
 
@@ -204,7 +205,7 @@ private:
 // A picture of a size, cleared to the ground, ready for a painter.
 QImage Blank(QSize size, const QColor& ground) {
     const bool opaque = ground.alpha() == 255;
-    QImage picture(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    QImage picture = PictureMemory::Make(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     picture.fill(ground);
     return picture;
 }

@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 
 #include "controls/ControlFaces.h"
+#include "controls/PictureMemory.h"
 
 ControlHost::ControlHost(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
@@ -65,6 +66,14 @@ void ControlHost::KeepBackground() {
     PaintBackground(painter);
 }
 
+void ControlHost::UpdatePictures() {
+    std::size_t bytes = 0;
+    for (const auto& control : ParV) bytes += control->PictureBytes();
+    if (bytes == 0) return;
+    PictureMemory::Batch batch(bytes);
+    for (const auto& control : ParV) control->Picture();
+}
+
 void ControlHost::paintEvent(QPaintEvent* event) {
     changedSincePaint_ = 0;
     const QRegion& region = event->region();
@@ -73,6 +82,7 @@ void ControlHost::paintEvent(QPaintEvent* event) {
         // The first painting at a size (the window coming up, a new zoom) draws
         // the background itself; its picture is made once the loop has time.
         PaintBackground(painter);
+        UpdatePictures();
         for (const auto& control : ParV)
             if (const QImage& picture = control->Picture(); !picture.isNull())
                 painter.drawImage(control->Left, control->Top, picture);

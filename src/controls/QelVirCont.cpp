@@ -11,6 +11,7 @@
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"
+#include "controls/PictureMemory.h"
 #include "editor/CaptionModule.h"
 
 using namespace ControlMath;
@@ -31,6 +32,18 @@ const std::vector<std::string>& ValueTexts(int param, int min, int max) {
     return it->second;
 }
 
+// A value text's width in a font, measured once: many controls share their texts.
+double ValueWidth(const QFontMetricsF& metrics, const QFont& font, const std::string& text) {
+    static std::map<std::tuple<int, int, std::string>, double> measured;
+    auto [it, fresh] = measured.try_emplace({font.pixelSize(), font.stretch(), text});
+    if (fresh) {
+        std::size_t shown = text.size();
+        while (shown > 0 && text[shown - 1] == ' ') --shown;
+        it->second = metrics.horizontalAdvance(QString::fromLatin1(text.data(), static_cast<qsizetype>(shown)));
+    }
+    return it->second;
+}
+
 // The widest of those texts in a font, measured once per font.
 double WidestValue(int param, int min, int max, const QFont& font) {
     static std::map<std::tuple<int, int, int, int, int>, double> measured;
@@ -38,12 +51,8 @@ double WidestValue(int param, int min, int max, const QFont& font) {
     if (fresh) {
         const QFontMetricsF metrics(font);
         double widest = 0;
-        for (const std::string& text : ValueTexts(param, min, max)) {
-            std::size_t shown = text.size();
-            while (shown > 0 && text[shown - 1] == ' ') --shown;
-            widest = std::max(widest, metrics.horizontalAdvance(
-                                          QString::fromLatin1(text.data(), static_cast<qsizetype>(shown))));
-        }
+        for (const std::string& text : ValueTexts(param, min, max))
+            widest = std::max(widest, ValueWidth(metrics, font, text));
         it->second = widest;
     }
     return it->second;
@@ -56,11 +65,19 @@ void QelVirCont::ImageResized() {
         face_ = QImage();
         return;
     }
-    face_ = QImage(Width, Height, QImage::Format_RGB32);
+    face_ = PictureMemory::Make(QSize(Width, Height), QImage::Format_RGB32);
     if (CntType == ControlKind::Knob) LayOutKnob();
     PaintFace();
-    ImageX = face_.copy();
+    ImageX = PictureMemory::Make(face_.size(), face_.format());
+    std::memcpy(ImageX.bits(), face_.constBits(), static_cast<std::size_t>(face_.sizeInBytes()));
     bareKnobRows_ = CntType == ControlKind::Knob ? BareKnobRows() : 0;
+}
+
+std::size_t QelVirCont::PictureBytes() const {
+    if (!PictureResizing() || Width <= 0 || Height <= 0) return 0;
+    // The face and the picture; a knob may bring frames of its size not made yet.
+    const std::size_t one = PictureMemory::BytesFor(QSize(Width, Height), QImage::Format_RGB32);
+    return CntType == ControlKind::Knob ? 3 * one : 2 * one;
 }
 
 int QelVirCont::BareKnobRows() const {

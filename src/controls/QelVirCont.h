@@ -4,6 +4,7 @@
 // forwards the mouse to it (see ControlHost).
 #include <QImage>
 #include <QRectF>
+#include <cstddef>
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"
@@ -20,6 +21,9 @@ public:
         UpdatePicture();
         return ImageX;
     }
+
+    // Bytes of new pictures the next Picture() may make (see PictureMemory).
+    std::size_t PictureBytes() const;
 
     // The label's line as drawn in its font before any narrowing; empty for a
     // kind without a label.
