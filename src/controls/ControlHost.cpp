@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "controls/ControlFaces.h"
 #include "controls/PictureMemory.h"
@@ -70,7 +71,29 @@ void ControlHost::UpdatePictures() {
     std::size_t bytes = 0;
     for (const auto& control : ParV) bytes += control->PictureBytes();
     if (bytes == 0) return;
-    PictureMemory::Batch batch(bytes);
+    PictureMemory::Batch batch(bytes, false);
+    // The block is readied on another thread while the knobs are laid out, and
+    // the knob frames none keeps yet are drawn on another while the faces are.
+    PictureMemory::WarmWhile(batch.Data(), batch.Size(), [this] {
+        for (const auto& control : ParV) control->LayOut();
+    });
+    std::vector<ControlFaces::KnobFrameJob> frames;
+    for (const auto& control : ParV) {
+        ControlFaces::KnobFrameJob job;
+        if (!control->KnobFrameWanted(job)) continue;
+        const bool listed = std::any_of(frames.begin(), frames.end(), [&](const ControlFaces::KnobFrameJob& f) {
+            return f.size == job.size && f.frame == job.frame && f.originFrame == job.originFrame && f.ground == job.ground;
+        });
+        if (!listed) frames.push_back(std::move(job));
+    }
+    PictureMemory::Concurrently(
+        [&frames] {
+            for (ControlFaces::KnobFrameJob& job : frames) ControlFaces::DrawKnobFrameAhead(job);
+        },
+        [this] {
+            for (const auto& control : ParV) control->UpdateFace();
+        });
+    for (ControlFaces::KnobFrameJob& job : frames) ControlFaces::KeepKnobFrame(job);
     for (const auto& control : ParV) control->Picture();
 }
 

@@ -27,20 +27,26 @@ void Prepare(void* data, std::size_t bytes) {
 #endif
 }
 
-void WarmWhile(void* data, std::size_t bytes, const std::function<void()>& work) {
-    std::thread warmer;
+void Concurrently(const std::function<void()>& elsewhere, const std::function<void()>& here) {
+    std::thread other;
     try {
-        warmer = std::thread([data, bytes] {
-            Prepare(data, bytes);
-            // Some virtual machines charge a page's first touch from the program
-            // again; a read takes that charge and leaves the contents alone.
-            const auto* pages = static_cast<const unsigned char*>(data);
-            for (std::size_t at = 0; at < bytes; at += 4096) (void)__atomic_load_n(pages + at, __ATOMIC_RELAXED);
-        });
+        other = std::thread(elsewhere);
     } catch (const std::system_error&) {
+        elsewhere();
     }
-    work();
-    if (warmer.joinable()) warmer.join();
+    here();
+    if (other.joinable()) other.join();
+}
+
+void WarmWhile(void* data, std::size_t bytes, const std::function<void()>& work) {
+    const auto warm = [data, bytes] {
+        Prepare(data, bytes);
+        // Some virtual machines charge a page's first touch from the program
+        // again; a read takes that charge and leaves the contents alone.
+        const auto* pages = static_cast<const unsigned char*>(data);
+        for (std::size_t at = 0; at < bytes; at += 4096) (void)__atomic_load_n(pages + at, __ATOMIC_RELAXED);
+    };
+    Concurrently(warm, work);
 }
 
 struct Batch::Block {
@@ -68,11 +74,11 @@ qsizetype LineBytes(QSize size, QImage::Format format) {
 }
 }
 
-Batch::Batch(std::size_t bytes) : block_(new Block), outer_(current) {
+Batch::Batch(std::size_t bytes, bool prepared) : block_(new Block), outer_(current) {
     block_->data = static_cast<unsigned char*>(std::malloc(bytes));
     if (block_->data) {
         block_->size = bytes;
-        Prepare(block_->data, bytes);
+        if (prepared) Prepare(block_->data, bytes);
     }
     current = block_;
 }
@@ -81,6 +87,10 @@ Batch::~Batch() {
     current = outer_;
     Release(block_);
 }
+
+void* Batch::Data() const { return block_->data; }
+
+std::size_t Batch::Size() const { return block_->size; }
 
 std::size_t BytesFor(QSize size, QImage::Format format) {
     if (size.isEmpty()) return 0;

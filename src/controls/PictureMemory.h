@@ -14,10 +14,13 @@ namespace PictureMemory {
 // the system offers it; otherwise does nothing.
 void Prepare(void* data, std::size_t bytes);
 
+// Runs elsewhere on another thread while here runs on this one, and returns
+// when both are done; without a second thread, runs one after the other.
+void Concurrently(const std::function<void()>& elsewhere, const std::function<void()>& here);
+
 // Runs work here while another thread makes [data, data + bytes) ready for
-// writing; returns when both are done. The memory must stay as it is meanwhile:
-// nothing in work may write to it or free it. Without a second thread, only
-// runs work.
+// writing. The memory must stay as it is meanwhile: nothing in work may write
+// to it or free it.
 void WarmWhile(void* data, std::size_t bytes, const std::function<void()>& work);
 
 // While a batch lives, Make takes pixels from its block as long as there is
@@ -26,10 +29,13 @@ void WarmWhile(void* data, std::size_t bytes, const std::function<void()>& work)
 class Batch {
 public:
     struct Block;
-    explicit Batch(std::size_t bytes);
+    // The block is made ready here unless it is to be warmed (WarmWhile) before use.
+    explicit Batch(std::size_t bytes, bool prepared = true);
     ~Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
+    void* Data() const;
+    std::size_t Size() const;
 
 private:
     Block* block_;

@@ -66,18 +66,27 @@ void QelVirCont::ImageResized() {
         return;
     }
     face_ = PictureMemory::Make(QSize(Width, Height), QImage::Format_RGB32);
-    if (CntType == ControlKind::Knob) LayOutKnob();
+    if (CntType == ControlKind::Knob && !(laidOut_ == Now())) LayOutKnob();
     PaintFace();
     ImageX = PictureMemory::Make(face_.size(), face_.format());
     std::memcpy(ImageX.bits(), face_.constBits(), static_cast<std::size_t>(face_.sizeInBytes()));
     bareKnobRows_ = CntType == ControlKind::Knob ? BareKnobRows() : 0;
 }
 
+void QelVirCont::LayOut() {
+    if (CntType == ControlKind::Knob && PictureResizing() && Width > 0 && Height > 0 && !(laidOut_ == Now())) LayOutKnob();
+}
+
+bool QelVirCont::KnobFrameWanted(KnobFrameJob& job) const {
+    if (CntType != ControlKind::Knob || !(laidOut_ == Now()) || knob_.knob.isEmpty()) return false;
+    job = KnobFrameJob{knob_.knob.size(), KnobIndex, ArcOriginFrame(), Rgb(Background).rgba(), {}, {}};
+    return !KnobFrameKept(job);
+}
+
 std::size_t QelVirCont::PictureBytes() const {
     if (!PictureResizing() || Width <= 0 || Height <= 0) return 0;
-    // The face and the picture; a knob may bring frames of its size not made yet.
-    const std::size_t one = PictureMemory::BytesFor(QSize(Width, Height), QImage::Format_RGB32);
-    return CntType == ControlKind::Knob ? 3 * one : 2 * one;
+    // The face and the picture.
+    return 2 * PictureMemory::BytesFor(QSize(Width, Height), QImage::Format_RGB32);
 }
 
 int QelVirCont::BareKnobRows() const {
@@ -146,6 +155,7 @@ void QelVirCont::LayOutKnob() {
     const int size = s >= 0.5f ? std::max(normal, SmallestValuePixels) : normal;
     knob_ = ControlFaces::LayOutKnob(KnobRect(), Width, captionTop, size, size,
                                      [&](const QFont& font) { return WidestValue(Param, Min, Max, font); });
+    laidOut_ = Now();
 }
 
 QRectF QelVirCont::ValueRoom() const {
