@@ -100,19 +100,41 @@ int QelVirCont::BareKnobRows() const {
     return knob_.knob.height();
 }
 
+namespace {
+// Faces are drawn on a canvas kept per size and copied out: a painter on each
+// face itself would give every face a paint engine of its own, made for one
+// painting and kept with the face.
+QImage& FaceCanvas(QSize size) {
+    static std::map<std::pair<int, int>, QImage> canvases;
+    static constexpr std::size_t Kept = 16;
+    auto it = canvases.find({size.width(), size.height()});
+    if (it == canvases.end()) {
+        if (canvases.size() >= Kept) canvases.clear();
+        it = canvases.emplace(std::pair(size.width(), size.height()), QImage(size, QImage::Format_RGB32)).first;
+    }
+    return it->second;
+}
+}
+
 void QelVirCont::PaintFace() {
     const float s = ScaleWN;
-    face_.fill(Rgb(Background));
-    QPainter painter(&face_);
-    if (CntType == ControlKind::ValueBox) {
-        const QRectF body(0, 0, std::min(Scaled(200, s), Width), Scaled(18, s));
-        const QRectF end(Scaled(mWidth - 14.0, s), 0, Scaled(14, s), Scaled(18, s));
-        DrawValueBox(painter, body, end);
+    QImage& canvas = FaceCanvas(face_.size());
+    canvas.fill(Rgb(Background));
+    {
+        QPainter painter(&canvas);
+        if (CntType == ControlKind::ValueBox) {
+            const QRectF body(0, 0, std::min(Scaled(200, s), Width), Scaled(18, s));
+            const QRectF end(Scaled(mWidth - 14.0, s), 0, Scaled(14, s), Scaled(18, s));
+            DrawValueBox(painter, body, end);
+        }
+        CaptionPlace place;
+        if (PlaceCaption(place)) {
+            painter.setFont(TextFont(place.pixelSize));
+            DrawText(painter, place.left, place.baseline, Caption, Rgb(0xFFFFFF));
+        }
     }
-    CaptionPlace place;
-    if (!PlaceCaption(place)) return;
-    painter.setFont(TextFont(place.pixelSize));
-    DrawText(painter, place.left, place.baseline, Caption, Rgb(0xFFFFFF));
+    const auto line = static_cast<std::size_t>(std::min(face_.bytesPerLine(), canvas.bytesPerLine()));
+    for (int y = 0; y < face_.height(); ++y) std::memcpy(face_.scanLine(y), canvas.constScanLine(y), line);
 }
 
 bool QelVirCont::PlaceCaption(CaptionPlace& place) const {
