@@ -86,10 +86,13 @@ void ControlHost::UpdatePictures() {
         });
         if (!listed) frames.push_back(std::move(job));
     }
+    // Two threads share the frames: one alone takes longer than the faces.
+    const auto draw = [&frames](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) ControlFaces::DrawKnobFrameAhead(frames[i]);
+    };
+    const std::size_t half = frames.size() / 2;
     PictureMemory::Concurrently(
-        [&frames] {
-            for (ControlFaces::KnobFrameJob& job : frames) ControlFaces::DrawKnobFrameAhead(job);
-        },
+        [&] { PictureMemory::Concurrently([&] { draw(0, half); }, [&] { draw(half, frames.size()); }); },
         [this] {
             for (const auto& control : ParV) control->UpdateFace();
         });
