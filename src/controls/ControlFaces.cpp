@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "controls/ControlMath.h"
+#include "controls/PictureMemory.h"
 
 namespace ControlFaces {
 
@@ -191,6 +192,12 @@ public:
         if (picture.isNull()) picture = make(index);
         return picture;
     }
+    // Whether the picture is kept, leaving the order of use as it is.
+    bool Has(const Key& key, int index) const {
+        for (const Entry& e : entries_)
+            if (e.key == key) return !e.pictures[static_cast<std::size_t>(index)].isNull();
+        return false;
+    }
     std::size_t Size() const { return entries_.size(); }
 
 private:
@@ -201,10 +208,11 @@ private:
     std::vector<Entry> entries_;
 };
 
-// A picture of a size, cleared to the ground, ready for a painter.
-QImage Blank(QSize size, const QColor& ground) {
-    const bool opaque = ground.alpha() == 255;
-    QImage picture(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+// A picture of a size, cleared to the ground, ready for a painter; from the
+// batch in force, or, on another thread, ordinary memory.
+QImage Blank(QSize size, const QColor& ground, bool fromBatch = true) {
+    const QImage::Format format = ground.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    QImage picture = fromBatch ? PictureMemory::Make(size, format) : QImage(size, format);
     picture.fill(ground);
     return picture;
 }
@@ -232,20 +240,35 @@ void DrawKnobFace(QPainter& painter, const QRectF& rect, int frame, int originFr
     painter.setPen(QPen(QColor(0xf4, 0xf4, 0xf0), std::max(1.5, radius * 0.09), Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(OnCircle(centre, radius * 0.14, angle), OnCircle(centre, radius * 0.60 * 0.96, angle));
 }
+
+QImage KnobFacePicture(QSize size, int frame, int originFrame, const QColor& ground, bool fromBatch) {
+    QImage face = Blank(size, ground, fromBatch);
+    QPainter facePainter(&face);
+    DrawKnobFace(facePainter, QRectF(QPointF(0, 0), QSizeF(size)), frame, originFrame);
+    return face;
+}
+
+// A frame on a transparent ground composited over an opaque one.
+QImage ComposedPicture(const QImage& bare, const QColor& ground, bool fromBatch) {
+    QImage composed = Blank(bare.size(), ground, fromBatch);
+    QPainter composer(&composed);
+    composer.drawImage(QPoint(0, 0), bare);
+    return composed;
+}
+
+constexpr int Frames = ControlMath::KnobFrames;
+int FrameIndex(int frame, int originFrame) {
+    return std::clamp(originFrame, 0, Frames - 1) * Frames + std::clamp(frame, 0, Frames - 1);
+}
 }
 
 void DrawKnobFrame(QPainter& painter, QPoint topLeft, QSize size, int frame, const QColor& ground, int originFrame) {
     if (size.width() < 1 || size.height() < 1) return;
-    constexpr int Frames = ControlMath::KnobFrames;
     frame = std::clamp(frame, 0, Frames - 1);
     originFrame = std::clamp(originFrame, 0, Frames - 1);
-    const QImage& picture = knobs.Get({size.width(), size.height(), ground.rgba()}, originFrame * Frames + frame,
+    const QImage& picture = knobs.Get({size.width(), size.height(), ground.rgba()}, FrameIndex(frame, originFrame),
                                       Frames * Frames, [&](int) {
-                                          QImage face = Blank(size, ground);
-                                          QPainter facePainter(&face);
-                                          DrawKnobFace(facePainter, QRectF(QPointF(0, 0), QSizeF(size)), frame,
-                                                       originFrame);
-                                          return face;
+                                          return KnobFacePicture(size, frame, originFrame, ground, true);
                                       });
     painter.drawImage(topLeft, picture);
 }
@@ -285,11 +308,10 @@ void DrawKnobFrameOver(QPainter& painter, QPoint topLeft, QSize size, int frame,
                        int originFrame, int rows) {
     rows = std::min(rows, size.height());
     if (size.width() < 1 || rows < 1) return;
-    constexpr int Frames = ControlMath::KnobFrames;
     frame = std::clamp(frame, 0, Frames - 1);
     originFrame = std::clamp(originFrame, 0, Frames - 1);
     const QImage& picture = composedKnobs.Get({size.width(), size.height(), ground.rgba()},
-                                              originFrame * Frames + frame, Frames * Frames, [&](int) {
+                                              FrameIndex(frame, originFrame), Frames * Frames, [&](int) {
                                                   QImage composed = Blank(size, ground);
                                                   QPainter composer(&composed);
                                                   DrawKnobFrame(composer, QPoint(0, 0), size, frame, Qt::transparent,
@@ -297,6 +319,29 @@ void DrawKnobFrameOver(QPainter& painter, QPoint topLeft, QSize size, int frame,
                                                   return composed;
                                               });
     painter.drawImage(topLeft, picture, QRect(0, 0, size.width(), rows));
+}
+
+bool KnobFrameKept(const KnobFrameJob& job) {
+    const int index = FrameIndex(job.frame, job.originFrame);
+    const KnobKey key{job.size.width(), job.size.height(), job.ground};
+    return knobs.Has({job.size.width(), job.size.height(), QColor(Qt::transparent).rgba()}, index) &&
+           composedKnobs.Has(key, index);
+}
+
+void DrawKnobFrameAhead(KnobFrameJob& job) {
+    if (job.size.isEmpty()) return;
+    job.bare = KnobFacePicture(job.size, std::clamp(job.frame, 0, Frames - 1),
+                               std::clamp(job.originFrame, 0, Frames - 1), Qt::transparent, false);
+    job.composed = ComposedPicture(job.bare, QColor::fromRgba(job.ground), false);
+}
+
+void KeepKnobFrame(KnobFrameJob& job) {
+    if (job.bare.isNull() || job.composed.isNull()) return;
+    const int index = FrameIndex(job.frame, job.originFrame);
+    knobs.Get({job.size.width(), job.size.height(), QColor(Qt::transparent).rgba()}, index, Frames * Frames,
+              [&](int) { return std::move(job.bare); });
+    composedKnobs.Get({job.size.width(), job.size.height(), job.ground}, index, Frames * Frames,
+                      [&](int) { return std::move(job.composed); });
 }
 
 void DrawLed(QPainter& painter, const QRectF& rect, LedColour colour, LedLook look) {

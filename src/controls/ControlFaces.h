@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QRect>
 #include <QRectF>
 #include <algorithm>
@@ -69,6 +70,23 @@ std::size_t KnobSizesKept();
 // blend, given by one copy.
 void DrawKnobFrameOver(QPainter& painter, QPoint topLeft, QSize size, int frame, const QColor& ground,
                        int originFrame, int rows);
+
+// A knob frame's two kept pictures (on a transparent ground, and composited
+// over an opaque ground) drawn ahead of their first use, on any thread: a
+// panel about to draw many knobs has them drawn alongside.
+struct KnobFrameJob {
+    QSize size;
+    int frame = 0;
+    int originFrame = 0;
+    QRgb ground = 0;  // opaque
+    QImage bare, composed;
+};
+// Whether both of its pictures are kept already.
+bool KnobFrameKept(const KnobFrameJob& job);
+// Draws its pictures; touches nothing shared, so any thread may.
+void DrawKnobFrameAhead(KnobFrameJob& job);
+// Keeps the pictures drawn ahead, as if drawn on first use.
+void KeepKnobFrame(KnobFrameJob& job);
 
 enum class LedColour { Red, Yellow };
 enum class LedLook { Off, On, Pressed };

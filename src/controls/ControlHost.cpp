@@ -4,8 +4,10 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "controls/ControlFaces.h"
+#include "controls/PictureMemory.h"
 
 ControlHost::ControlHost(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
@@ -65,6 +67,39 @@ void ControlHost::KeepBackground() {
     PaintBackground(painter);
 }
 
+void ControlHost::UpdatePictures() {
+    std::size_t bytes = 0;
+    for (const auto& control : ParV) bytes += control->PictureBytes();
+    if (bytes == 0) return;
+    PictureMemory::Batch batch(bytes, false);
+    // The block is readied on another thread while the knobs are laid out, and
+    // the knob frames none keeps yet are drawn on another while the faces are.
+    PictureMemory::WarmWhile(batch.Data(), batch.Size(), [this] {
+        for (const auto& control : ParV) control->LayOut();
+    });
+    std::vector<ControlFaces::KnobFrameJob> frames;
+    for (const auto& control : ParV) {
+        ControlFaces::KnobFrameJob job;
+        if (!control->KnobFrameWanted(job)) continue;
+        const bool listed = std::any_of(frames.begin(), frames.end(), [&](const ControlFaces::KnobFrameJob& f) {
+            return f.size == job.size && f.frame == job.frame && f.originFrame == job.originFrame && f.ground == job.ground;
+        });
+        if (!listed) frames.push_back(std::move(job));
+    }
+    // Two threads share the frames: one alone takes longer than the faces.
+    const auto draw = [&frames](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) ControlFaces::DrawKnobFrameAhead(frames[i]);
+    };
+    const std::size_t half = frames.size() / 2;
+    PictureMemory::Concurrently(
+        [&] { PictureMemory::Concurrently([&] { draw(0, half); }, [&] { draw(half, frames.size()); }); },
+        [this] {
+            for (const auto& control : ParV) control->UpdateFace();
+        });
+    for (ControlFaces::KnobFrameJob& job : frames) ControlFaces::KeepKnobFrame(job);
+    for (const auto& control : ParV) control->Picture();
+}
+
 void ControlHost::paintEvent(QPaintEvent* event) {
     changedSincePaint_ = 0;
     const QRegion& region = event->region();
@@ -73,6 +108,7 @@ void ControlHost::paintEvent(QPaintEvent* event) {
         // The first painting at a size (the window coming up, a new zoom) draws
         // the background itself; its picture is made once the loop has time.
         PaintBackground(painter);
+        UpdatePictures();
         for (const auto& control : ParV)
             if (const QImage& picture = control->Picture(); !picture.isNull())
                 painter.drawImage(control->Left, control->Top, picture);

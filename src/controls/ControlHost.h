@@ -28,6 +28,9 @@ public:
     // Rescales every control when the factor changes.
     void ScaleControls(float factor);
     float ScaleFactor() const { return scale_; }
+    // Every control's picture brought up to date now rather than in the next
+    // painting, new ones in one block of memory.
+    void UpdatePictures();
 
 protected:
     // The panel's own background, under the controls' pictures. It is drawn once

@@ -53,12 +53,15 @@ void PanelControl::ScaleMe(float factor) {
     stale_ = false;
 }
 
+void PanelControl::UpdateFace() {
+    if (!resized_) return;
+    resized_ = false;
+    ImageResized();
+    pictureStale_ = true;
+}
+
 void PanelControl::UpdatePicture() {
-    if (resized_) {
-        resized_ = false;
-        ImageResized();
-        pictureStale_ = true;
-    }
+    UpdateFace();
     if (!pictureStale_) return;
     pictureStale_ = false;
     Paint();

@@ -47,6 +47,10 @@ public:
     // Brings the picture up to the shown state and size: pictures are drawn
     // when the panel first paints them, not on every change before that.
     void UpdatePicture();
+    // Only the part of it that does not show the value, when the size changed.
+    void UpdateFace();
+    // The picture is to be made anew at the present size before it is next shown.
+    bool PictureResizing() const { return resized_; }
 
     // Shown state.
     int KnobIndex = 0;

@@ -11,6 +11,7 @@
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"
+#include "controls/PictureMemory.h"
 #include "editor/CaptionModule.h"
 
 using namespace ControlMath;
@@ -31,6 +32,18 @@ const std::vector<std::string>& ValueTexts(int param, int min, int max) {
     return it->second;
 }
 
+// A value text's width in a font, measured once: many controls share their texts.
+double ValueWidth(const QFontMetricsF& metrics, const QFont& font, const std::string& text) {
+    static std::map<std::tuple<int, int, std::string>, double> measured;
+    auto [it, fresh] = measured.try_emplace({font.pixelSize(), font.stretch(), text});
+    if (fresh) {
+        std::size_t shown = text.size();
+        while (shown > 0 && text[shown - 1] == ' ') --shown;
+        it->second = metrics.horizontalAdvance(QString::fromLatin1(text.data(), static_cast<qsizetype>(shown)));
+    }
+    return it->second;
+}
+
 // The widest of those texts in a font, measured once per font.
 double WidestValue(int param, int min, int max, const QFont& font) {
     static std::map<std::tuple<int, int, int, int, int>, double> measured;
@@ -38,12 +51,8 @@ double WidestValue(int param, int min, int max, const QFont& font) {
     if (fresh) {
         const QFontMetricsF metrics(font);
         double widest = 0;
-        for (const std::string& text : ValueTexts(param, min, max)) {
-            std::size_t shown = text.size();
-            while (shown > 0 && text[shown - 1] == ' ') --shown;
-            widest = std::max(widest, metrics.horizontalAdvance(
-                                          QString::fromLatin1(text.data(), static_cast<qsizetype>(shown))));
-        }
+        for (const std::string& text : ValueTexts(param, min, max))
+            widest = std::max(widest, ValueWidth(metrics, font, text));
         it->second = widest;
     }
     return it->second;
@@ -56,11 +65,28 @@ void QelVirCont::ImageResized() {
         face_ = QImage();
         return;
     }
-    face_ = QImage(Width, Height, QImage::Format_RGB32);
-    if (CntType == ControlKind::Knob) LayOutKnob();
+    face_ = PictureMemory::Make(QSize(Width, Height), QImage::Format_RGB32);
+    if (CntType == ControlKind::Knob && !(laidOut_ == Now())) LayOutKnob();
     PaintFace();
-    ImageX = face_.copy();
+    ImageX = PictureMemory::Make(face_.size(), face_.format());
+    std::memcpy(ImageX.bits(), face_.constBits(), static_cast<std::size_t>(face_.sizeInBytes()));
     bareKnobRows_ = CntType == ControlKind::Knob ? BareKnobRows() : 0;
+}
+
+void QelVirCont::LayOut() {
+    if (CntType == ControlKind::Knob && PictureResizing() && Width > 0 && Height > 0 && !(laidOut_ == Now())) LayOutKnob();
+}
+
+bool QelVirCont::KnobFrameWanted(KnobFrameJob& job) const {
+    if (CntType != ControlKind::Knob || !(laidOut_ == Now()) || knob_.knob.isEmpty()) return false;
+    job = KnobFrameJob{knob_.knob.size(), KnobIndex, ArcOriginFrame(), Rgb(Background).rgba(), {}, {}};
+    return !KnobFrameKept(job);
+}
+
+std::size_t QelVirCont::PictureBytes() const {
+    if (!PictureResizing() || Width <= 0 || Height <= 0) return 0;
+    // The face and the picture.
+    return 2 * PictureMemory::BytesFor(QSize(Width, Height), QImage::Format_RGB32);
 }
 
 int QelVirCont::BareKnobRows() const {
@@ -74,19 +100,41 @@ int QelVirCont::BareKnobRows() const {
     return knob_.knob.height();
 }
 
+namespace {
+// Faces are drawn on a canvas kept per size and copied out: a painter on each
+// face itself would give every face a paint engine of its own, made for one
+// painting and kept with the face.
+QImage& FaceCanvas(QSize size) {
+    static std::map<std::pair<int, int>, QImage> canvases;
+    static constexpr std::size_t Kept = 16;
+    auto it = canvases.find({size.width(), size.height()});
+    if (it == canvases.end()) {
+        if (canvases.size() >= Kept) canvases.clear();
+        it = canvases.emplace(std::pair(size.width(), size.height()), QImage(size, QImage::Format_RGB32)).first;
+    }
+    return it->second;
+}
+}
+
 void QelVirCont::PaintFace() {
     const float s = ScaleWN;
-    face_.fill(Rgb(Background));
-    QPainter painter(&face_);
-    if (CntType == ControlKind::ValueBox) {
-        const QRectF body(0, 0, std::min(Scaled(200, s), Width), Scaled(18, s));
-        const QRectF end(Scaled(mWidth - 14.0, s), 0, Scaled(14, s), Scaled(18, s));
-        DrawValueBox(painter, body, end);
+    QImage& canvas = FaceCanvas(face_.size());
+    canvas.fill(Rgb(Background));
+    {
+        QPainter painter(&canvas);
+        if (CntType == ControlKind::ValueBox) {
+            const QRectF body(0, 0, std::min(Scaled(200, s), Width), Scaled(18, s));
+            const QRectF end(Scaled(mWidth - 14.0, s), 0, Scaled(14, s), Scaled(18, s));
+            DrawValueBox(painter, body, end);
+        }
+        CaptionPlace place;
+        if (PlaceCaption(place)) {
+            painter.setFont(TextFont(place.pixelSize));
+            DrawText(painter, place.left, place.baseline, Caption, Rgb(0xFFFFFF));
+        }
     }
-    CaptionPlace place;
-    if (!PlaceCaption(place)) return;
-    painter.setFont(TextFont(place.pixelSize));
-    DrawText(painter, place.left, place.baseline, Caption, Rgb(0xFFFFFF));
+    const auto line = static_cast<std::size_t>(std::min(face_.bytesPerLine(), canvas.bytesPerLine()));
+    for (int y = 0; y < face_.height(); ++y) std::memcpy(face_.scanLine(y), canvas.constScanLine(y), line);
 }
 
 bool QelVirCont::PlaceCaption(CaptionPlace& place) const {
@@ -129,6 +177,7 @@ void QelVirCont::LayOutKnob() {
     const int size = s >= 0.5f ? std::max(normal, SmallestValuePixels) : normal;
     knob_ = ControlFaces::LayOutKnob(KnobRect(), Width, captionTop, size, size,
                                      [&](const QFont& font) { return WidestValue(Param, Min, Max, font); });
+    laidOut_ = Now();
 }
 
 QRectF QelVirCont::ValueRoom() const {

@@ -4,6 +4,7 @@
 // forwards the mouse to it (see ControlHost).
 #include <QImage>
 #include <QRectF>
+#include <cstddef>
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"
@@ -20,6 +21,13 @@ public:
         UpdatePicture();
         return ImageX;
     }
+
+    // Bytes of new pictures the next Picture() may make (see PictureMemory).
+    std::size_t PictureBytes() const;
+    // A knob laid out for its new size ahead of its picture.
+    void LayOut();
+    // The knob frame its picture will show, when that is not kept yet.
+    bool KnobFrameWanted(ControlFaces::KnobFrameJob& job) const;
 
     // The label's line as drawn in its font before any narrowing; empty for a
     // kind without a label.
@@ -58,6 +66,13 @@ private:
 
     // Lays the knob and its value out for the zoom and the control's values.
     void LayOutKnob();
+    // The size and zoom knob_ was laid out for.
+    struct LaidOut {
+        int width = 0, height = 0;
+        float zoom = 0;
+        bool operator==(const LaidOut&) const = default;
+    } laidOut_;
+    LaidOut Now() const { return {Width, Height, ScaleWN}; }
 
     QImage face_;
     ControlFaces::KnobLayout knob_{};

@@ -1,6 +1,7 @@
 #include "shell/EditX.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -10,6 +11,7 @@
 
 #include "commands/Windows.h"
 #include "controls/ControlMath.h"
+#include "controls/PictureMemory.h"
 #include "controls/QelBut.h"
 #include "controls/QelLabel.h"
 #include "controls/QelLed.h"
@@ -419,6 +421,33 @@ void EditX::keyPressEvent(QKeyEvent* event) {
 void EditX::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     ScaleALL(width());
+}
+
+void EditX::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (firstPaintPrepared_) return;
+    firstPaintPrepared_ = true;
+    QTimer::singleShot(0, this, [this] { PrepareFirstPaint(); });
+}
+
+void EditX::PrepareFirstPaint() {
+    if (!isVisible()) return;
+    // The window's buffer, made now at the window's size (painting keeps one of
+    // that size), is readied on another thread while the panel's pictures are
+    // drawn: the first painting then writes to pages already there.
+    QImage* buffer = nullptr;
+    if (QBackingStore* store = backingStore()) {
+        if (store->size() != size()) store->resize(size());
+        QPaintDevice* device = store->paintDevice();
+        if (device && device->devType() == QInternal::Image) buffer = static_cast<QImage*>(device);
+    }
+    const auto pictures = [this] {
+        EA_->UpdatePictures();
+        if (SQ_ && SQ_->isVisible()) SQ_->UpdatePictures();
+    };
+    if (!buffer || buffer->isNull()) return pictures();
+    PictureMemory::WarmWhile(const_cast<uchar*>(buffer->constBits()), static_cast<std::size_t>(buffer->sizeInBytes()),
+                             pictures);
 }
 
 void EditX::closeEvent(QCloseEvent* event) {

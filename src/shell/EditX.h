@@ -82,6 +82,9 @@ protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The first painting prepared on the next turn of the loop, while the
+    // window system brings the window up.
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -108,4 +111,6 @@ private:
         const MenuEdit::Item* item;
     };
     std::vector<BoundItem> menuItems_;
+    bool firstPaintPrepared_ = false;
+    void PrepareFirstPaint();
 };

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cstring>
+#include <thread>
 
 #include "RecordingListener.h"
 #include "controls/ButtonClass.h"
@@ -457,6 +458,59 @@ TEST(KnobFrameOver, CopiesTheBlendOfTheTransparentPictureOnItsTopRows) {
                                                 << rows << " rows";
                 }
             }
+}
+
+// Knob frames drawn ahead on another thread are the pictures a first use
+// draws: on a transparent ground, and composited over the panel's ground.
+TEST(KnobFrameAhead, DrawnOnAnotherThreadLikeOnFirstUse) {
+    const QColor ground = ControlFaces::Rgb(0x363A3F);
+    for (const int side : {23, 58, 81})
+        for (const int frame : {0, 33, ControlMath::KnobFrames - 1})
+            for (const int origin : {0, ControlMath::KnobFrames / 2}) {
+                const QSize size(side, side);
+                ControlFaces::KnobFrameJob job{size, frame, origin, ground.rgba(), {}, {}};
+                ASSERT_FALSE(ControlFaces::KnobFrameKept(job));
+                std::thread([&job] { ControlFaces::DrawKnobFrameAhead(job); }).join();
+
+                QImage bare(size, QImage::Format_ARGB32_Premultiplied);
+                bare.fill(Qt::transparent);
+                QImage composed(size, QImage::Format_RGB32);
+                composed.fill(ground);
+                {
+                    QPainter painter(&bare);
+                    ControlFaces::DrawKnobFrame(painter, QPoint(0, 0), size, frame, Qt::transparent, origin);
+                    QPainter over(&composed);
+                    ControlFaces::DrawKnobFrameOver(over, QPoint(0, 0), size, frame, ground, origin, side);
+                }
+                EXPECT_EQ(job.bare, bare) << side << " px, frame " << frame << ", origin " << origin;
+                EXPECT_EQ(job.composed, composed) << side << " px, frame " << frame << ", origin " << origin;
+                EXPECT_TRUE(ControlFaces::KnobFrameKept(job));
+            }
+}
+
+// Pictures brought up to date ahead of the painting, knob frames drawn
+// alongside, are the ones the painting would draw.
+TEST(ControlHostPaint, PicturesMadeAheadAreThoseDrawnOnFirstPainting) {
+    const auto panelAt = [](ControlHost& panel, float zoom) {
+        int i = 0;
+        for (const Kind& k : Kinds) {
+            QelVirCont& control = panel.AddControl();
+            control.InitializeMe(i, k.name, 10 + 100 * i, 30, k.width, k.height, k.min, k.max, k.kind, 0, 0);
+            control.ScaleMe(zoom);
+            control.setValue(k.max * 2 / 3, false);
+            ++i;
+        }
+    };
+    for (const float zoom : {1.0f, 1.37f}) {
+        ControlHost ahead, lazy;
+        panelAt(ahead, zoom);
+        panelAt(lazy, zoom);
+        ahead.UpdatePictures();
+        for (int i = 0; i < ahead.ControlCount(); ++i) {
+            EXPECT_FALSE(ahead.Control(i)->PictureResizing()) << Kinds[i].name;
+            EXPECT_EQ(ahead.Control(i)->Picture(), lazy.Control(i)->Picture()) << Kinds[i].name << " at " << zoom;
+        }
+    }
 }
 
 // A panel paints only what changed: a control's rectangle painted over the old
