@@ -350,10 +350,14 @@ Application::~Application() {
 
 void Application::Start() {
     if (splash_) return;
+    // The MIDI client opens while the settings are read and the splash is built.
+    platform_.ports.OpenAhead();
     StartStyle::Install();
-    app_.Event_Open(platform_.dataFolder);
+    app_.OpenBeforeMidi(platform_.dataFolder);
     SplashSchedule::Ticker& ticks = platform_.splashTicks ? *platform_.splashTicks : splashTimer_;
     splash_ = std::make_unique<Intr>(ticks);
+    // Before the splash is seen, as ever: what MIDI has to say comes first.
+    app_.OpenMidi();
     afterFirstPaint_ = std::make_unique<AfterFirstPaint>(platform_.ports, *splash_);
     splash_->show();
 }

@@ -30,6 +30,9 @@ public:
 
     // Where the packets of an input port go; set before the client is created.
     virtual void SetReadHandler(Input input, ReadHandler handler) = 0;
+    // Starts opening the client so that CreateClient finds it ready: a service
+    // whose client takes long to open does it meanwhile on a thread of its own.
+    virtual void OpenAhead() {}
     // The client with its output port and the two input ports; false when the
     // service refused it (every later call is then harmless and does nothing).
     virtual bool CreateClient() = 0;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <rtmidi/RtMidi.h>
 #include <string>
+#include <thread>
 
 #include "midi/PacketInbox.h"
 #include "midi/Poster.h"
@@ -24,6 +25,10 @@ public:
     ~RtMidiPortService() override;
 
     void SetReadHandler(MidiPorts::Input input, MidiPorts::ReadHandler handler) override;
+    // The output and the instrument's input open on a thread of their own (the
+    // first JACK client of a process waits some 20 ms); every other call waits
+    // until they are open.
+    void OpenAhead() override;
     bool CreateClient() override;
     void CreateVirtualSource() override;
     void CreateVirtualDestination(MidiPorts::ReadHandler handler) override;
@@ -41,6 +46,9 @@ public:
 
 private:
     std::unique_ptr<RtMidiIn> openInput(const std::string& name, PacketInbox& inbox);
+    // Opens the output and the instrument's input; on failure neither is kept.
+    void openClient();
+    void finishOpening();
     int currentRow(RtMidi& ports, const std::vector<std::string>& lastNames, int index);
 
     Poster& poster_;
@@ -60,4 +68,8 @@ private:
     bool virtualDestinationWanted_ = false;
     std::vector<std::string> lastSources_;
     std::vector<std::string> lastDestinations_;
+    // Opening the client ahead: it alone touches output_, inputs_[0] and failed_
+    // until it is joined, before any other use of them.
+    std::thread opening_;
+    bool openedAhead_ = false;
 };

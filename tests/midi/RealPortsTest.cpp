@@ -91,8 +91,11 @@ TEST_F(RealPorts, WithoutAServerStartUpReportsItAndGoesOnWithNoPorts) {
     const char* previous = std::getenv("JACK_DEFAULT_SERVER");
     const std::string saved = previous ? previous : "";
     setenv("JACK_DEFAULT_SERVER", "zuziv-no-such-server", 1);
-    {
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "opened ahead" : "opened when asked");
+        host.notices.clear();
         RtMidiPortService lonely(poster, RtMidi::UNIX_JACK, "zuziv-lonely");
+        if (ahead) lonely.OpenAhead();
         host.Wire();
         Outlets::Ports.Set(&lonely);
         MIDI_Module::MIDI_IN_STRING = "Hub:In";
@@ -105,36 +108,62 @@ TEST_F(RealPorts, WithoutAServerStartUpReportsItAndGoesOnWithNoPorts) {
         MIDI_OSX_Module::KillMIDI_OSX();
         Outlets::Ports.Clear();
     }
+    {
+        // Still opening when the run ends: the opening is waited for, not left running.
+        RtMidiPortService dropped(poster, RtMidi::UNIX_JACK, "zuziv-dropped");
+        dropped.OpenAhead();
+    }
     if (previous) setenv("JACK_DEFAULT_SERVER", saved.c_str(), 1);
     else unsetenv("JACK_DEFAULT_SERVER");
 }
 
-TEST_F(RealPorts, TheEditorTalksToTheSimulatedInstrumentOverJack) {
-    if (!JackServerRuns()) GTEST_SKIP() << "no JACK server reachable";
+// The client opened ahead, on a thread of its own, or when asked: either way
+// the instrument's ports are found and connected and what it sends arrives.
+class RealPortsOpened : public RealPorts, public testing::WithParamInterface<bool> {};
 
-    const std::string simName = "zuziv-sim-" + std::to_string(::getpid());
+INSTANTIATE_TEST_SUITE_P(AheadOrWhenAsked, RealPortsOpened, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Ahead" : "WhenAsked"; });
+
+TEST_P(RealPortsOpened, TheEditorTalksToTheSimulatedInstrumentOverJack) {
+    if (!JackServerRuns()) GTEST_SKIP() << "no JACK server reachable";
+    const std::string simName = "zuziv-sim-" + std::to_string(::getpid()) + (GetParam() ? "-a" : "-w");
     SimProcess sim(ZUZIV_SIM_PATH, simName);
     ASSERT_TRUE(sim.Started());
+
+    // The instrument's ports as an earlier run stored them.
+    {
+        RtMidiPortService probe(poster, RtMidi::UNIX_JACK, "zuziv-probe");
+        ASSERT_TRUE(probe.CreateClient());
+        std::vector<std::string> sources, destinations;
+        ASSERT_TRUE(eventually(
+            [&] {
+                sources = probe.Sources();
+                destinations = probe.Destinations();
+                return rowStartingWith(sources, simName + " out:") >= 0 &&
+                       rowStartingWith(destinations, simName + " in:") >= 0;
+            },
+            10s));
+        MIDI_Module::MIDI_IN_STRING = sources[static_cast<std::size_t>(rowStartingWith(sources, simName + " out:"))];
+        MIDI_Module::MIDI_OUT_STRING =
+            destinations[static_cast<std::size_t>(rowStartingWith(destinations, simName + " in:"))];
+        ASSERT_TRUE(MIDI_Module::ReadWriteMIDI("W"));
+        MIDI_Module::MIDI_IN_STRING.clear();
+        MIDI_Module::MIDI_OUT_STRING.clear();
+    }
 
     host.Wire();
     targets.Wire();
     MIDI_Module::Output().SetTimer(
         [this](std::chrono::milliseconds delay) { poster.PostAfter(delay, [] { MIDI_Module::Output().Drain(); }); });
     Outlets::Ports.Set(&service);
+    if (GetParam()) service.OpenAhead();
     MIDI_OSX_Module::Initialize_MIDI_OSX();
     ASSERT_TRUE(host.notices.empty());
-
-    // Wait for the simulated instrument's ports to appear.
-    ASSERT_TRUE(eventually(
-        [&] {
-            MIDI_OSX_Module::GetDeviceNamesOSX();
-            MIDI_Module::MIDI_IN_NUMBER = rowStartingWith(MIDI_Module::MIDIPORT_IN_NAME, simName + " out:");
-            MIDI_Module::MIDI_OUT_NUMBER = rowStartingWith(MIDI_Module::MIDIPORT_OUT_NAME, simName + " in:");
-            return MIDI_Module::MIDI_IN_NUMBER >= 0 && MIDI_Module::MIDI_OUT_NUMBER >= 0;
-        },
-        10s));
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
-    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+    // Found again by their stored names and connected.
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, rowStartingWith(MIDI_Module::MIDIPORT_IN_NAME, simName + " out:"));
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, rowStartingWith(MIDI_Module::MIDIPORT_OUT_NAME, simName + " in:"));
+    ASSERT_GE(MIDI_Module::MIDI_IN_NUMBER, 0);
+    ASSERT_GE(MIDI_Module::MIDI_OUT_NUMBER, 0);
 
     MIDI_Module::Poll();
     ASSERT_TRUE(eventually([&] { return host.setupStatus.size() >= 2; }, 15s));
