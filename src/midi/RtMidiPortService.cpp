@@ -113,11 +113,18 @@ void RtMidiPortService::openClient() {
 void RtMidiPortService::OpenAhead() {
     if (openedAhead_ || output_) return;
     openedAhead_ = true;
-    opening_ = std::thread([this] { openClient(); });
+    opening_ = std::thread([this, alive = std::weak_ptr<int>(alive_)] {
+        openClient();
+        // The service waits for this thread before it goes, not for the task.
+        poster_.Post([this, alive] {
+            if (alive.lock()) finishOpening();
+        });
+    });
 }
 
 void RtMidiPortService::finishOpening() {
     if (opening_.joinable()) opening_.join();
+    if (then_) std::exchange(then_, nullptr)(output_ != nullptr);
 }
 
 bool RtMidiPortService::CreateClient() {
@@ -125,6 +132,14 @@ bool RtMidiPortService::CreateClient() {
     // What was opened ahead is taken as it is.
     if (!std::exchange(openedAhead_, false)) openClient();
     return output_ != nullptr;
+}
+
+void RtMidiPortService::CreateClientThen(std::function<void(bool created)> then) {
+    if (!openedAhead_) return then(CreateClient());
+    openedAhead_ = false;
+    then_ = std::move(then);
+    // Already waited for by some other call: nothing more will come.
+    if (!opening_.joinable()) finishOpening();
 }
 
 void RtMidiPortService::CreateVirtualSource() {
@@ -238,7 +253,8 @@ void RtMidiPortService::SendVirtual(const MidiPorts::Bytes& packet) {
 }
 
 void RtMidiPortService::Close() {
-    finishOpening();
+    if (opening_.joinable()) opening_.join();
+    then_ = nullptr;
     // Inputs first: once closed, RtMidi calls back no more.
     virtualDestination_.reset();
     for (auto& input : inputs_) input.reset();

@@ -4,6 +4,7 @@
 // model or connected device, so a display name is the port name RtMidi gives,
 // without the numeric "client:port" address ALSA appends (it changes from run to
 // run).
+#include <functional>
 #include <memory>
 #include <rtmidi/RtMidi.h>
 #include <string>
@@ -27,9 +28,10 @@ public:
     void SetReadHandler(MidiPorts::Input input, MidiPorts::ReadHandler handler) override;
     // The output and the instrument's input open on a thread of their own (the
     // first JACK client of a process waits some 20 ms); every other call waits
-    // until they are open.
+    // until they are open, and runs what CreateClientThen left for then.
     void OpenAhead() override;
     bool CreateClient() override;
+    void CreateClientThen(std::function<void(bool created)> then) override;
     void CreateVirtualSource() override;
     void CreateVirtualDestination(MidiPorts::ReadHandler handler) override;
     std::vector<std::string> Sources() override;
@@ -72,4 +74,7 @@ private:
     // until it is joined, before any other use of them.
     std::thread opening_;
     bool openedAhead_ = false;
+    std::function<void(bool)> then_;
+    // What the opening thread posts checks that the service is still there.
+    std::shared_ptr<int> alive_ = std::make_shared<int>();
 };

@@ -1,6 +1,6 @@
 // What the port service puts off to show the first window sooner is opened once
 // the splash has been painted, or a second after start-up should it never be;
-// the client it opens ahead is taken before the splash is seen.
+// the client starts opening first.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -96,9 +96,9 @@ TEST_F(DeferredPorts, OpenAtTheLatestASecondAfterStartUp) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return ports.opened == 1; }, 2000));
 }
 
-// The client starts opening before anything else and is taken before the
-// splash is seen, so that what MIDI has to say still comes first; the splash
-// ticks only once shown.
+// The client starts opening before anything else; one the service gives at
+// once is taken before the splash is seen, so that what MIDI has to say comes
+// first; the splash ticks only once shown.
 TEST_F(DeferredPorts, TheClientOpensFirstAndIsTakenBeforeTheSplashIsSeen) {
     ManualTicks ticks;
     messages.ticks = &ticks;
