@@ -1,6 +1,6 @@
 // What the port service puts off to show the first window sooner is opened once
 // the splash has been painted, or a second after start-up should it never be;
-// the client starts opening first.
+// the client is opened ahead of being asked for.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -96,10 +96,10 @@ TEST_F(DeferredPorts, OpenAtTheLatestASecondAfterStartUp) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return ports.opened == 1; }, 2000));
 }
 
-// The client starts opening before anything else; one the service gives at
+// The client is opened ahead before it is asked for; one the service gives at
 // once is taken before the splash is seen, so that what MIDI has to say comes
 // first; the splash ticks only once shown.
-TEST_F(DeferredPorts, TheClientOpensFirstAndIsTakenBeforeTheSplashIsSeen) {
+TEST_F(DeferredPorts, AClientGivenAtOnceIsTakenBeforeTheSplashIsSeen) {
     ManualTicks ticks;
     messages.ticks = &ticks;
     ports.RefuseClient();
