@@ -44,6 +44,11 @@ bool Attempt(const char* what, Step step) noexcept {
 }
 
 void App::Event_Open(const std::string& dataFolder) {
+    OpenBeforeMidi(dataFolder);
+    OpenMidi();
+}
+
+void App::OpenBeforeMidi(const std::string& dataFolder) {
     if (opened_) return;
     opened_ = true;
     Program_Module::E_FIX = false;
@@ -60,6 +65,11 @@ void App::Event_Open(const std::string& dataFolder) {
     MapModule::Load(model);
     if (PROG_Lib_Module::CatLabel[0].empty()) InitCat();
     Declarations::BuildQHEAD(ModuleNew::ZUZIV_MODEL);
+}
+
+void App::OpenMidi() {
+    if (!opened_ || midiOpened_) return;
+    midiOpened_ = true;
     MIDI_OSX_Module::Initialize_MIDI_OSX();
 }
 
@@ -125,10 +135,12 @@ void App::InitCat() {
 void App::Event_Close() {
     if (!opened_ || closed_) return;
     closed_ = true;
-    Attempt("closing MIDI", [] {
-        MIDI_OSX_Module::KillMIDI_OSX();
-        return true;
-    });
+    // MIDI settings never read are not written over.
+    if (midiOpened_)
+        Attempt("closing MIDI", [] {
+            MIDI_OSX_Module::KillMIDI_OSX();
+            return true;
+        });
     if (bankFileHeld_)
         Outlets::Messages->Notice("The banks were not saved: " + std::string(VEV_FileL_Module::BankDataFileName) +
                                   " could not be read at start-up and stays as it was.");

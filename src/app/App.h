@@ -27,6 +27,10 @@ public:
     // dataFolder is where every settings and data file lives, ending with its
     // separator. MIDI opens on the port service wired to Outlets::Ports.
     void Event_Open(const std::string& dataFolder);
+    // Event_Open in its two steps, for a caller with work to do between them
+    // while the MIDI client opens: everything before MIDI, then MIDI.
+    void OpenBeforeMidi(const std::string& dataFolder);
+    void OpenMidi();
     // A write that fails is reported through Outlets::Messages.
     void Event_Close();
     // An exception that escaped an event handler: that handler's event ends there
@@ -43,6 +47,7 @@ private:
 
     ModelAsker& asker_;
     bool opened_ = false;
+    bool midiOpened_ = false;
     bool closed_ = false;
     // The unreadable bank data file could not be moved aside: nothing is saved over it.
     bool bankFileHeld_ = false;

@@ -351,9 +351,16 @@ Application::~Application() {
 void Application::Start() {
     if (splash_) return;
     StartStyle::Install();
-    app_.Event_Open(platform_.dataFolder);
+    app_.OpenBeforeMidi(platform_.dataFolder);
     SplashSchedule::Ticker& ticks = platform_.splashTicks ? *platform_.splashTicks : splashTimer_;
     splash_ = std::make_unique<Intr>(ticks);
+    // The MIDI client opens on a thread of its own while the splash shows and
+    // the main window is built; the stored ports connect once it is open. Not
+    // earlier: building the splash connects the platform's accessibility to the
+    // session bus (or tries to launch one), and the two slow each other.
+    platform_.ports.OpenAhead();
+    // A client given at once is taken before the splash is seen.
+    app_.OpenMidi();
     afterFirstPaint_ = std::make_unique<AfterFirstPaint>(platform_.ports, *splash_);
     splash_->show();
 }

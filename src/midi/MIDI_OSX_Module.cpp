@@ -32,6 +32,22 @@ void activateSource(MidiPorts::Input input, int number, std::string& storedName)
     service().ConnectSource(input, number);
     storedName = MIDIPORT_IN_NAME[static_cast<std::size_t>(number)];
 }
+
+// Once the client is open: the virtual ports, the enumeration and the stored ports.
+void connectStoredPorts(bool created) {
+    using namespace MIDI_Module;
+    MidiPorts::PortService& ports = service();
+    if (!created) Outlets::Messages->Notice("Couldn't create a MIDI Client...");
+    ports.CreateVirtualSource();
+    ports.CreateVirtualDestination([](const MidiPorts::PacketList& packets) { outportVIR.Event_Read(packets); });
+    GetDeviceNamesOSX();
+    MIDI_IN_NUMBER = lastRowNamed(MIDI_IN_STRING, MIDIPORT_IN_NAME);
+    MIDI_KBD_NUMBER = lastRowNamed(MIDI_KBD_STRING, MIDIPORT_IN_NAME);
+    MIDI_OUT_NUMBER = lastRowNamed(MIDI_OUT_STRING, MIDIPORT_OUT_NAME);
+    if (MIDI_OUT_NUMBER >= 0) MIDI_OUT_OSX_ACTIVATE();
+    if (MIDI_IN_NUMBER >= 0) MIDI_IN_OSX_ACTIVATE();
+    if (MIDI_KBD_NUMBER >= 0) MIDI_KBD_OSX_ACTIVATE();
+}
 }
 
 void Initialize_MIDI_OSX() {
@@ -47,20 +63,11 @@ void Initialize_MIDI_OSX() {
                          [](const MidiPorts::PacketList& packets) { MIDIOSXPortIN.Event_Read(packets); });
     ports.SetReadHandler(MidiPorts::Input::Keyboard,
                          [](const MidiPorts::PacketList& packets) { MIDIOSXPortKbd.Event_Read(packets); });
-    if (!ports.CreateClient()) Outlets::Messages->Notice("Couldn't create a MIDI Client...");
-    ports.CreateVirtualSource();
-    ports.CreateVirtualDestination([](const MidiPorts::PacketList& packets) { outportVIR.Event_Read(packets); });
-    Output().SetPort(&ports);
-    GetDeviceNamesOSX();
-
     // Ports are found by display name only; the stored numbers play no part.
     MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = -1;
-    MIDI_IN_NUMBER = lastRowNamed(MIDI_IN_STRING, MIDIPORT_IN_NAME);
-    MIDI_KBD_NUMBER = lastRowNamed(MIDI_KBD_STRING, MIDIPORT_IN_NAME);
-    MIDI_OUT_NUMBER = lastRowNamed(MIDI_OUT_STRING, MIDIPORT_OUT_NAME);
-    if (MIDI_OUT_NUMBER >= 0) MIDI_OUT_OSX_ACTIVATE();
-    if (MIDI_IN_NUMBER >= 0) MIDI_IN_OSX_ACTIVATE();
-    if (MIDI_KBD_NUMBER >= 0) MIDI_KBD_OSX_ACTIVATE();
+    // A packet sent before the client is open waits for it and its ports.
+    Output().SetPort(&ports);
+    ports.CreateClientThen(connectStoredPorts);
 }
 
 void KillMIDI_OSX() {

@@ -4,8 +4,9 @@
 // It drives the port service wired to Outlets::Ports.
 
 namespace MIDI_OSX_Module {
-// Reads the MIDI settings and, when a port service is wired, creates the client, the virtual ports and the input
-// handlers, enumerates, and reconnects the stored ports by display name.
+// Reads the MIDI settings and, when a port service is wired, sets the input handlers and creates the client; once it
+// is open (at once, or later for a client opened ahead) asks for the virtual ports, enumerates, and reconnects the
+// stored ports by display name.
 void Initialize_MIDI_OSX();
 // Writes the MIDI settings, sends what is still queued (waiting for the pauses,
 // MIDI_Module::ShutDownFlush at most) and closes the ports; nothing is sent afterwards.

@@ -30,9 +30,16 @@ public:
 
     // Where the packets of an input port go; set before the client is created.
     virtual void SetReadHandler(Input input, ReadHandler handler) = 0;
+    // Starts opening the client so that CreateClient finds it ready: a service
+    // whose client takes long to open does it meanwhile on a thread of its own.
+    virtual void OpenAhead() {}
     // The client with its output port and the two input ports; false when the
     // service refused it (every later call is then harmless and does nothing).
     virtual bool CreateClient() = 0;
+    // CreateClient, then `then` with its answer: at once, or, for a client being
+    // opened ahead, on the event thread once it is open, and at the latest at
+    // the next call to the service, which first waits for it and runs `then`.
+    virtual void CreateClientThen(std::function<void(bool created)> then) { then(CreateClient()); }
     // The virtual source other applications listen to for copies of what is sent.
     virtual void CreateVirtualSource() = 0;
     // The virtual destination; what other applications send to it goes to the handler.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 namespace {
 constexpr int VirtualInbox = 2;
@@ -87,7 +88,7 @@ std::unique_ptr<RtMidiIn> RtMidiPortService::openInput(const std::string& name, 
 // milliseconds: the client opens the output and the instrument's input (both
 // needed to list the ports) at once, the keyboard's input when a keyboard port
 // is connected, and the two virtual ports when OpenDeferred says the window is up.
-bool RtMidiPortService::CreateClient() {
+void RtMidiPortService::openClient() {
     bool& failed = failed_;
     failed = false;
     try {
@@ -106,22 +107,55 @@ bool RtMidiPortService::CreateClient() {
     if (failed) {
         output_.reset();
         inputs_[0].reset();
-        return false;
     }
-    return true;
+}
+
+void RtMidiPortService::OpenAhead() {
+    if (openedAhead_ || output_) return;
+    openedAhead_ = true;
+    opening_ = std::thread([this, alive = std::weak_ptr<int>(alive_)] {
+        openClient();
+        // The service waits for this thread before it goes, not for the task.
+        poster_.Post([this, alive] {
+            if (alive.lock()) finishOpening();
+        });
+    });
+}
+
+void RtMidiPortService::finishOpening() {
+    if (opening_.joinable()) opening_.join();
+    if (then_) std::exchange(then_, nullptr)(output_ != nullptr);
+}
+
+bool RtMidiPortService::CreateClient() {
+    finishOpening();
+    // What was opened ahead is taken as it is.
+    if (!std::exchange(openedAhead_, false)) openClient();
+    return output_ != nullptr;
+}
+
+void RtMidiPortService::CreateClientThen(std::function<void(bool created)> then) {
+    if (!openedAhead_) return then(CreateClient());
+    openedAhead_ = false;
+    then_ = std::move(then);
+    // Already waited for by some other call: nothing more will come.
+    if (!opening_.joinable()) finishOpening();
 }
 
 void RtMidiPortService::CreateVirtualSource() {
+    finishOpening();
     if (output_) virtualSourceWanted_ = true;
 }
 
 void RtMidiPortService::CreateVirtualDestination(MidiPorts::ReadHandler handler) {
+    finishOpening();
     if (!output_) return;
     inboxes_[VirtualInbox]->SetReceiver(std::move(handler));
     virtualDestinationWanted_ = true;
 }
 
 void RtMidiPortService::OpenDeferred() {
+    finishOpening();
     if (!output_) return;
     if (virtualSourceWanted_ && !virtualSource_) {
         try {
@@ -145,11 +179,13 @@ void RtMidiPortService::OpenDeferred() {
 }
 
 std::vector<std::string> RtMidiPortService::Sources() {
+    finishOpening();
     lastSources_ = displayNames(inputs_[0].get());
     return lastSources_;
 }
 
 std::vector<std::string> RtMidiPortService::Destinations() {
+    finishOpening();
     lastDestinations_ = displayNames(output_.get());
     return lastDestinations_;
 }
@@ -167,6 +203,7 @@ int RtMidiPortService::currentRow(RtMidi& ports, const std::vector<std::string>&
 }
 
 void RtMidiPortService::ConnectSource(MidiPorts::Input input, int index) {
+    finishOpening();
     const bool keyboard = input == MidiPorts::Input::Keyboard;
     auto& port = inputs_[keyboard ? 1 : 0];
     if (!output_) return;
@@ -187,11 +224,13 @@ void RtMidiPortService::ConnectSource(MidiPorts::Input input, int index) {
 }
 
 void RtMidiPortService::DisconnectSource(MidiPorts::Input input) {
+    finishOpening();
     auto& port = inputs_[input == MidiPorts::Input::Instrument ? 0 : 1];
     if (port) port->closePort();
 }
 
 void RtMidiPortService::ConnectDestination(int index) {
+    finishOpening();
     if (!output_) return;
     DisconnectDestination();
     const int row = currentRow(*output_, lastDestinations_, index);
@@ -199,23 +238,28 @@ void RtMidiPortService::ConnectDestination(int index) {
 }
 
 void RtMidiPortService::DisconnectDestination() {
+    finishOpening();
     if (output_) output_->closePort();
 }
 
 void RtMidiPortService::Send(const MidiPorts::Bytes& packet) {
+    finishOpening();
     if (output_ && output_->isPortOpen()) output_->sendMessage(packet.data(), packet.size());
 }
 
 void RtMidiPortService::SendVirtual(const MidiPorts::Bytes& packet) {
+    finishOpening();
     if (virtualSource_) virtualSource_->sendMessage(packet.data(), packet.size());
 }
 
 void RtMidiPortService::Close() {
+    if (opening_.joinable()) opening_.join();
+    then_ = nullptr;
     // Inputs first: once closed, RtMidi calls back no more.
     virtualDestination_.reset();
     for (auto& input : inputs_) input.reset();
     virtualSource_.reset();
     output_.reset();
-    virtualSourceWanted_ = virtualDestinationWanted_ = false;
+    virtualSourceWanted_ = virtualDestinationWanted_ = openedAhead_ = false;
     for (auto& inbox : inboxes_) inbox->SetReceiver(nullptr);
 }

@@ -4,9 +4,11 @@
 // model or connected device, so a display name is the port name RtMidi gives,
 // without the numeric "client:port" address ALSA appends (it changes from run to
 // run).
+#include <functional>
 #include <memory>
 #include <rtmidi/RtMidi.h>
 #include <string>
+#include <thread>
 
 #include "midi/PacketInbox.h"
 #include "midi/Poster.h"
@@ -24,7 +26,12 @@ public:
     ~RtMidiPortService() override;
 
     void SetReadHandler(MidiPorts::Input input, MidiPorts::ReadHandler handler) override;
+    // The output and the instrument's input open on a thread of their own (the
+    // first JACK client of a process waits some 20 ms); every other call waits
+    // until they are open, and runs what CreateClientThen left for then.
+    void OpenAhead() override;
     bool CreateClient() override;
+    void CreateClientThen(std::function<void(bool created)> then) override;
     void CreateVirtualSource() override;
     void CreateVirtualDestination(MidiPorts::ReadHandler handler) override;
     std::vector<std::string> Sources() override;
@@ -41,6 +48,9 @@ public:
 
 private:
     std::unique_ptr<RtMidiIn> openInput(const std::string& name, PacketInbox& inbox);
+    // Opens the output and the instrument's input; on failure neither is kept.
+    void openClient();
+    void finishOpening();
     int currentRow(RtMidi& ports, const std::vector<std::string>& lastNames, int index);
 
     Poster& poster_;
@@ -60,4 +70,11 @@ private:
     bool virtualDestinationWanted_ = false;
     std::vector<std::string> lastSources_;
     std::vector<std::string> lastDestinations_;
+    // Opening the client ahead: it alone touches output_, inputs_[0] and failed_
+    // until it is joined, before any other use of them.
+    std::thread opening_;
+    bool openedAhead_ = false;
+    std::function<void(bool)> then_;
+    // What the opening thread posts checks that the service is still there.
+    std::shared_ptr<int> alive_ = std::make_shared<int>();
 };

@@ -31,7 +31,6 @@ Intr::Intr(SplashSchedule::Ticker& ticks)
 
     InitSplash();
     Labver->setText("Version " + QCoreApplication::applicationVersion());
-    Timer3_.Start(SplashSchedule::PeriodMs, [this] { Timer3_Action(); });
 }
 
 Intr::~Intr() { Timer3_.Stop(); }
@@ -44,6 +43,13 @@ void Intr::InitSplash() {
         const QRect area = screen->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
+}
+
+void Intr::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (ticking_) return;
+    ticking_ = true;
+    Timer3_.Start(SplashSchedule::PeriodMs, [this] { Timer3_Action(); });
 }
 
 void Intr::paintEvent(QPaintEvent*) {

@@ -1,8 +1,9 @@
 #pragma once
 // The splash window: the splash picture without a frame, cut to its outline,
-// centred on the screen, with the version on it. Its 400 ms tick drives the
-// rest of the visible start-up (SplashSchedule): the category menu on the 2nd
-// tick, the main window shown and the splash closed on the 6th.
+// centred on the screen, with the version on it. Its 400 ms tick, from when it
+// is first shown, drives the rest of the visible start-up (SplashSchedule): the
+// category menu on the 2nd tick, the main window shown and the splash closed on
+// the 6th.
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -25,7 +26,7 @@ private:
 class Intr : public QWidget {
     Q_OBJECT
 public:
-    // Lays the window out and starts the tick; the caller shows it.
+    // Lays the window out; the tick starts when the caller first shows it.
     explicit Intr(SplashSchedule::Ticker& ticks);
     ~Intr() override;
 
@@ -34,6 +35,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void InitSplash();
@@ -41,4 +43,5 @@ private:
 
     SplashSchedule::Ticker& Timer3_;
     SplashSchedule::Schedule schedule_;
+    bool ticking_ = false;
 };

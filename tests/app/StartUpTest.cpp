@@ -219,6 +219,24 @@ TEST_F(StartUp, ShutDownWritesMidiSettingsBanksAndSettingsOnce) {
         EXPECT_FALSE(fs::exists(folder.File(name))) << name;
 }
 
+TEST_F(StartUp, AQuitBeforeMidiWasOpenedLeavesTheMidiSettingsAsTheyWere) {
+    question.answers = {ModuleNew::ModelDesktop};
+    {
+        App first(question);
+        first.Event_Open(Folder());
+        MIDI_Module::MIDI_OUT_STRING = "Some:Port";
+        first.Event_Close();
+    }
+    Restart();
+    const std::string stored = folder.Text("qelzuzmid.ini");
+    ASSERT_NE(stored.find("Some:Port"), std::string::npos);
+    App app(question);
+    app.OpenBeforeMidi(Folder());
+    app.Event_Close();
+    EXPECT_EQ(folder.Text("qelzuzmid.ini"), stored);
+    EXPECT_TRUE(fs::exists(folder.File("kestrune.ini")));
+}
+
 TEST_F(StartUp, FailedWritesAtShutDownAreReportedInWritingOrder) {
     question.answers = {ModuleNew::ModelDesktop};
     App app(question);

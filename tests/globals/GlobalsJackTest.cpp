@@ -115,9 +115,9 @@ TEST_P(GlobalsOverJack, TheInstrumentAnswersTheWindowAndTakesItsChanges) {
     ports = std::make_unique<RtMidiPortService>(poster, RtMidi::UNIX_JACK, "zglb-" + std::to_string(::getpid()));
     application = std::make_unique<Application>(PlatformServices{*ports, messages, model, dialogs, menus, dataFolder});
     application->Start();
+    // The client opens on a thread of its own; the stored ports follow once it is open.
+    ASSERT_TRUE(QTest::qWaitFor([] { return MIDI_Module::MIDI_IN_NUMBER >= 0 && MIDI_Module::MIDI_OUT_NUMBER >= 0; }, 5000));
     ASSERT_TRUE(messages.notices.empty()) << messages.notices.front();
-    ASSERT_GE(MIDI_Module::MIDI_IN_NUMBER, 0);
-    ASSERT_GE(MIDI_Module::MIDI_OUT_NUMBER, 0);
 
     // Opening asks; the instrument's start values (global k at k) come back.
     application->Windows().Show(Program_Module::Window::Globals);

@@ -91,12 +91,17 @@ TEST_F(RealPorts, WithoutAServerStartUpReportsItAndGoesOnWithNoPorts) {
     const char* previous = std::getenv("JACK_DEFAULT_SERVER");
     const std::string saved = previous ? previous : "";
     setenv("JACK_DEFAULT_SERVER", "zuziv-no-such-server", 1);
-    {
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "opened ahead" : "opened when asked");
+        host.notices.clear();
         RtMidiPortService lonely(poster, RtMidi::UNIX_JACK, "zuziv-lonely");
+        if (ahead) lonely.OpenAhead();
         host.Wire();
         Outlets::Ports.Set(&lonely);
         MIDI_Module::MIDI_IN_STRING = "Hub:In";
         MIDI_OSX_Module::Initialize_MIDI_OSX();
+        // Opened ahead, the answer comes once the opening thread is done.
+        EXPECT_TRUE(eventually([&] { return !host.notices.empty(); }, 5s));
         EXPECT_EQ(host.notices, std::vector<std::string>{"Couldn't create a MIDI Client..."});
         EXPECT_TRUE(MIDI_Module::MIDIPORT_IN_NAME.empty());
         EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, -1);
@@ -105,38 +110,85 @@ TEST_F(RealPorts, WithoutAServerStartUpReportsItAndGoesOnWithNoPorts) {
         MIDI_OSX_Module::KillMIDI_OSX();
         Outlets::Ports.Clear();
     }
+    {
+        // Still opening when the run ends: the opening is waited for, not left
+        // running, and what was left for then never runs.
+        bool ran = false;
+        {
+            RtMidiPortService dropped(poster, RtMidi::UNIX_JACK, "zuziv-dropped");
+            dropped.OpenAhead();
+            dropped.CreateClientThen([&](bool) { ran = true; });
+        }
+        poster.RunPending();
+        EXPECT_FALSE(ran);
+    }
     if (previous) setenv("JACK_DEFAULT_SERVER", saved.c_str(), 1);
     else unsetenv("JACK_DEFAULT_SERVER");
 }
 
-TEST_F(RealPorts, TheEditorTalksToTheSimulatedInstrumentOverJack) {
-    if (!JackServerRuns()) GTEST_SKIP() << "no JACK server reachable";
+// The client opened when asked, or ahead on a thread of its own and taken when
+// that thread says it is open or when a first request is sent before: each way
+// the stored ports are found and connected, and what the instrument answers arrives.
+enum class Opening { WhenAsked, AheadSaidOpen, AheadFirstRequestWaits };
 
-    const std::string simName = "zuziv-sim-" + std::to_string(::getpid());
+class RealPortsOpened : public RealPorts, public testing::WithParamInterface<Opening> {};
+
+INSTANTIATE_TEST_SUITE_P(Openings, RealPortsOpened,
+                         testing::Values(Opening::WhenAsked, Opening::AheadSaidOpen, Opening::AheadFirstRequestWaits),
+                         [](const testing::TestParamInfo<Opening>& info) {
+                             switch (info.param) {
+                             case Opening::WhenAsked: return "WhenAsked";
+                             case Opening::AheadSaidOpen: return "AheadSaidOpen";
+                             default: return "AheadFirstRequestWaits";
+                             }
+                         });
+
+TEST_P(RealPortsOpened, TheEditorTalksToTheSimulatedInstrumentOverJack) {
+    if (!JackServerRuns()) GTEST_SKIP() << "no JACK server reachable";
+    const std::string simName = "zuziv-sim-" + std::to_string(::getpid()) + "-" + std::to_string(static_cast<int>(GetParam()));
     SimProcess sim(ZUZIV_SIM_PATH, simName);
     ASSERT_TRUE(sim.Started());
+
+    // The instrument's ports as an earlier run stored them.
+    {
+        RtMidiPortService probe(poster, RtMidi::UNIX_JACK, "zuziv-probe");
+        ASSERT_TRUE(probe.CreateClient());
+        std::vector<std::string> sources, destinations;
+        ASSERT_TRUE(eventually(
+            [&] {
+                sources = probe.Sources();
+                destinations = probe.Destinations();
+                return rowStartingWith(sources, simName + " out:") >= 0 &&
+                       rowStartingWith(destinations, simName + " in:") >= 0;
+            },
+            10s));
+        MIDI_Module::MIDI_IN_STRING = sources[static_cast<std::size_t>(rowStartingWith(sources, simName + " out:"))];
+        MIDI_Module::MIDI_OUT_STRING =
+            destinations[static_cast<std::size_t>(rowStartingWith(destinations, simName + " in:"))];
+        ASSERT_TRUE(MIDI_Module::ReadWriteMIDI("W"));
+        MIDI_Module::MIDI_IN_STRING.clear();
+        MIDI_Module::MIDI_OUT_STRING.clear();
+    }
 
     host.Wire();
     targets.Wire();
     MIDI_Module::Output().SetTimer(
         [this](std::chrono::milliseconds delay) { poster.PostAfter(delay, [] { MIDI_Module::Output().Drain(); }); });
     Outlets::Ports.Set(&service);
+    if (GetParam() != Opening::WhenAsked) service.OpenAhead();
     MIDI_OSX_Module::Initialize_MIDI_OSX();
-    ASSERT_TRUE(host.notices.empty());
-
-    // Wait for the simulated instrument's ports to appear.
-    ASSERT_TRUE(eventually(
-        [&] {
-            MIDI_OSX_Module::GetDeviceNamesOSX();
-            MIDI_Module::MIDI_IN_NUMBER = rowStartingWith(MIDI_Module::MIDIPORT_IN_NAME, simName + " out:");
-            MIDI_Module::MIDI_OUT_NUMBER = rowStartingWith(MIDI_Module::MIDIPORT_OUT_NAME, simName + " in:");
-            return MIDI_Module::MIDI_IN_NUMBER >= 0 && MIDI_Module::MIDI_OUT_NUMBER >= 0;
-        },
-        10s));
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
-    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
-
+    const auto connected = [] { return MIDI_Module::MIDI_IN_NUMBER >= 0 && MIDI_Module::MIDI_OUT_NUMBER >= 0; };
+    // Only the opening thread's word connects them here: nothing else asks the service.
+    if (GetParam() == Opening::AheadSaidOpen) {
+        EXPECT_TRUE(eventually(connected, 10s));
+    }
+    // The device inquiry, sent at once: with the client still opening, it waits for the client and its ports.
     MIDI_Module::Poll();
+    EXPECT_TRUE(connected());
+    ASSERT_TRUE(host.notices.empty());
+    // Found again by their stored names.
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, rowStartingWith(MIDI_Module::MIDIPORT_IN_NAME, simName + " out:"));
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, rowStartingWith(MIDI_Module::MIDIPORT_OUT_NAME, simName + " in:"));
     ASSERT_TRUE(eventually([&] { return host.setupStatus.size() >= 2; }, 15s));
     EXPECT_EQ(host.setupStatus[1], " VEV - Zuziv Desktop - Main Software version: 3.1 Voice Software version: 1.5");
 
