@@ -556,14 +556,22 @@ void ModelsAt150(benchmark::internal::Benchmark* b) {
     b->UseManualTime()->Unit(benchmark::kMicrosecond)->ComputeStatistics("p90", P90);
 }
 
+// A start opens the window at the size it was left at; the first start of a
+// data folder leaves it at 100 %.
+void ModelsAtStart(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"model"});
+    for (int model : {0, 1}) b->Args({model});
+    b->UseManualTime()->Unit(benchmark::kMicrosecond)->ComputeStatistics("p90", P90);
+}
+
 BENCHMARK(KnobDrag<false>)->Name("KnobDragToPort")->Apply(Models);
 BENCHMARK(KnobDrag<true>)->Name("KnobDragWithPaint")->Apply(Models);
 BENCHMARK(ReceivedProgramShown)->Apply(ModelsAt150);
 BENCHMARK(WholePanelRepaint)->Apply(ModelsAt150);
 BENCHMARK(ControllerStream)->Apply(ModelsAt150)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(StartToFirstPaint<false>)->Name("StartToFirstPaint")->Apply(ModelsAt150)->Iterations(20);
-BENCHMARK(StartToFirstPaint<true>)->Name("StartToFirstPaintWithJack")->Apply(ModelsAt150)->Iterations(20);
-BENCHMARK(ColdStartToFirstPaint)->Apply(ModelsAt150)->Iterations(10);
+BENCHMARK(StartToFirstPaint<false>)->Name("StartToFirstPaint")->Apply(ModelsAtStart)->Iterations(20);
+BENCHMARK(StartToFirstPaint<true>)->Name("StartToFirstPaintWithJack")->Apply(ModelsAtStart)->Iterations(20);
+BENCHMARK(ColdStartToFirstPaint)->Apply(ModelsAtStart)->Iterations(10);
 }
 
 int main(int argc, char** argv) {
