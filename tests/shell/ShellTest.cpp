@@ -160,8 +160,13 @@ TEST_P(Shell, EveryToolbarButtonReachesItsCommandOnceBuilt) {
         return made && made->isVisible();
     };
 
+    // Showing activates the window, which asks for the edit buffer 100 ms later:
+    // that answer comes first, so the button's is told apart on a slow machine.
+    QTest::qWait(150);
+    const std::size_t onActivation = window->isActiveWindow() ? 1 : 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return EditBufferDumpsSent() == onActivation; }, 2000));
     Press(window->TBar(0));  // Receive: the instrument answers the request
-    EXPECT_TRUE(QTest::qWaitFor([&] { return EditBufferDumpsSent() == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EditBufferDumpsSent() == onActivation + 1; }, 2000));
     Declaration_Module::EVL_EDIT.SetName("Sent By Button");
     Press(window->TBar(1));  // Send
     EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->EditBuffer() == Declaration_Module::EVL_EDIT.Data(); }, 2000));
