@@ -4,6 +4,8 @@
 // forwards the mouse to it (see ControlHost).
 #include <QImage>
 #include <QRectF>
+#include <map>
+#include <string>
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"
@@ -65,4 +67,8 @@ private:
     // knob's picture is copied ready composited instead of blended.
     int bareKnobRows_ = 0;
     int BareKnobRows() const;
+    // Value texts fitted at the layout of fitsScale_ and fitsRoom_.
+    mutable std::map<std::string, ControlFaces::FittedText> fits_;
+    mutable float fitsScale_ = 0;
+    mutable QRectF fitsRoom_;
 };
