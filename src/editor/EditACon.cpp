@@ -207,6 +207,10 @@ ModuleNew::ControlPlace EditACon::Place(int control) const {
 void EditACon::SetEnvelope(int graph, const std::array<int, 4>& stages) {
     if (graph < 0 || graph >= static_cast<int>(Env_.size())) return;
     EnvClass& env = *Env_[static_cast<std::size_t>(graph)];
+    // The same envelope again is not drawn again.
+    if (env.ValueX[1] == stages[0] && env.ValueX[2] == stages[1] && env.ValueY[2] == stages[2] - env.offset &&
+        env.ValueX[4] == stages[3])
+        return;
     env.SetValueX(1, stages[0]);
     env.SetValueX(2, stages[1]);
     env.SetValueY(2, stages[2]);

@@ -179,6 +179,31 @@ TEST_P(EditAConTest, AfterAZoomThePanelLooksAsOneMadeAtIt) {
     EXPECT_EQ(picture(*panel), atFirst);
 }
 
+// An envelope shown again with the same stages is not painted again; one
+// stage changed is.
+TEST_P(EditAConTest, AnUnchangedEnvelopeIsNotPaintedAgain) {
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    const std::array<int, 4> stages{30, 70, 90, 20};
+    panel->SetEnvelope(1, stages);
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    QCoreApplication::processEvents();
+    panel->Env(1).installEventFilter(&counter);
+    panel->SetEnvelope(1, stages);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+    panel->SetEnvelope(1, {30, 70, 91, 20});
+    QCoreApplication::processEvents();
+    EXPECT_GT(counter.paints, 0);
+    EXPECT_EQ(panel->Env(1).ValueY[2], 91);
+}
+
 // Each section shows one title, inside it, naming what its pop-up is titled.
 TEST_P(EditAConTest, EverySectionCarriesItsOwnTitle) {
     const auto titles = EditACon::PaintedTitles();
