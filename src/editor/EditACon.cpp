@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <map>
+#include <tuple>
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"
@@ -142,6 +144,16 @@ void EditACon::FitName() {
     const int smallest = std::max(1, Scaled(NameFont * 2 / 3, ScaleWN()));
     const QString shown = CurSndT->text().trimmed();
     const int room = CurSndT->width();
+    // Programs compared in turn bring the same names back: each is fitted once per room.
+    using Key = std::tuple<QString, int, int, int>;
+    static std::map<Key, int> fitted;
+    if (fitted.size() >= 256) fitted.clear();
+    auto [kept, fresh] = fitted.try_emplace(Key{shown, room, largest, smallest});
+    if (!fresh) {
+        const QFont font = ControlFaces::TextFont(kept->second, true);
+        if (CurSndT->font() != font) CurSndT->setFont(font);
+        return;
+    }
     const auto width = [&](int size) { return QFontMetrics(ControlFaces::TextFont(size, true)).horizontalAdvance(shown); };
     int size = largest;
     if (const int full = width(largest); full > room && largest > smallest) {
@@ -154,6 +166,7 @@ void EditACon::FitName() {
             while (size > smallest && width(size) > room) --size;
         }
     }
+    kept->second = size;
     const QFont font = ControlFaces::TextFont(size, true);
     if (CurSndT->font() != font) CurSndT->setFont(font);
 }

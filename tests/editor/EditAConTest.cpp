@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "controls/ControlFaces.h"
+#include "controls/ControlMath.h"
 #include "controls/EnvClass.h"
 #include "controls/QelLed.h"
 #include "controls/RecordingListener.h"
@@ -106,6 +108,35 @@ TEST_P(EditAConTest, TheNameTakesTheLargestSizeThatFits) {
             }
             if (size < largest) {
                 EXPECT_GT(width(size + 1), label.width()) << name << " at " << zoom;
+            }
+        }
+    }
+}
+
+// A name shown again, after others and across zooms, still takes the largest
+// size that fits.
+TEST_P(EditAConTest, ANameShownAgainStillTakesTheLargestSizeThatFits) {
+    const char* names[] = {"Bass", "WWWWWWWWWWWWWWWW", "Deep Night Bass ", "iiiiiiiiiiiiiiii"};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const float zoom : {1.0f, 1.5f, 0.75f}) {
+            panel->ScaleMe(zoom);
+            const int largest = std::max(1, ControlMath::Scaled(18, zoom));
+            const int smallest = std::max(1, ControlMath::Scaled(12, zoom));
+            for (int k = 0; k < 4; ++k) {
+                const char* name = names[pass == 0 ? k : 3 - k];
+                panel->SetLabels(name, "", "A:001");
+                const QLabel& label = *panel->CurSndT;
+                const int size = label.font().pixelSize();
+                const auto width = [&](int pixels) {
+                    return QFontMetrics(ControlFaces::TextFont(pixels, true)).horizontalAdvance(label.text().trimmed());
+                };
+                EXPECT_TRUE(size >= smallest && size <= largest) << name << " at " << zoom << ": " << size;
+                if (size < largest) {
+                    EXPECT_GT(width(size + 1), label.width()) << name << " at " << zoom << ", pass " << pass;
+                }
+                if (size > smallest) {
+                    EXPECT_LE(width(size), label.width()) << name << " at " << zoom << ", pass " << pass;
+                }
             }
         }
     }
