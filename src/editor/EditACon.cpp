@@ -312,6 +312,7 @@ void EditACon::PaintOver(QPainter& painter) {
         const float s = ScaleWN();
         const int baseline = box->Top + Scaled(29, s);
         const QRectF room(box->Left, box->Top, box->Width, box->Height);
+        if (painter.hasClipping() && !painter.clipBoundingRect().intersects(room)) continue;
         const ControlFaces::FittedText label = ControlFaces::FitText(Scaled(11, s), room, baseline, "Note", true);
         ControlFaces::DrawFittedText(painter, label, baseline, "Note", Rgb(0xFFFFFF));
     }

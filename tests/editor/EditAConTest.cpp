@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <map>
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"
@@ -233,6 +234,30 @@ TEST_P(EditAConTest, AnUnchangedEnvelopeIsNotPaintedAgain) {
     QCoreApplication::processEvents();
     EXPECT_GT(counter.paints, 0);
     EXPECT_EQ(panel->Env(1).ValueY[2], 91);
+}
+
+// A whole program of new values repaints the controls, not the switches and
+// labels that lie over none of them and did not change.
+TEST_P(EditAConTest, AProgramOfNewValuesLeavesUnchangedChildrenUnpainted) {
+    struct PaintCounter : QObject {
+        std::map<QObject*, int> paints;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints[watched];
+            return false;
+        }
+    } counter;
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    QCoreApplication::processEvents();
+    for (QObject* watched : std::initializer_list<QObject*>{panel.get(), panel->ParSyncO, panel->ParSyncE,
+                                                             panel->CurSndN, panel->CurSndC})
+        watched->installEventFilter(&counter);
+    for (int i = 0; i < panel->ControlCount(); ++i) panel->Par_SetValue(i, 1);
+    QCoreApplication::processEvents();
+    EXPECT_GT(counter.paints[panel.get()], 0);
+    for (QObject* child : std::initializer_list<QObject*>{panel->ParSyncO, panel->ParSyncE, panel->CurSndN,
+                                                           panel->CurSndC})
+        EXPECT_EQ(counter.paints[child], 0) << child->metaObject()->className();
 }
 
 // Each section shows one title, inside it, naming what its pop-up is titled.
