@@ -124,8 +124,10 @@ void DrawFittedText(QPainter& painter, const FittedText& fitted, int baseline, c
     painter.save();
     painter.setPen(colour);
     painter.setFont(fitted.font);
-    painter.drawText(QPointF(fitted.box.left(), baseline),
-                     QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    // From the kept layout: shaping the text anew costs more than drawing it.
+    const QString line = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    painter.drawStaticText(QPointF(fitted.box.left(), baseline - QFontMetricsF(fitted.font).ascent()),
+                           LaidOut(fitted.font, line));
     painter.restore();
 }
 

@@ -34,8 +34,24 @@ void ControlHost::Par_SetValue(int index, int value, bool send) {
     if (!control) return;
     if (!control->setValue(value, send)) return;
     // Past a few controls one whole painting costs less than a rectangle each.
-    if (++changedSincePaint_ > WholeAfter) update();
-    else update(control->Left, control->Top, control->Width, control->Height);
+    if (++changedSincePaint_ == WholeAfter + 1) update(OpenRegion());
+    else if (changedSincePaint_ <= WholeAfter) update(control->Left, control->Top, control->Width, control->Height);
+}
+
+QRegion ControlHost::OpenRegion() const {
+    // The whole panel but its child widgets that lie over no control: under
+    // them no value changes anything, and they paint themselves when they change.
+    QRegion open(rect());
+    for (const QObject* child : children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (!widget || widget->isWindow() || !widget->isVisible()) continue;
+        const QRect place = widget->geometry();
+        const bool overControl = std::any_of(ParV.begin(), ParV.end(), [&](const auto& c) {
+            return place.intersects(QRect(c->Left, c->Top, c->Width, c->Height));
+        });
+        if (!overControl) open -= place;
+    }
+    return open;
 }
 
 void ControlHost::ScaleControls(float factor) {

@@ -59,6 +59,7 @@ private:
 
     QImage background_;
     bool backgroundWanted_ = false;
+    QRegion OpenRegion() const;
     // Controls whose picture changed since the last painting.
     static constexpr int WholeAfter = 32;
     int changedSincePaint_ = 0;

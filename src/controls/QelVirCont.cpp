@@ -66,6 +66,7 @@ void QelVirCont::ImageResized() {
         return;
     }
     face_ = PictureMemory::Make(QSize(Width, Height), QImage::Format_RGB32);
+    fits_.clear();
     if (CntType == ControlKind::Knob && !(laidOut_ == Now())) LayOutKnob();
     PaintFace();
     ImageX = PictureMemory::Make(face_.size(), face_.format());
@@ -195,8 +196,18 @@ QRectF QelVirCont::ValueRoom() const {
 FittedText QelVirCont::ValueText() const {
     const float s = ScaleWN;
     const QRectF room = ValueRoom();
-    if (CntType == ControlKind::ValueBox) return FitText(Scaled(10, s), room, Scaled(13, s), xCaption, false);
-    return PlaceKnobValue(knob_, xCaption);
+    // A control shows the same few texts over and over: each is fitted once per layout.
+    if (fitsScale_ != s || fitsRoom_ != room) {
+        fits_.clear();
+        fitsScale_ = s;
+        fitsRoom_ = room;
+    }
+    auto [it, fresh] = fits_.try_emplace(xCaption);
+    if (fresh) {
+        it->second = CntType == ControlKind::ValueBox ? FitText(Scaled(10, s), room, Scaled(13, s), xCaption, false)
+                                                      : PlaceKnobValue(knob_, xCaption);
+    }
+    return it->second;
 }
 
 int QelVirCont::ArcOriginFrame() const {

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QRectF>
 #include <cstddef>
+#include <map>
+#include <string>
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"
@@ -80,4 +82,8 @@ private:
     // knob's picture is copied ready composited instead of blended.
     int bareKnobRows_ = 0;
     int BareKnobRows() const;
+    // Value texts fitted at the layout of fitsScale_ and fitsRoom_.
+    mutable std::map<std::string, ControlFaces::FittedText> fits_;
+    mutable float fitsScale_ = 0;
+    mutable QRectF fitsRoom_;
 };

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <map>
+#include <tuple>
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"
@@ -142,6 +144,16 @@ void EditACon::FitName() {
     const int smallest = std::max(1, Scaled(NameFont * 2 / 3, ScaleWN()));
     const QString shown = CurSndT->text().trimmed();
     const int room = CurSndT->width();
+    // Programs compared in turn bring the same names back: each is fitted once per room.
+    using Key = std::tuple<QString, int, int, int>;
+    static std::map<Key, int> fitted;
+    if (fitted.size() >= 256) fitted.clear();
+    auto [kept, fresh] = fitted.try_emplace(Key{shown, room, largest, smallest});
+    if (!fresh) {
+        const QFont font = ControlFaces::TextFont(kept->second, true);
+        if (CurSndT->font() != font) CurSndT->setFont(font);
+        return;
+    }
     const auto width = [&](int size) { return QFontMetrics(ControlFaces::TextFont(size, true)).horizontalAdvance(shown); };
     int size = largest;
     if (const int full = width(largest); full > room && largest > smallest) {
@@ -154,6 +166,7 @@ void EditACon::FitName() {
             while (size > smallest && width(size) > room) --size;
         }
     }
+    kept->second = size;
     const QFont font = ControlFaces::TextFont(size, true);
     if (CurSndT->font() != font) CurSndT->setFont(font);
 }
@@ -207,6 +220,10 @@ ModuleNew::ControlPlace EditACon::Place(int control) const {
 void EditACon::SetEnvelope(int graph, const std::array<int, 4>& stages) {
     if (graph < 0 || graph >= static_cast<int>(Env_.size())) return;
     EnvClass& env = *Env_[static_cast<std::size_t>(graph)];
+    // The same envelope again is not drawn again.
+    if (env.ValueX[1] == stages[0] && env.ValueX[2] == stages[1] && env.ValueY[2] == stages[2] - env.offset &&
+        env.ValueX[4] == stages[3])
+        return;
     env.SetValueX(1, stages[0]);
     env.SetValueX(2, stages[1]);
     env.SetValueY(2, stages[2]);
@@ -295,6 +312,7 @@ void EditACon::PaintOver(QPainter& painter) {
         const float s = ScaleWN();
         const int baseline = box->Top + Scaled(29, s);
         const QRectF room(box->Left, box->Top, box->Width, box->Height);
+        if (painter.hasClipping() && !painter.clipBoundingRect().intersects(room)) continue;
         const ControlFaces::FittedText label = ControlFaces::FitText(Scaled(11, s), room, baseline, "Note", true);
         ControlFaces::DrawFittedText(painter, label, baseline, "Note", Rgb(0xFFFFFF));
     }

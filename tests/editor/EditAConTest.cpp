@@ -3,7 +3,10 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <map>
 
+#include "controls/ControlFaces.h"
+#include "controls/ControlMath.h"
 #include "controls/EnvClass.h"
 #include "controls/QelLed.h"
 #include "controls/RecordingListener.h"
@@ -111,6 +114,35 @@ TEST_P(EditAConTest, TheNameTakesTheLargestSizeThatFits) {
     }
 }
 
+// A name shown again, after others and across zooms, still takes the largest
+// size that fits.
+TEST_P(EditAConTest, ANameShownAgainStillTakesTheLargestSizeThatFits) {
+    const char* names[] = {"Bass", "WWWWWWWWWWWWWWWW", "Deep Night Bass ", "iiiiiiiiiiiiiiii"};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const float zoom : {1.0f, 1.5f, 0.75f}) {
+            panel->ScaleMe(zoom);
+            const int largest = std::max(1, ControlMath::Scaled(18, zoom));
+            const int smallest = std::max(1, ControlMath::Scaled(12, zoom));
+            for (int k = 0; k < 4; ++k) {
+                const char* name = names[pass == 0 ? k : 3 - k];
+                panel->SetLabels(name, "", "A:001");
+                const QLabel& label = *panel->CurSndT;
+                const int size = label.font().pixelSize();
+                const auto width = [&](int pixels) {
+                    return QFontMetrics(ControlFaces::TextFont(pixels, true)).horizontalAdvance(label.text().trimmed());
+                };
+                EXPECT_TRUE(size >= smallest && size <= largest) << name << " at " << zoom << ": " << size;
+                if (size < largest) {
+                    EXPECT_GT(width(size + 1), label.width()) << name << " at " << zoom << ", pass " << pass;
+                }
+                if (size > smallest) {
+                    EXPECT_LE(width(size), label.width()) << name << " at " << zoom << ", pass " << pass;
+                }
+            }
+        }
+    }
+}
+
 TEST_P(EditAConTest, ContextualClickOpensTheSectionAndNoControlSeesIt) {
     panel->show();
     const QelVirCont& knob = *panel->Control(0);
@@ -177,6 +209,55 @@ TEST_P(EditAConTest, AfterAZoomThePanelLooksAsOneMadeAtIt) {
         EXPECT_EQ(picture(*panel), picture(fresh)) << zoom;
     }
     EXPECT_EQ(picture(*panel), atFirst);
+}
+
+// An envelope shown again with the same stages is not painted again; one
+// stage changed is.
+TEST_P(EditAConTest, AnUnchangedEnvelopeIsNotPaintedAgain) {
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    const std::array<int, 4> stages{30, 70, 90, 20};
+    panel->SetEnvelope(1, stages);
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    QCoreApplication::processEvents();
+    panel->Env(1).installEventFilter(&counter);
+    panel->SetEnvelope(1, stages);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+    panel->SetEnvelope(1, {30, 70, 91, 20});
+    QCoreApplication::processEvents();
+    EXPECT_GT(counter.paints, 0);
+    EXPECT_EQ(panel->Env(1).ValueY[2], 91);
+}
+
+// A whole program of new values repaints the controls, not the switches and
+// labels that lie over none of them and did not change.
+TEST_P(EditAConTest, AProgramOfNewValuesLeavesUnchangedChildrenUnpainted) {
+    struct PaintCounter : QObject {
+        std::map<QObject*, int> paints;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints[watched];
+            return false;
+        }
+    } counter;
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    QCoreApplication::processEvents();
+    for (QObject* watched : std::initializer_list<QObject*>{panel.get(), panel->ParSyncO, panel->ParSyncE,
+                                                             panel->CurSndN, panel->CurSndC})
+        watched->installEventFilter(&counter);
+    for (int i = 0; i < panel->ControlCount(); ++i) panel->Par_SetValue(i, 1);
+    QCoreApplication::processEvents();
+    EXPECT_GT(counter.paints[panel.get()], 0);
+    for (QObject* child : std::initializer_list<QObject*>{panel->ParSyncO, panel->ParSyncE, panel->CurSndN,
+                                                           panel->CurSndC})
+        EXPECT_EQ(counter.paints[child], 0) << child->metaObject()->className();
 }
 
 // Each section shows one title, inside it, naming what its pop-up is titled.
