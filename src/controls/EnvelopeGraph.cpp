@@ -73,6 +73,10 @@ void EnvelopeGraph::SetValueS(int attack, int decay, int sustain, int release) {
     Repaint();
 }
 
+bool EnvelopeGraph::Shows(int attack, int decay, int sustain, int release) const {
+    return ValueX[1] == attack && ValueX[2] == decay && ValueY[2] == sustain - offset && ValueX[4] == release;
+}
+
 void EnvelopeGraph::InitializePar(int attack, int decay, int sustain, int release) {
     Par1 = attack;
     Par2 = decay;

@@ -26,6 +26,8 @@ public:
     // The routing's call-back: stage 0 attack, 1 decay, 2 sustain, 3 release.
     void SetValue(int stage, int value);
     void SetValueS(int attack, int decay, int sustain, int release);
+    // Whether those four stages are the ones shown.
+    bool Shows(int attack, int decay, int sustain, int release) const;
     void InitializePar(int attack, int decay, int sustain, int release);
     void InitializeNR(int attack, int decay, int sustain, int release);
 

@@ -3,8 +3,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <map>
-#include <tuple>
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"
@@ -144,16 +142,6 @@ void EditACon::FitName() {
     const int smallest = std::max(1, Scaled(NameFont * 2 / 3, ScaleWN()));
     const QString shown = CurSndT->text().trimmed();
     const int room = CurSndT->width();
-    // Programs compared in turn bring the same names back: each is fitted once per room.
-    using Key = std::tuple<QString, int, int, int>;
-    static std::map<Key, int> fitted;
-    if (fitted.size() >= 256) fitted.clear();
-    auto [kept, fresh] = fitted.try_emplace(Key{shown, room, largest, smallest});
-    if (!fresh) {
-        const QFont font = ControlFaces::TextFont(kept->second, true);
-        if (CurSndT->font() != font) CurSndT->setFont(font);
-        return;
-    }
     const auto width = [&](int size) { return QFontMetrics(ControlFaces::TextFont(size, true)).horizontalAdvance(shown); };
     int size = largest;
     if (const int full = width(largest); full > room && largest > smallest) {
@@ -166,7 +154,6 @@ void EditACon::FitName() {
             while (size > smallest && width(size) > room) --size;
         }
     }
-    kept->second = size;
     const QFont font = ControlFaces::TextFont(size, true);
     if (CurSndT->font() != font) CurSndT->setFont(font);
 }
@@ -221,14 +208,8 @@ void EditACon::SetEnvelope(int graph, const std::array<int, 4>& stages) {
     if (graph < 0 || graph >= static_cast<int>(Env_.size())) return;
     EnvClass& env = *Env_[static_cast<std::size_t>(graph)];
     // The same envelope again is not drawn again.
-    if (env.ValueX[1] == stages[0] && env.ValueX[2] == stages[1] && env.ValueY[2] == stages[2] - env.offset &&
-        env.ValueX[4] == stages[3])
-        return;
-    env.SetValueX(1, stages[0]);
-    env.SetValueX(2, stages[1]);
-    env.SetValueY(2, stages[2]);
-    env.SetValueX(4, stages[3]);
-    env.Repaint();
+    if (env.Shows(stages[0], stages[1], stages[2], stages[3])) return;
+    env.SetValueS(stages[0], stages[1], stages[2], stages[3]);
 }
 
 std::vector<EditACon::PanelTitle> EditACon::PaintedTitles() {
