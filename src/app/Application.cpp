@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QThread>
@@ -15,6 +16,7 @@
 #include "banks/SNAP.h"
 #include "banks/renwin.h"
 #include "banks/writesnd.h"
+#include "controls/PictureMemory.h"
 #include "controls/QelLabel.h"
 #include "core/Asker.h"
 #include "core/Random.h"
@@ -351,18 +353,24 @@ Application::~Application() {
 void Application::Start() {
     if (splash_) return;
     StartStyle::Install();
-    app_.OpenBeforeMidi(platform_.dataFolder);
-    SplashSchedule::Ticker& ticks = platform_.splashTicks ? *platform_.splashTicks : splashTimer_;
-    splash_ = std::make_unique<Intr>(ticks);
-    // The MIDI client opens on a thread of its own while the splash shows and
-    // the main window is built; the stored ports connect once it is open. Not
-    // earlier: building the splash connects the platform's accessibility to the
-    // session bus (or tries to launch one), and the two slow each other.
-    platform_.ports.OpenAhead();
-    // A client given at once is taken before the splash is seen.
-    app_.OpenMidi();
-    afterFirstPaint_ = std::make_unique<AfterFirstPaint>(platform_.ports, *splash_);
-    splash_->show();
+    // A process's first use of fonts reads the system's whole font list. Qt's
+    // font database is shared by all threads and guards itself, so another
+    // thread fills it while this one reads the files and brings the splash up,
+    // which waits on the session bus and the X server.
+    PictureMemory::Concurrently([] { QFontDatabase::families(); }, [this] {
+        app_.OpenBeforeMidi(platform_.dataFolder);
+        SplashSchedule::Ticker& ticks = platform_.splashTicks ? *platform_.splashTicks : splashTimer_;
+        splash_ = std::make_unique<Intr>(ticks);
+        // The MIDI client opens on a thread of its own while the splash shows and
+        // the main window is built; the stored ports connect once it is open. Not
+        // earlier: building the splash connects the platform's accessibility to the
+        // session bus (or tries to launch one), and the two slow each other.
+        platform_.ports.OpenAhead();
+        // A client given at once is taken before the splash is seen.
+        app_.OpenMidi();
+        afterFirstPaint_ = std::make_unique<AfterFirstPaint>(platform_.ports, *splash_);
+        splash_->show();
+    });
 }
 
 EditX* Application::MainWindow() const { return EditX::Find(); }

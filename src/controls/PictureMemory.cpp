@@ -34,7 +34,12 @@ void Concurrently(const std::function<void()>& elsewhere, const std::function<vo
     } catch (const std::system_error&) {
         elsewhere();
     }
-    here();
+    try {
+        here();
+    } catch (...) {
+        if (other.joinable()) other.join();
+        throw;
+    }
     if (other.joinable()) other.join();
 }
 

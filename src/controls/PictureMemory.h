@@ -15,7 +15,8 @@ namespace PictureMemory {
 void Prepare(void* data, std::size_t bytes);
 
 // Runs elsewhere on another thread while here runs on this one, and returns
-// when both are done; without a second thread, runs one after the other.
+// when both are done, also when here throws; without a second thread, runs one
+// after the other.
 void Concurrently(const std::function<void()>& elsewhere, const std::function<void()>& here);
 
 // Runs work here while another thread makes [data, data + bytes) ready for

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "controls/PictureMemory.h"
@@ -44,6 +48,18 @@ TEST(PictureMemoryTest, InnerBatchIsUsedAndOuterComesBack) {
     c.fill(Qt::transparent);
     EXPECT_EQ(c.pixelColor(3, 3).alpha(), 0);
     EXPECT_TRUE(PictureMemory::Make(QSize(), QImage::Format_RGB32).isNull());
+}
+
+// What throws on this thread leaves only once the other thread is done: a
+// thread still running when its handle goes would end the program.
+TEST(PictureMemoryTest, ConcurrentlyWaitsForTheOtherThreadWhenThisOneThrows) {
+    std::atomic<bool> otherDone{false};
+    const auto other = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        otherDone = true;
+    };
+    EXPECT_THROW(PictureMemory::Concurrently(other, [] { throw std::runtime_error("here"); }), std::runtime_error);
+    EXPECT_TRUE(otherDone);
 }
 
 TEST(PictureMemoryTest, WarmingRunsTheWorkAndLeavesTheMemoryAlone) {
