@@ -42,7 +42,11 @@ void ControlHost::Par_SetValue(int index, int value, bool send) {
         composeQueued_ = true;
         QMetaObject::invokeMethod(this, [this] {
             composeQueued_ = false;
-            if (PanelKept()) KeepPanel();
+            if (!PanelKept()) return;
+            if (const std::function<void()> alongside = DrawAlongside())
+                PictureMemory::Concurrently(alongside, [this] { KeepPanel(); });
+            else
+                KeepPanel();
         }, Qt::QueuedConnection);
     }
     UpdateArea(ValueArea(*control));

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QRectF>
 #include <cstddef>
-#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"
@@ -94,7 +94,7 @@ private:
         ControlFaces::LaidOutText laid;
     };
     const ValueLine& ShownValue() const;
-    mutable std::map<std::string, ValueLine> fits_;
+    mutable std::unordered_map<std::string, ValueLine> fits_;
     mutable float fitsScale_ = 0;
     mutable QRectF fitsRoom_;
 };

@@ -68,6 +68,8 @@ protected:
     void PaintBackground(QPainter& painter) override;
     // The push-it note box's label, which the box has no caption for.
     void PaintOver(QPainter& painter) override;
+    // The envelope editors whose pictures are behind, drawn meanwhile.
+    std::function<void()> DrawAlongside() override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -77,5 +79,7 @@ private:
     void FitName();
 
     std::array<EnvClass*, 3> Env_{};
+    // The push-it note box, labelled by PaintOver; -1 when the model has none.
+    int noteBox_ = -1;
     FlashHandler flashHandler_;
 };
