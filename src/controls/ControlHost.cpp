@@ -36,27 +36,33 @@ void ControlHost::Par_SetValue(int index, int value, bool send) {
     QelVirCont* control = Control(index);
     if (!control) return;
     if (!control->setValue(value, send)) return;
-    if (!composeQueued_) {
-        // Drawn into the panel's picture when the loop comes round, before the
-        // painting: meanwhile the window system finishes showing the last one.
-        composeQueued_ = true;
-        QMetaObject::invokeMethod(this, [this] {
-            composeQueued_ = false;
-            if (!PanelKept()) return;
+    const QRect area = ValueArea(*control);
+    AddArea(area);
+    if (composeQueued_) return;
+    // The changes are drawn into the panel's picture and their areas marked for
+    // painting when the loop comes round, before it paints: one update per
+    // area, and meanwhile the window system finishes showing the last painting.
+    // The first is marked now, so the painting follows in the same turn.
+    update(area);
+    composeQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+        composeQueued_ = false;
+        if (PanelKept()) {
             if (const std::function<void()> alongside = DrawAlongside())
                 PictureMemory::Concurrently(alongside, [this] { KeepPanel(); });
             else
                 KeepPanel();
-        }, Qt::QueuedConnection);
-    }
-    UpdateArea(ValueArea(*control));
+        }
+        for (const QRect& area : pending_) update(area);
+        pending_.clear();
+    }, Qt::QueuedConnection);
 }
 
 QRect ControlHost::ValueArea(QelVirCont& control) {
     return {control.Left, control.Top, control.Width, std::clamp(control.ValueRows(), 0, control.Height)};
 }
 
-void ControlHost::UpdateArea(const QRect& area) {
+void ControlHost::AddArea(const QRect& area) {
     if (area.isEmpty()) return;
     const auto size = [](const QRect& r) { return static_cast<long>(r.width()) * r.height(); };
     // Two areas are joined when their union covers few pixels outside them:
@@ -76,7 +82,6 @@ void ControlHost::UpdateArea(const QRect& area) {
         i = 0;
     }
     pending_.push_back(box);
-    update(box);
 }
 
 void ControlHost::ScaleControls(float factor) {
@@ -182,7 +187,6 @@ void ControlHost::UpdatePictures() {
 }
 
 void ControlHost::paintEvent(QPaintEvent* event) {
-    pending_.clear();
     const QRegion& region = event->region();
     QPainter painter(this);
     if (!PanelKept() && region.rectCount() == 1) {

@@ -75,8 +75,8 @@ private:
 
     // The rows of a control that change with its value, in panel pixels.
     static QRect ValueArea(QelVirCont& control);
-    // Areas of changed values not painted yet, each the union of side-by-side
-    // ones: Qt's region stays a few rectangles, and each costs clip work.
+    // Areas of changed values not marked for painting yet, each the union of
+    // side-by-side ones: the region painted stays a few rectangles.
     std::vector<QRect> pending_;
-    void UpdateArea(const QRect& area);
+    void AddArea(const QRect& area);
 };
