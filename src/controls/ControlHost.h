@@ -65,6 +65,9 @@ private:
     QImage panel_;
     bool panelWanted_ = false;
     bool composeQueued_ = false;
+    // The window shows a painting drawn without the picture.
+    bool firstPaintShown_ = false;
+    QRegion OpenRegion() const;
     bool PanelKept() const;
     // Makes panel_ for the present size, or draws the changed controls into it.
     void KeepPanel();
