@@ -47,12 +47,7 @@ void ControlHost::Par_SetValue(int index, int value, bool send) {
     composeQueued_ = true;
     QMetaObject::invokeMethod(this, [this] {
         composeQueued_ = false;
-        if (PanelKept()) {
-            if (const std::function<void()> alongside = DrawAlongside())
-                PictureMemory::Concurrently(alongside, [this] { KeepPanel(); });
-            else
-                KeepPanel();
-        }
+        if (PanelKept()) KeepPanel();
         if (firstPaintShown_ && PanelKept()) {
             // The first painting drew the panel straight onto the window, where
             // gradients round a little differently: from now on it shows the picture.

@@ -5,7 +5,6 @@
 // panels build on it.
 #include <QImage>
 #include <QWidget>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,10 +38,6 @@ protected:
     virtual void PaintBackground(QPainter& painter);
     // Drawn over the controls' pictures (a label a control does not draw itself).
     virtual void PaintOver(QPainter& painter) { (void)painter; }
-    // Work for another thread while this one draws the changed controls into
-    // the panel's picture, joined before that call returns; it may write only
-    // to memory nothing else uses meanwhile. None here.
-    virtual std::function<void()> DrawAlongside() { return {}; }
     // The background must be drawn again (it shows something that changed).
     void BackgroundChanged();
 

@@ -30,9 +30,7 @@ public:
     void Repaint() override;
 
     // The envelope picture at the current zoom, drawn first if it is behind.
-    // Drawing touches only the editor's own pictures.
     const QImage& Picture();
-    bool PictureBehind() const { return behind_ || SLF.size() != PictureSize(); }
 
     // Radius of the drawn handles at the zoom.
     double HandleRadius() const;

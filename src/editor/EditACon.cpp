@@ -298,17 +298,6 @@ void EditACon::PaintOver(QPainter& painter) {
     ControlFaces::DrawFittedText(painter, label, baseline, "Note", Rgb(0xFFFFFF));
 }
 
-std::function<void()> EditACon::DrawAlongside() {
-    std::vector<EnvClass*> behind;
-    // An editor held by the mouse shows a text, and text is drawn on this thread only.
-    for (EnvClass* env : Env_)
-        if (env->isVisible() && env->PictureBehind() && !env->Down) behind.push_back(env);
-    if (behind.empty()) return {};
-    return [behind] {
-        for (EnvClass* env : behind) env->Picture();
-    };
-}
-
 void EditACon::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         // A contextual click belongs to the sections, never to a control.

@@ -68,8 +68,6 @@ protected:
     void PaintBackground(QPainter& painter) override;
     // The push-it note box's label, which the box has no caption for.
     void PaintOver(QPainter& painter) override;
-    // The envelope editors whose pictures are behind, drawn meanwhile.
-    std::function<void()> DrawAlongside() override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
