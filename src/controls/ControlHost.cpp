@@ -1,6 +1,5 @@
 #include "controls/ControlHost.h"
 
-#include <QBackingStore>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -47,7 +46,7 @@ void ControlHost::Par_SetValue(int index, int value, bool send) {
     composeQueued_ = true;
     QMetaObject::invokeMethod(this, [this] {
         composeQueued_ = false;
-        if (PanelKept()) KeepPanel();
+        if (PanelKept() && isVisible()) KeepPanel();
         if (firstPaintShown_ && PanelKept()) {
             // The first painting drew the panel straight onto the window, where
             // gradients round a little differently: from now on it shows the picture.
