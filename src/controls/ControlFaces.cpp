@@ -121,13 +121,21 @@ FittedText FitText(int pixelSize, const QRectF& room, int baseline, const std::s
 
 void DrawFittedText(QPainter& painter, const FittedText& fitted, int baseline, const std::string& text,
                     const QColor& colour) {
-    painter.save();
-    painter.setPen(colour);
-    painter.setFont(fitted.font);
+    DrawLaidOut(painter, LayOutFitted(fitted, baseline, text), colour);
+}
+
+LaidOutText LayOutFitted(const FittedText& fitted, int baseline, const std::string& text) {
     // From the kept layout: shaping the text anew costs more than drawing it.
     const QString line = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    painter.drawStaticText(QPointF(fitted.box.left(), baseline - QFontMetricsF(fitted.font).ascent()),
-                           LaidOut(fitted.font, line));
+    return {fitted.font, LaidOut(fitted.font, line),
+            QPointF(fitted.box.left(), baseline - QFontMetricsF(fitted.font).ascent())};
+}
+
+void DrawLaidOut(QPainter& painter, const LaidOutText& laid, const QColor& colour) {
+    painter.save();
+    painter.setPen(colour);
+    painter.setFont(laid.font);
+    painter.drawStaticText(laid.topLeft, laid.text);
     painter.restore();
 }
 

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRect>
 #include <QRectF>
+#include <QStaticText>
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -38,6 +39,14 @@ struct FittedText {
 FittedText FitText(int pixelSize, const QRectF& room, int baseline, const std::string& text, bool centred);
 void DrawFittedText(QPainter& painter, const FittedText& fitted, int baseline, const std::string& text,
                     const QColor& colour);
+// A fitted text laid out for drawing, for a caller that draws it often.
+struct LaidOutText {
+    QFont font;
+    QStaticText text;
+    QPointF topLeft;
+};
+LaidOutText LayOutFitted(const FittedText& fitted, int baseline, const std::string& text);
+void DrawLaidOut(QPainter& painter, const LaidOutText& laid, const QColor& colour);
 // A knob and its value line laid out in a control: the value reads at a size
 // between the two asked for (smaller only when the knob would shrink too far),
 // clear of the pointer's sweep and of the caption below; a value too wide for

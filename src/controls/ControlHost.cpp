@@ -1,10 +1,12 @@
 #include "controls/ControlHost.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstring>
 
 #include "controls/ControlFaces.h"
 #include "controls/PictureMemory.h"
@@ -33,14 +35,32 @@ void ControlHost::Par_SetValue(int index, int value, bool send) {
     QelVirCont* control = Control(index);
     if (!control) return;
     if (!control->setValue(value, send)) return;
-    // Past a few controls one whole painting costs less than a rectangle each.
-    if (++changedSincePaint_ == WholeAfter + 1) update(OpenRegion());
-    else if (changedSincePaint_ <= WholeAfter) update(control->Left, control->Top, control->Width, control->Height);
+    const QRect area = ValueArea(*control);
+    AddArea(area);
+    if (composeQueued_) return;
+    // The changes are drawn into the panel's picture and their areas marked for
+    // painting when the loop comes round, before it paints: one update per
+    // area, and meanwhile the window system finishes showing the last painting.
+    // The first is marked now, so the painting follows in the same turn.
+    update(area);
+    composeQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+        composeQueued_ = false;
+        if (PanelKept() && isVisible()) KeepPanel();
+        if (firstPaintShown_ && PanelKept()) {
+            // The first painting drew the panel straight onto the window, where
+            // gradients round a little differently: from now on it shows the picture.
+            firstPaintShown_ = false;
+            update(OpenRegion());
+        }
+        for (const QRect& area : pending_) update(area);
+        pending_.clear();
+    }, Qt::QueuedConnection);
 }
 
 QRegion ControlHost::OpenRegion() const {
-    // The whole panel but its child widgets that lie over no control: under
-    // them no value changes anything, and they paint themselves when they change.
+    // The whole panel but its child widgets that lie over no control: they
+    // paint themselves when they change.
     QRegion open(rect());
     for (const QObject* child : children()) {
         const auto* widget = qobject_cast<const QWidget*>(child);
@@ -54,6 +74,32 @@ QRegion ControlHost::OpenRegion() const {
     return open;
 }
 
+QRect ControlHost::ValueArea(QelVirCont& control) {
+    return {control.Left, control.Top, control.Width, std::clamp(control.ValueRows(), 0, control.Height)};
+}
+
+void ControlHost::AddArea(const QRect& area) {
+    if (area.isEmpty()) return;
+    const auto size = [](const QRect& r) { return static_cast<long>(r.width()) * r.height(); };
+    // Two areas are joined when their union covers few pixels outside them:
+    // a panel's rows of controls become a box or two per section.
+    const auto joins = [&](const QRect& a, const QRect& b) {
+        const QRect both = a.united(b);
+        return 16 * (size(both) - size(a) - size(b) + size(a.intersected(b))) <= size(both);
+    };
+    QRect box = area;
+    for (std::size_t i = 0; i < pending_.size();) {
+        if (!joins(pending_[i], box)) {
+            ++i;
+            continue;
+        }
+        box = box.united(pending_[i]);
+        pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
+        i = 0;
+    }
+    pending_.push_back(box);
+}
+
 void ControlHost::ScaleControls(float factor) {
     if (factor == scale_) return;
     scale_ = factor;
@@ -65,22 +111,62 @@ void ControlHost::ScaleControls(float factor) {
 void ControlHost::PaintBackground(QPainter& painter) { painter.fillRect(rect(), ControlFaces::Rgb(0x363A3F)); }
 
 void ControlHost::BackgroundChanged() {
-    background_ = QImage();
+    panel_ = QImage();
     update();
 }
 
-bool ControlHost::BackgroundKept() const {
+bool ControlHost::PanelKept() const {
     const qreal ratio = devicePixelRatioF();
-    return background_.size() == (QSizeF(size()) * ratio).toSize() && background_.devicePixelRatio() == ratio;
+    return panel_.size() == (QSizeF(size()) * ratio).toSize() && panel_.devicePixelRatio() == ratio;
 }
 
-void ControlHost::KeepBackground() {
-    if (BackgroundKept()) return;
-    const qreal ratio = devicePixelRatioF();
-    background_ = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
-    background_.setDevicePixelRatio(ratio);
-    QPainter painter(&background_);
-    PaintBackground(painter);
+void ControlHost::KeepPanel() {
+    const auto place = [](const QelVirCont& c) { return QRect(c.Left, c.Top, c.Width, c.Height); };
+    if (!PanelKept()) {
+        const qreal ratio = devicePixelRatioF();
+        panel_ = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+        panel_.setDevicePixelRatio(ratio);
+        QPainter painter(&panel_);
+        PaintBackground(painter);
+        composed_.assign(ParV.size(), 0);
+        overlaps_.assign(ParV.size(), {});
+        for (std::size_t i = 0; i < ParV.size(); ++i) {
+            QelVirCont& control = *ParV[i];
+            if (const QImage& picture = control.Picture(); !picture.isNull())
+                painter.drawImage(control.Left, control.Top, picture);
+            composed_[i] = control.ShownSerial();
+            for (std::size_t j = 0; j < ParV.size(); ++j)
+                if (j != i && place(control).intersects(place(*ParV[j]))) overlaps_[i].push_back(j);
+        }
+        PaintOver(painter);
+        return;
+    }
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < ParV.size(); ++i)
+        if (ParV[i]->ShownSerial() != composed_[i]) changed.push_back(i);
+    if (changed.empty()) return;
+    QPainter painter(&panel_);
+    for (std::size_t i : changed) {
+        QelVirCont& control = *ParV[i];
+        // A control at a new size is drawn whole; otherwise only the rows its
+        // value is in, straight into the panel.
+        const bool whole = control.PictureResizing() || panel_.devicePixelRatio() != 1.0;
+        control.UpdateFace();
+        const QRect area = whole ? place(control) : ValueArea(control);
+        if (area.isEmpty()) continue;
+        painter.setClipRect(area);
+        // Overlapping controls are drawn again in their order.
+        std::vector<std::size_t> drawn = overlaps_[i];
+        drawn.insert(std::upper_bound(drawn.begin(), drawn.end(), i), i);
+        for (std::size_t j : drawn) {
+            QelVirCont& other = *ParV[j];
+            if (j == i && !whole) control.PaintValueInto(panel_, painter, area.topLeft());
+            else if (const QImage& picture = other.Picture(); !picture.isNull() && area.intersects(place(other)))
+                painter.drawImage(other.Left, other.Top, picture);
+        }
+        PaintOver(painter);
+        composed_[i] = control.ShownSerial();
+    }
 }
 
 void ControlHost::UpdatePictures() {
@@ -117,43 +203,58 @@ void ControlHost::UpdatePictures() {
 }
 
 void ControlHost::paintEvent(QPaintEvent* event) {
-    changedSincePaint_ = 0;
     const QRegion& region = event->region();
     QPainter painter(this);
-    if (!BackgroundKept() && region.rectCount() == 1) {
+    if (!PanelKept() && region.rectCount() == 1) {
         // The first painting at a size (the window coming up, a new zoom) draws
-        // the background itself; its picture is made once the loop has time.
+        // the panel itself; its picture is made once the loop has time.
         PaintBackground(painter);
         UpdatePictures();
         for (const auto& control : ParV)
             if (const QImage& picture = control->Picture(); !picture.isNull())
                 painter.drawImage(control->Left, control->Top, picture);
         PaintOver(painter);
-        if (!backgroundWanted_) {
-            backgroundWanted_ = true;
+        firstPaintShown_ = true;
+        if (!panelWanted_) {
+            panelWanted_ = true;
             QTimer::singleShot(0, this, [this] {
-                backgroundWanted_ = false;
-                KeepBackground();
+                panelWanted_ = false;
+                KeepPanel();
             });
         }
         return;
     }
-    KeepBackground();
-    // One rectangle of the region at a time, each drawn under a clip of its own:
-    // under a clip of many rectangles every picture would be drawn line by line.
-    const qreal ratio = background_.devicePixelRatio();
-    for (const QRect& area : region) {
-        painter.setClipRect(area);
-        painter.drawImage(QRectF(area), background_,
-                          QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
-        for (const auto& control : ParV) {
-            const QRect place(control->Left, control->Top, control->Width, control->Height);
-            if (!area.intersects(place)) continue;
-            if (const QImage& picture = control->Picture(); !picture.isNull())
-                painter.drawImage(place.topLeft(), picture);
+    KeepPanel();
+    // Straight into the window's buffer where painting goes there: through the
+    // painter, each rectangle would be clipped against the whole region again.
+    QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const QTransform& shift = painter.deviceTransform();
+    const bool plain = !painter.hasClipping() && painter.opacity() == 1.0 &&
+                       painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    if (plain && device && device->devType() == QInternal::Image && shift.type() <= QTransform::TxTranslate &&
+        panel_.devicePixelRatio() == 1.0) {
+        auto& buffer = *static_cast<QImage*>(device);
+        const QPoint at(qRound(shift.dx()), qRound(shift.dy()));
+        // Only a buffer of its own (writing to a shared one would copy it first).
+        if (buffer.depth() == 32 && buffer.devicePixelRatio() == 1.0 && buffer.isDetached() &&
+            QPointF(at) == QPointF(shift.dx(), shift.dy())) {
+            const qsizetype line = buffer.bytesPerLine();
+            uchar* bits = buffer.bits();
+            for (const QRect& area : region) {
+                const QRect from = area.intersected(panel_.rect()).intersected(buffer.rect().translated(-at));
+                if (from.isEmpty()) continue;
+                const auto bytes = static_cast<std::size_t>(from.width()) * 4;
+                for (int y = from.top(); y <= from.bottom(); ++y)
+                    std::memcpy(bits + (y + at.y()) * line + (from.left() + at.x()) * 4,
+                                panel_.constScanLine(y) + from.left() * 4, bytes);
+            }
+            return;
         }
-        PaintOver(painter);
     }
+    const qreal ratio = panel_.devicePixelRatio();
+    for (const QRect& area : region)
+        painter.drawImage(QRectF(area), panel_,
+                          QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
 }
 
 void ControlHost::mousePressEvent(QMouseEvent* event) {

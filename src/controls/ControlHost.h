@@ -34,17 +34,15 @@ public:
 
 protected:
     // The panel's own background, under the controls' pictures. It is drawn once
-    // per size into a picture that painting then copies from.
+    // per size into the panel's picture (see KeepPanel).
     virtual void PaintBackground(QPainter& painter);
     // Drawn over the controls' pictures (a label a control does not draw itself).
     virtual void PaintOver(QPainter& painter) { (void)painter; }
     // The background must be drawn again (it shows something that changed).
     void BackgroundChanged();
-    // The background's picture is there for the present size.
-    bool BackgroundKept() const;
 
-    // Only what the event asks for: the background under it, and the pictures
-    // of the controls it touches.
+    // Copies what the event asks for from the panel's picture, once the
+    // controls that changed are drawn there.
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -55,12 +53,28 @@ private:
     std::vector<std::unique_ptr<QelVirCont>> ParV;
     int CurControl = -1;  // the control that claimed the press; -1 when none did
     float scale_ = 1.0f;
-    void KeepBackground();
 
-    QImage background_;
-    bool backgroundWanted_ = false;
+    // The whole panel as shown: the background, every control's picture and
+    // what PaintOver adds. A changed control is drawn straight into it, so a
+    // painting copies each pixel once.
+    QImage panel_;
+    bool panelWanted_ = false;
+    bool composeQueued_ = false;
+    // The window shows a painting drawn without the picture.
+    bool firstPaintShown_ = false;
     QRegion OpenRegion() const;
-    // Controls whose picture changed since the last painting.
-    static constexpr int WholeAfter = 32;
-    int changedSincePaint_ = 0;
+    bool PanelKept() const;
+    // Makes panel_ for the present size, or draws the changed controls into it.
+    void KeepPanel();
+    // What each control showed when it was last drawn into panel_ (ShownSerial).
+    std::vector<unsigned> composed_;
+    // For each control, the others whose places overlap its own.
+    std::vector<std::vector<std::size_t>> overlaps_;
+
+    // The rows of a control that change with its value, in panel pixels.
+    static QRect ValueArea(QelVirCont& control);
+    // Areas of changed values not marked for painting yet, each the union of
+    // side-by-side ones: the region painted stays a few rectangles.
+    std::vector<QRect> pending_;
+    void AddArea(const QRect& area);
 };

@@ -153,6 +153,15 @@ void EnvClass::ParEnvel() { update(); }
 
 void EnvClass::Repaint() {
     behind_ = true;
+    if (!bringQueued_) {
+        // Drawn when the loop comes round, before the painting, which then
+        // only copies it; meanwhile the window system finishes the last one.
+        bringQueued_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+            bringQueued_ = false;
+            if (isVisible()) Bring();
+        }, Qt::QueuedConnection);
+    }
     ParEnvel();
 }
 

@@ -60,6 +60,7 @@ private:
     // The background display at the zoom, drawn once per size.
     QImage SLFbk;
     bool behind_ = true;
+    bool bringQueued_ = false;
     bool claimed_ = false;  // the last press caught a point
     // The last press in the editor and in the graph's control coordinates: a
     // drag moves one value unit per unzoomed pixel from there.

@@ -49,15 +49,20 @@ void PanelControl::ScaleMe(float factor) {
     Width = Scaled(mWidth, factor);
     Height = Scaled(mHeight, factor);
     resized_ = true;
-    pictureStale_ = true;
+    Stale();
     stale_ = false;
+}
+
+void PanelControl::Stale() {
+    pictureStale_ = true;
+    ++shownSerial_;
 }
 
 void PanelControl::UpdateFace() {
     if (!resized_) return;
     resized_ = false;
     ImageResized();
-    pictureStale_ = true;
+    Stale();
 }
 
 void PanelControl::UpdatePicture() {
@@ -80,7 +85,7 @@ bool PanelControl::setValue(int value, bool send) {
     Show(v);
     xCaption = std::move(caption);
     if (changed) {
-        pictureStale_ = true;
+        Stale();
         stale_ = false;
     }
     if (send && services_.listener) services_.listener->SendParamChange(1, xIndex, Param, NRPN, v, true);
@@ -91,7 +96,7 @@ void PanelControl::ValueChanged(int value, const std::string& text) {
     const int v = Clamp(value, Min, Max);
     if (v == xValue) return;
     ValueChanging(value, text);
-    pictureStale_ = true;
+    Stale();
     stale_ = false;
 }
 

@@ -51,6 +51,9 @@ public:
     void UpdateFace();
     // The picture is to be made anew at the present size before it is next shown.
     bool PictureResizing() const { return resized_; }
+    // Counts the changes of what the control shows: a host that keeps its own
+    // copy of the picture knows when that copy is behind.
+    unsigned ShownSerial() const { return shownSerial_; }
 
     // Shown state.
     int KnobIndex = 0;
@@ -91,6 +94,8 @@ private:
     void Send_Change();
     void Toggle();
     void Show(int clamped);
+    // The picture no longer shows the control's state.
+    void Stale();
 
     ControlServices services_;
     bool setUp_ = false;
@@ -99,4 +104,5 @@ private:
     // The picture is to be resized, or drawn again, before it is next shown.
     bool resized_ = false;
     bool pictureStale_ = false;
+    unsigned shownSerial_ = 0;
 };

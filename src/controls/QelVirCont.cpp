@@ -193,10 +193,13 @@ QRectF QelVirCont::ValueRoom() const {
     }
 }
 
-FittedText QelVirCont::ValueText() const {
+FittedText QelVirCont::ValueText() const { return ShownValue().fit; }
+
+const QelVirCont::ValueLine& QelVirCont::ShownValue() const {
     const float s = ScaleWN;
     const QRectF room = ValueRoom();
-    // A control shows the same few texts over and over: each is fitted once per layout.
+    // A control shows the same few texts over and over: each is fitted and
+    // laid out once per layout.
     if (fitsScale_ != s || fitsRoom_ != room) {
         fits_.clear();
         fitsScale_ = s;
@@ -204,8 +207,10 @@ FittedText QelVirCont::ValueText() const {
     }
     auto [it, fresh] = fits_.try_emplace(xCaption);
     if (fresh) {
-        it->second = CntType == ControlKind::ValueBox ? FitText(Scaled(10, s), room, Scaled(13, s), xCaption, false)
-                                                      : PlaceKnobValue(knob_, xCaption);
+        const bool box = CntType == ControlKind::ValueBox;
+        const int baseline = box ? Scaled(13, s) : knob_.baseline;
+        const FittedText fit = box ? FitText(Scaled(10, s), room, baseline, xCaption, false) : PlaceKnobValue(knob_, xCaption);
+        it->second = {fit, LayOutFitted(fit, baseline, xCaption)};
     }
     return it->second;
 }
@@ -231,42 +236,68 @@ int QelVirCont::ValueRows() const {
 
 void QelVirCont::Paint() {
     if (ImageX.isNull() || face_.size() != ImageX.size()) return;
+    QPainter painter(&ImageX);
+    PaintValueInto(ImageX, painter, QPoint(0, 0));
+}
+
+void QelVirCont::PaintValueInto(QImage& target, QPainter& painter, QPoint at) {
+    if (face_.isNull() || target.depth() != 32) return;
     // The face is copied back in place over the rows the value is drawn in;
     // below them nothing changes with the value.
-    const int rows = std::clamp(ValueRows(), 0, ImageX.height());
-    std::memcpy(ImageX.bits(), face_.constBits(), static_cast<std::size_t>(face_.bytesPerLine()) * rows);
-    const float s = ScaleWN;
-    switch (CntType) {
-    case ControlKind::ValueBox: {
-        QPainter painter(&ImageX);
-        DrawFittedText(painter, ValueText(), Scaled(13, s), xCaption, Rgb(0xFDC7BD));
-        break;
+    const QRect place =
+        QRect(at, QSize(face_.width(), std::clamp(ValueRows(), 0, face_.height()))).intersected(target.rect());
+    if (place.isEmpty()) return;
+    // Where a knob's ready composited rows go, the face would only be drawn over.
+    const QRect covered = CntType == ControlKind::Knob
+                              ? QRect(knob_.knob.topLeft(), QSize(knob_.knob.width(), std::clamp(bareKnobRows_, 0, knob_.knob.height())))
+                                    .translated(at)
+                                    .intersected(place)
+                              : QRect();
+    uchar* const bits = target.bits();
+    const qsizetype line = target.bytesPerLine();
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        uchar* to = bits + y * line;
+        const uchar* from = face_.constScanLine(y - at.y());
+        const auto copy = [&](int left, int right) {
+            if (right < left) return;
+            std::memcpy(to + left * 4, from + (left - at.x()) * 4, static_cast<std::size_t>(right - left + 1) * 4);
+        };
+        if (y >= covered.top() && y <= covered.bottom()) {
+            copy(place.left(), covered.left() - 1);
+            copy(covered.right() + 1, place.right());
+        } else {
+            copy(place.left(), place.right());
+        }
     }
+    const float s = ScaleWN;
+    painter.save();
+    painter.translate(at);
+    switch (CntType) {
+    case ControlKind::ValueBox: DrawLaidOut(painter, ShownValue().laid, Rgb(0xFDC7BD)); break;
     case ControlKind::LedLeft:
     case ControlKind::LedCentred: {
         if (LedType != 1 || xValue < 0 || xValue > 2) break;
         const int left = CntType == ControlKind::LedLeft ? 0 : CentredLedLeft(mWidth, s);
         const LedLook look = xValue == 0 ? LedLook::Off : xValue == 1 ? LedLook::On : LedLook::Pressed;
-        QPainter painter(&ImageX);
         DrawLedFrame(painter, QPoint(left, Scaled(3, s)), QSize(Scaled(20, s), Scaled(11, s)), LedColour::Red, look,
                      Qt::transparent);
         break;
     }
     case ControlKind::Knob: {
-        QPainter painter(&ImageX);
         const QRect knob = knob_.knob;
         const int bare = std::clamp(bareKnobRows_, 0, knob.height());
         DrawKnobFrameOver(painter, knob.topLeft(), knob.size(), KnobIndex, Rgb(Background), ArcOriginFrame(), bare);
         if (bare < knob.height()) {
             // Below, the face shows through the knob's transparent edges.
             painter.save();
-            painter.setClipRect(knob.adjusted(0, bare, 0, 0));
+            painter.setClipRect(knob.adjusted(0, bare, 0, 0), Qt::IntersectClip);
             DrawKnobFrame(painter, knob.topLeft(), knob.size(), KnobIndex, Qt::transparent, ArcOriginFrame());
             painter.restore();
         }
-        DrawFittedText(painter, ValueText(), knob_.baseline, xCaption, Rgb(0xFFFFFF));
+        DrawLaidOut(painter, ShownValue().laid, Rgb(0xFFFFFF));
         break;
     }
     default: break;
     }
+    painter.restore();
 }

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QRectF>
 #include <cstddef>
-#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"
@@ -23,6 +23,14 @@ public:
         UpdatePicture();
         return ImageX;
     }
+
+    // Draws what Picture() shows into target with its top left at `at`, through
+    // painter, which is open on target and clipped to the control's place
+    // there. Only the rows that change with the value are drawn: below them
+    // target must show the face already. The face must be up to date (UpdateFace).
+    void PaintValueInto(QImage& target, QPainter& painter, QPoint at);
+    // The rows from the top that change with the value.
+    int ValueRows() const;
 
     // Bytes of new pictures the next Picture() may make (see PictureMemory).
     std::size_t PictureBytes() const;
@@ -63,8 +71,6 @@ private:
     bool PlaceCaption(CaptionPlace& place) const;
     // What never changes with the value: ground, value box, label.
     void PaintFace();
-    // The rows from the top that the value is drawn in.
-    int ValueRows() const;
 
     // Lays the knob and its value out for the zoom and the control's values.
     void LayOutKnob();
@@ -82,8 +88,13 @@ private:
     // knob's picture is copied ready composited instead of blended.
     int bareKnobRows_ = 0;
     int BareKnobRows() const;
-    // Value texts fitted at the layout of fitsScale_ and fitsRoom_.
-    mutable std::map<std::string, ControlFaces::FittedText> fits_;
+    // Value texts fitted and laid out at the layout of fitsScale_ and fitsRoom_.
+    struct ValueLine {
+        ControlFaces::FittedText fit;
+        ControlFaces::LaidOutText laid;
+    };
+    const ValueLine& ShownValue() const;
+    mutable std::unordered_map<std::string, ValueLine> fits_;
     mutable float fitsScale_ = 0;
     mutable QRectF fitsRoom_;
 };

@@ -47,6 +47,7 @@ constexpr std::array<Title, 9> Titles = {{{"LOW PASS FILTER", 21, 181},
 constexpr int LastTitleX = 1016;
 constexpr int LastTitleY = 334;
 
+constexpr int PlayedNote = 111;
 constexpr unsigned PanelGround = 0x1E2124;
 constexpr unsigned SectionFace = 0x363A3F;  // the controls' own ground
 constexpr unsigned SectionEdge = 0x5B6169;
@@ -108,6 +109,8 @@ void EditACon::SetInitial(const ControlServices& services) {
         control.InitializeMe(row.index, std::string(row.caption), row.left, row.top, row.width, row.height, row.min,
                              row.max, row.kind, row.captionKind, row.labelWidth);
         control.NRPN = row.nrpn.value_or(0);
+        // The note box is the control whose values are played notes.
+        if (row.captionKind == PlayedNote) noteBox_ = row.index;
     }
     for (std::size_t g = 0; g < Env_.size(); ++g) {
         const ParameterCatalogue::EnvelopeWiring& wiring = catalogue.envelopes[g];
@@ -285,18 +288,14 @@ void EditACon::PaintBackground(QPainter& painter) {
 }
 
 void EditACon::PaintOver(QPainter& painter) {
-    // The note box is the control whose values are played notes.
-    constexpr int PlayedNote = 111;
-    for (int i = 0; i < ControlCount(); ++i) {
-        const QelVirCont* box = Control(i);
-        if (!box || box->Param != PlayedNote || box->Width <= 0) continue;
-        const float s = ScaleWN();
-        const int baseline = box->Top + Scaled(29, s);
-        const QRectF room(box->Left, box->Top, box->Width, box->Height);
-        if (painter.hasClipping() && !painter.clipBoundingRect().intersects(room)) continue;
-        const ControlFaces::FittedText label = ControlFaces::FitText(Scaled(11, s), room, baseline, "Note", true);
-        ControlFaces::DrawFittedText(painter, label, baseline, "Note", Rgb(0xFFFFFF));
-    }
+    const QelVirCont* box = Control(noteBox_);
+    if (!box || box->Width <= 0) return;
+    const float s = ScaleWN();
+    const int baseline = box->Top + Scaled(29, s);
+    const QRectF room(box->Left, box->Top, box->Width, box->Height);
+    if (painter.hasClipping() && !painter.clipBoundingRect().intersects(room)) return;
+    const ControlFaces::FittedText label = ControlFaces::FitText(Scaled(11, s), room, baseline, "Note", true);
+    ControlFaces::DrawFittedText(painter, label, baseline, "Note", Rgb(0xFFFFFF));
 }
 
 void EditACon::mousePressEvent(QMouseEvent* event) {

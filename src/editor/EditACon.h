@@ -77,5 +77,7 @@ private:
     void FitName();
 
     std::array<EnvClass*, 3> Env_{};
+    // The push-it note box, labelled by PaintOver; -1 when the model has none.
+    int noteBox_ = -1;
     FlashHandler flashHandler_;
 };

@@ -514,41 +514,47 @@ TEST(ControlHostPaint, PicturesMadeAheadAreThoseDrawnOnFirstPainting) {
 }
 
 // A panel paints only what changed: a control's rectangle painted over the old
-// picture gives what a whole new painting gives.
+// picture gives what a whole new painting gives, also where controls overlap
+// (a later one lies over an earlier one).
 TEST(ControlHostPaint, PaintingOnlyAChangedControlGivesTheWholePicture) {
-    const auto panelAt = [](ControlHost& panel, float zoom) {
-        int i = 0;
-        for (const Kind& k : Kinds)
-            panel.AddControl().InitializeMe(i, k.name, 10 + 100 * i, 30, k.width, k.height, k.min, k.max, k.kind, 0, 0),
-                ++i;
-        panel.resize(static_cast<int>(450 * zoom), static_cast<int>(120 * zoom));
-        panel.ScaleControls(zoom);
-        for (int c = 0; c < panel.ControlCount(); ++c) panel.Par_SetValue(c, 1, false);
-    };
-    for (const float zoom : {1.0f, 1.5f}) {
-        ControlHost panel;
-        panelAt(panel, zoom);
-        QImage shown(panel.size(), QImage::Format_RGB32);
-        panel.render(&shown);
-        // Two controls at a time: a region of several rectangles is painted from
-        // the background's kept picture, one of a single rectangle may draw it anew.
-        for (int c = 0; c < panel.ControlCount(); c += 2) {
-            QRegion changed;
-            for (const int k : {c, c + 1}) {
-                const QelVirCont& control = *panel.Control(k);
-                panel.Par_SetValue(k, 0, false);
-                changed += QRect(control.Left, control.Top, control.Width, control.Height);
+    for (const int spacing : {100, 50}) {
+        const auto panelAt = [spacing](ControlHost& panel, float zoom) {
+            int i = 0;
+            for (const Kind& k : Kinds)
+                panel.AddControl().InitializeMe(i, k.name, 10 + spacing * i, 30, k.width, k.height, k.min, k.max,
+                                                k.kind, 0, 0),
+                    ++i;
+            panel.resize(static_cast<int>(450 * zoom), static_cast<int>(120 * zoom));
+            panel.ScaleControls(zoom);
+            for (int c = 0; c < panel.ControlCount(); ++c) panel.Par_SetValue(c, 1, false);
+        };
+        for (const float zoom : {1.0f, 1.5f}) {
+            ControlHost panel;
+            panelAt(panel, zoom);
+            QImage shown(panel.size(), QImage::Format_RGB32);
+            panel.render(&shown);
+            // Two controls at a time: a region of several rectangles is painted from
+            // the panel's kept picture, one of a single rectangle may draw it anew.
+            for (int c = 0; c < panel.ControlCount(); c += 2) {
+                QRegion changed;
+                for (const int k : {c, c + 1}) {
+                    const QelVirCont& control = *panel.Control(k);
+                    panel.Par_SetValue(k, 0, false);
+                    changed += QRect(control.Left, control.Top, control.Width, control.Height);
+                }
+                if (spacing >= 100) {
+                    ASSERT_GT(changed.rectCount(), 1);
+                }
+                // The region is drawn where it lies in the panel.
+                panel.render(&shown, changed.boundingRect().topLeft(), changed);
             }
-            ASSERT_GT(changed.rectCount(), 1);
-            // The region is drawn where it lies in the panel.
-            panel.render(&shown, changed.boundingRect().topLeft(), changed);
+            ControlHost fresh;
+            panelAt(fresh, zoom);
+            for (int c = 0; c < fresh.ControlCount(); ++c) fresh.Par_SetValue(c, 0, false);
+            QImage whole(fresh.size(), QImage::Format_RGB32);
+            fresh.render(&whole);
+            EXPECT_EQ(shown, whole) << zoom << " with controls " << spacing << " px apart";
         }
-        ControlHost fresh;
-        panelAt(fresh, zoom);
-        for (int c = 0; c < fresh.ControlCount(); ++c) fresh.Par_SetValue(c, 0, false);
-        QImage whole(fresh.size(), QImage::Format_RGB32);
-        fresh.render(&whole);
-        EXPECT_EQ(shown, whole) << zoom;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -10,6 +11,8 @@
 #include "controls/EnvClass.h"
 #include "controls/QelLed.h"
 #include "controls/RecordingListener.h"
+#include "core/Random.h"
+#include "editor/CaptionModule.h"
 #include "editor/EditACon.h"
 #include "editor/PanelSections.h"
 #include "model/ModelProfile.h"
@@ -258,6 +261,62 @@ TEST_P(EditAConTest, AProgramOfNewValuesLeavesUnchangedChildrenUnpainted) {
     for (QObject* child : std::initializer_list<QObject*>{panel->ParSyncO, panel->ParSyncE, panel->CurSndN,
                                                            panel->CurSndC})
         EXPECT_EQ(counter.paints[child], 0) << child->metaObject()->className();
+}
+
+// The panel keeps a picture of itself and draws only what changed, into it and
+// onto the window: after programs of random values, a zoom and back, and an
+// uncovering, the window shows what a panel made afresh with those values shows.
+TEST_P(EditAConTest, TheWindowShowsWhatAFreshPanelShowsAfterChanges) {
+    ControlServices captioned = services;
+    captioned.caption = [](int param, int value) { return CaptionModule::SndValDes(param, value); };
+    struct Values {
+        std::vector<int> controls;
+        std::array<std::array<int, 4>, 3> envelopes{};
+    } values;
+    const auto show = [](EditACon& target, const Values& v) {
+        for (int i = 0; i < target.ControlCount(); ++i) target.Par_SetValue(i, v.controls[static_cast<std::size_t>(i)]);
+        for (int g = 0; g < 3; ++g) target.SetEnvelope(g, v.envelopes[static_cast<std::size_t>(g)]);
+    };
+    EditACon shown(captioned);
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    QCoreApplication::processEvents();
+    const auto expectFresh = [&](const char* after) {
+        QCoreApplication::processEvents();
+        const auto* window = static_cast<const QImage*>(shown.backingStore()->paintDevice());
+        EditACon fresh(captioned);
+        fresh.ScaleMe(shown.ScaleWN());
+        fresh.resize(shown.size());
+        show(fresh, values);
+        const QImage expected = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage seen = window->copy(shown.rect()).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(seen.size(), expected.size()) << after;
+        int wrong = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x)
+                if (seen.pixel(x, y) != expected.pixel(x, y) && wrong++ == 0) first = QPoint(x, y);
+        EXPECT_EQ(wrong, 0) << after << ", first at " << first.x() << "," << first.y();
+    };
+    Random::SeededGenerator draws(13);
+    for (int program = 0; program < 4; ++program) {
+        values.controls.clear();
+        for (int i = 0; i < shown.ControlCount(); ++i) values.controls.push_back(draws.InRange(0, 127));
+        for (auto& stages : values.envelopes)
+            for (int& stage : stages) stage = draws.InRange(0, 127);
+        show(shown, values);
+        expectFresh("a program");
+    }
+    for (const float zoom : {1.5f, 1.0f}) {
+        shown.ScaleMe(zoom);
+        shown.resize(static_cast<int>(1150 * zoom), static_cast<int>(670 * zoom));
+        expectFresh("a zoom");
+        values.controls[0] = values.controls[0] == 0 ? 1 : 0;
+        show(shown, values);
+        expectFresh("a change after a zoom");
+    }
+    shown.update(QRect(200, 150, 500, 300));
+    expectFresh("an uncovering");
 }
 
 // Each section shows one title, inside it, naming what its pop-up is titled.
