@@ -270,17 +270,19 @@ constexpr int Frames = ControlMath::KnobFrames;
 int FrameIndex(int frame, int originFrame) {
     return std::clamp(originFrame, 0, Frames - 1) * Frames + std::clamp(frame, 0, Frames - 1);
 }
+
+// The kept picture of a knob frame on a ground, drawn at first use.
+const QImage& KnobPicture(QSize size, int frame, int originFrame, const QColor& ground) {
+    return knobs.Get({size.width(), size.height(), ground.rgba()}, FrameIndex(frame, originFrame), Frames * Frames,
+                     [&](int) { return KnobFacePicture(size, frame, originFrame, ground, true); });
+}
 }
 
 void DrawKnobFrame(QPainter& painter, QPoint topLeft, QSize size, int frame, const QColor& ground, int originFrame) {
     if (size.width() < 1 || size.height() < 1) return;
     frame = std::clamp(frame, 0, Frames - 1);
     originFrame = std::clamp(originFrame, 0, Frames - 1);
-    const QImage& picture = knobs.Get({size.width(), size.height(), ground.rgba()}, FrameIndex(frame, originFrame),
-                                      Frames * Frames, [&](int) {
-                                          return KnobFacePicture(size, frame, originFrame, ground, true);
-                                      });
-    painter.drawImage(topLeft, picture);
+    painter.drawImage(topLeft, KnobPicture(size, frame, originFrame, ground));
 }
 
 std::size_t KnobSizesKept() { return knobs.Size(); }
@@ -322,11 +324,9 @@ void DrawKnobFrameOver(QPainter& painter, QPoint topLeft, QSize size, int frame,
     originFrame = std::clamp(originFrame, 0, Frames - 1);
     const QImage& picture = composedKnobs.Get({size.width(), size.height(), ground.rgba()},
                                               FrameIndex(frame, originFrame), Frames * Frames, [&](int) {
-                                                  QImage composed = Blank(size, ground);
-                                                  QPainter composer(&composed);
-                                                  DrawKnobFrame(composer, QPoint(0, 0), size, frame, Qt::transparent,
-                                                                originFrame);
-                                                  return composed;
+                                                  return ComposedPicture(
+                                                      KnobPicture(size, frame, originFrame, Qt::transparent), ground,
+                                                      true);
                                               });
     painter.drawImage(topLeft, picture, QRect(0, 0, size.width(), rows));
 }

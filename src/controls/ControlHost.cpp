@@ -127,18 +127,14 @@ void ControlHost::KeepPanel() {
         panel_ = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
         panel_.setDevicePixelRatio(ratio);
         QPainter painter(&panel_);
-        PaintBackground(painter);
+        PaintWhole(painter);
         composed_.assign(ParV.size(), 0);
         overlaps_.assign(ParV.size(), {});
         for (std::size_t i = 0; i < ParV.size(); ++i) {
-            QelVirCont& control = *ParV[i];
-            if (const QImage& picture = control.Picture(); !picture.isNull())
-                painter.drawImage(control.Left, control.Top, picture);
-            composed_[i] = control.ShownSerial();
+            composed_[i] = ParV[i]->ShownSerial();
             for (std::size_t j = 0; j < ParV.size(); ++j)
-                if (j != i && place(control).intersects(place(*ParV[j]))) overlaps_[i].push_back(j);
+                if (j != i && place(*ParV[i]).intersects(place(*ParV[j]))) overlaps_[i].push_back(j);
         }
-        PaintOver(painter);
         return;
     }
     std::vector<std::size_t> changed;
@@ -167,6 +163,14 @@ void ControlHost::KeepPanel() {
         PaintOver(painter);
         composed_[i] = control.ShownSerial();
     }
+}
+
+void ControlHost::PaintWhole(QPainter& painter) {
+    PaintBackground(painter);
+    for (const auto& control : ParV)
+        if (const QImage& picture = control->Picture(); !picture.isNull())
+            painter.drawImage(control->Left, control->Top, picture);
+    PaintOver(painter);
 }
 
 void ControlHost::UpdatePictures() {
@@ -208,12 +212,8 @@ void ControlHost::paintEvent(QPaintEvent* event) {
     if (!PanelKept() && region.rectCount() == 1) {
         // The first painting at a size (the window coming up, a new zoom) draws
         // the panel itself; its picture is made once the loop has time.
-        PaintBackground(painter);
         UpdatePictures();
-        for (const auto& control : ParV)
-            if (const QImage& picture = control->Picture(); !picture.isNull())
-                painter.drawImage(control->Left, control->Top, picture);
-        PaintOver(painter);
+        PaintWhole(painter);
         firstPaintShown_ = true;
         if (!panelWanted_) {
             panelWanted_ = true;

@@ -64,6 +64,8 @@ private:
     bool firstPaintShown_ = false;
     QRegion OpenRegion() const;
     bool PanelKept() const;
+    // The background, every control's picture and what PaintOver adds.
+    void PaintWhole(QPainter& painter);
     // Makes panel_ for the present size, or draws the changed controls into it.
     void KeepPanel();
     // What each control showed when it was last drawn into panel_ (ShownSerial).
