@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QTimer>
 #include <chrono>
+#include <future>
 
 #include "app/StartStyle.h"
 #include "banks/PatchView.h"
@@ -16,7 +17,6 @@
 #include "banks/SNAP.h"
 #include "banks/renwin.h"
 #include "banks/writesnd.h"
-#include "controls/PictureMemory.h"
 #include "controls/QelLabel.h"
 #include "core/Asker.h"
 #include "core/Random.h"
@@ -335,6 +335,8 @@ private:
 };
 
 Application::~Application() {
+    // The font thread is done before fonts go.
+    if (fontThread_.valid()) fontThread_.wait();
     Close();
     afterFirstPaint_.reset();
     splash_.reset();
@@ -353,24 +355,30 @@ Application::~Application() {
 void Application::Start() {
     if (splash_) return;
     StartStyle::Install();
-    // A process's first use of fonts reads the system's whole font list. Qt's
-    // font database is shared by all threads and guards itself, so another
-    // thread fills it while this one reads the files and brings the splash up,
-    // which waits on the session bus and the X server.
-    PictureMemory::Concurrently([] { QFontDatabase::families(); }, [this] {
-        app_.OpenBeforeMidi(platform_.dataFolder);
-        SplashSchedule::Ticker& ticks = platform_.splashTicks ? *platform_.splashTicks : splashTimer_;
-        splash_ = std::make_unique<Intr>(ticks);
-        // The MIDI client opens on a thread of its own while the splash shows and
-        // the main window is built; the stored ports connect once it is open. Not
-        // earlier: building the splash connects the platform's accessibility to the
-        // session bus (or tries to launch one), and the two slow each other.
-        platform_.ports.OpenAhead();
-        // A client given at once is taken before the splash is seen.
-        app_.OpenMidi();
-        afterFirstPaint_ = std::make_unique<AfterFirstPaint>(platform_.ports, *splash_);
-        splash_->show();
+    // A process's first use of fonts reads the system's whole font list, and the
+    // main window's first layout measures thousands of knob value texts. Another
+    // thread does both while this one reads the files, brings the splash up
+    // (which waits on the session bus and the X server) and builds the main
+    // window. Qt's font database is shared by all threads and guards itself.
+    std::promise<KnobMeasures::Awaited> knobs;
+    fontThread_ = std::async(std::launch::async, [job = knobs.get_future()]() mutable {
+        QFontDatabase::families();
+        job.get().Measure();
     });
+    app_.OpenBeforeMidi(platform_.dataFolder);
+    // The model is known now.
+    knobs.set_value(KnobMeasures::Awaited(EditX::KnobMeasuresAtOpening()));
+    SplashSchedule::Ticker& ticks = platform_.splashTicks ? *platform_.splashTicks : splashTimer_;
+    splash_ = std::make_unique<Intr>(ticks);
+    // The MIDI client opens on a thread of its own while the splash shows and
+    // the main window is built; the stored ports connect once it is open. Not
+    // earlier: building the splash connects the platform's accessibility to the
+    // session bus (or tries to launch one), and the two slow each other.
+    platform_.ports.OpenAhead();
+    // A client given at once is taken before the splash is seen.
+    app_.OpenMidi();
+    afterFirstPaint_ = std::make_unique<AfterFirstPaint>(platform_.ports, *splash_);
+    splash_->show();
 }
 
 EditX* Application::MainWindow() const { return EditX::Find(); }

@@ -5,6 +5,7 @@
 // folder); tests hand it loopback ports, scripted askers and a tick of their
 // own, and build the same editor in-process.
 #include <QObject>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -114,4 +115,6 @@ private:
     std::unique_ptr<ReceiveDrainTimer> drainTimer_;
     std::unique_ptr<Intr> splash_;
     std::unique_ptr<AfterFirstPaint> afterFirstPaint_;
+    // The start's font thread (see Start).
+    std::future<void> fontThread_;
 };

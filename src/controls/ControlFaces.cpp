@@ -22,7 +22,8 @@ QColor Rgb(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, 
 
 QFont TextFont(int pixelSize, bool bold) {
     // Made once per size: a font built anew finds its glyphs anew each time.
-    static std::map<std::pair<int, bool>, QFont> fonts;
+    // Each thread keeps its own, as Qt keeps its fonts' engines per thread.
+    static thread_local std::map<std::pair<int, bool>, QFont> fonts;
     const int size = std::max(1, pixelSize);
     auto [it, fresh] = fonts.try_emplace({size, bold});
     if (fresh) {
@@ -32,6 +33,49 @@ QFont TextFont(int pixelSize, bool bold) {
         it->second.setBold(bold);
     }
     return it->second;
+}
+
+std::vector<KnobMeasures::FontSize> KnobValueFonts(int largestSize, int smallestSize) {
+    std::vector<KnobMeasures::FontSize> fonts;
+    for (int size = largestSize; size >= smallestSize; --size)
+        for (int stretch = 100; stretch >= 85; stretch -= 5) fonts.push_back({size, stretch});
+    return fonts;
+}
+
+KnobLayout LayOutKnob(const QRectF& normalKnob, double controlWidth, double captionTop, int largestSize,
+                      int smallestSize, const KnobMeasures::Range& values) {
+    const double normalRadius = normalKnob.width() / 2.0;
+    const double centre = normalKnob.center().x();
+    const double margin = 1.0;
+    KnobLayout layout{};
+    // The largest size that leaves the knob nearly whole, the text at most a little narrower,
+    // else the largest that leaves the knob most of its size; failing both,
+    // smaller sizes than asked.
+    const struct {
+        int largest, smallest;
+        double knobKept;
+    } passes[] = {{largestSize, smallestSize, 0.9}, {largestSize, smallestSize, 0.65}, {smallestSize - 1, 1, 0.0}};
+    for (const auto& pass : passes) {
+        for (const KnobMeasures::FontSize& tried : KnobValueFonts(pass.largest, std::max(1, pass.smallest))) {
+            const double width = KnobMeasures::Widest(values, tried);
+            const QRectF glyphs = KnobMeasures::Letters(tried);
+            const int baseline = static_cast<int>(captionTop - glyphs.bottom() - margin);
+            const double top = baseline + glyphs.top() - margin;
+            double radius = std::min(normalRadius, top / Knob::PointerBottom());
+            const bool under = width / 2.0 > Knob::GapHalfWidth() * radius;
+            if (under) radius = std::min(normalRadius, top / Knob::RingBottom());
+            const int diameter = std::max(1, static_cast<int>(2 * radius));
+            layout.knob = QRect(static_cast<int>(centre - diameter / 2.0 + 0.5), 0, diameter, diameter);
+            layout.font = KnobMeasures::FontOf(tried);
+            layout.baseline = baseline;
+            layout.underRing = under;
+            const double half = under ? controlWidth / 2.0 - margin : Knob::GapHalfWidth() * diameter / 2.0 - margin / 2;
+            const double roomCentre = under ? controlWidth / 2.0 : QRectF(layout.knob).center().x();
+            layout.room = QRectF(roomCentre - half, top, 2 * half, baseline - top);
+            if (width <= layout.room.width() && diameter >= pass.knobKept * 2 * normalRadius) return layout;
+        }
+    }
+    return layout;
 }
 
 namespace {

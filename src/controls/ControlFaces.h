@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <vector>
+
+#include "controls/KnobMeasures.h"
 
 class QPainter;
 
@@ -19,7 +22,8 @@ namespace ControlFaces {
 
 // A 24-bit &hRRGGBB colour.
 QColor Rgb(unsigned rgb);
-// The controls' font ("Arial", or the nearest the system has) at a pixel size.
+// The controls' font ("Arial", or the nearest the system has) at a pixel size;
+// on any thread.
 QFont TextFont(int pixelSize, bool bold = false);
 // One line of Latin-1 text with its baseline starting at (x, baseline). A text
 // that would run past the picture's right edge but fits the picture is moved
@@ -59,10 +63,12 @@ struct KnobLayout {
     QRectF room;   // the columns the value may fill
     bool underRing;
 };
-// widest(font) is the width of the control's widest value text in a font.
-template <typename Widest>
-KnobLayout LayOutKnob(const QRectF& normalKnob, double controlWidth, double captionTop, int pixelSize,
-                      int smallestSize, Widest widest);
+// The fonts a knob's layout tries for its value at sizes from largest down to
+// smallest, each size at its own width first, then narrower.
+std::vector<KnobMeasures::FontSize> KnobValueFonts(int largestSize, int smallestSize);
+// The layout for a knob whose values are `values`.
+KnobLayout LayOutKnob(const QRectF& normalKnob, double controlWidth, double captionTop, int largestSize,
+                      int smallestSize, const KnobMeasures::Range& values);
 // The value's line at a layout, centred in its room.
 FittedText PlaceKnobValue(const KnobLayout& layout, const std::string& text);
 
@@ -135,50 +141,5 @@ double PointerBottom();
 double RingBottom();
 // Half the width of the gap between the ring's ends, per unit of radius.
 double GapHalfWidth();
-}
-
-template <typename Widest>
-KnobLayout LayOutKnob(const QRectF& normalKnob, double controlWidth, double captionTop, int largestSize,
-                      int smallestSize, Widest widest) {
-    const double normalRadius = normalKnob.width() / 2.0;
-    const double centre = normalKnob.center().x();
-    const double margin = 1.0;
-    KnobLayout layout{};
-    // The largest size that leaves the knob nearly whole, the text at most a little narrower,
-    // else the largest that leaves the knob most of its size; failing both,
-    // smaller sizes than asked.
-    const struct {
-        int largest, smallest;
-        double knobKept;
-        int narrowest;
-    } passes[] = {{largestSize, smallestSize, 0.9, 85},
-                  {largestSize, smallestSize, 0.65, 85},
-                  {smallestSize - 1, 1, 0.0, 85}};
-    for (const auto& pass : passes) {
-        for (int size = pass.largest; size >= std::max(1, pass.smallest); --size) {
-            for (int stretch = 100; stretch >= pass.narrowest; stretch -= 5) {
-                QFont font = TextFont(size);
-                if (stretch < 100) font.setStretch(stretch);
-                const double width = widest(font);
-                const QFontMetricsF metrics(font);
-                const QRectF glyphs = metrics.tightBoundingRect(QStringLiteral("0Hbdfl/pgy"));
-                const int baseline = static_cast<int>(captionTop - glyphs.bottom() - margin);
-                const double top = baseline + glyphs.top() - margin;
-                double radius = std::min(normalRadius, top / Knob::PointerBottom());
-                const bool under = width / 2.0 > Knob::GapHalfWidth() * radius;
-                if (under) radius = std::min(normalRadius, top / Knob::RingBottom());
-                const int diameter = std::max(1, static_cast<int>(2 * radius));
-                layout.knob = QRect(static_cast<int>(centre - diameter / 2.0 + 0.5), 0, diameter, diameter);
-                layout.font = font;
-                layout.baseline = baseline;
-                layout.underRing = under;
-                const double half = under ? controlWidth / 2.0 - margin : Knob::GapHalfWidth() * diameter / 2.0 - margin / 2;
-                const double roomCentre = under ? controlWidth / 2.0 : QRectF(layout.knob).center().x();
-                layout.room = QRectF(roomCentre - half, top, 2 * half, baseline - top);
-                if (width <= layout.room.width() && diameter >= pass.knobKept * 2 * normalRadius) return layout;
-            }
-        }
-    }
-    return layout;
 }
 }

@@ -77,10 +77,26 @@ qsizetype LineBytes(QSize size, QImage::Format format) {
     const int depth = QImage::toPixelFormat(format).bitsPerPixel();
     return (static_cast<qsizetype>(size.width()) * depth + 31) / 32 * 4;
 }
+
+// A block of at least one huge page is taken in huge pages where the system
+// offers them: one fault then readies 512 pages.
+unsigned char* Allocate(std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::size_t Huge = std::size_t{2} << 20;
+    if (bytes >= Huge) {
+        const std::size_t whole = (bytes + Huge - 1) / Huge * Huge;
+        if (void* data = std::aligned_alloc(Huge, whole)) {
+            madvise(data, whole, MADV_HUGEPAGE);
+            return static_cast<unsigned char*>(data);
+        }
+    }
+#endif
+    return static_cast<unsigned char*>(std::malloc(bytes));
+}
 }
 
 Batch::Batch(std::size_t bytes, bool prepared) : block_(new Block), outer_(current) {
-    block_->data = static_cast<unsigned char*>(std::malloc(bytes));
+    block_->data = Allocate(bytes);
     if (block_->data) {
         block_->size = bytes;
         if (prepared) Prepare(block_->data, bytes);

@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
-#include <set>
-#include <tuple>
 #include <vector>
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"
+#include "controls/KnobMeasures.h"
 #include "controls/PictureMemory.h"
 #include "editor/CaptionModule.h"
 
@@ -19,44 +18,6 @@ using namespace ControlFaces;
 
 namespace {
 constexpr unsigned Background = 0x363A3F;
-
-// The distinct value texts of a caption kind over a range, made once.
-const std::vector<std::string>& ValueTexts(int param, int min, int max) {
-    static std::map<std::tuple<int, int, int>, std::vector<std::string>> made;
-    auto [it, fresh] = made.try_emplace({param, min, max});
-    if (fresh) {
-        std::set<std::string> texts;
-        for (int v = min; v <= max && texts.size() < 1024; ++v) texts.insert(CaptionModule::SndValDes(param, v));
-        it->second.assign(texts.begin(), texts.end());
-    }
-    return it->second;
-}
-
-// A value text's width in a font, measured once: many controls share their texts.
-double ValueWidth(const QFontMetricsF& metrics, const QFont& font, const std::string& text) {
-    static std::map<std::tuple<int, int, std::string>, double> measured;
-    auto [it, fresh] = measured.try_emplace({font.pixelSize(), font.stretch(), text});
-    if (fresh) {
-        std::size_t shown = text.size();
-        while (shown > 0 && text[shown - 1] == ' ') --shown;
-        it->second = metrics.horizontalAdvance(QString::fromLatin1(text.data(), static_cast<qsizetype>(shown)));
-    }
-    return it->second;
-}
-
-// The widest of those texts in a font, measured once per font.
-double WidestValue(int param, int min, int max, const QFont& font) {
-    static std::map<std::tuple<int, int, int, int, int>, double> measured;
-    auto [it, fresh] = measured.try_emplace({param, min, max, font.pixelSize(), font.stretch()});
-    if (fresh) {
-        const QFontMetricsF metrics(font);
-        double widest = 0;
-        for (const std::string& text : ValueTexts(param, min, max))
-            widest = std::max(widest, ValueWidth(metrics, font, text));
-        it->second = widest;
-    }
-    return it->second;
-}
 }
 
 void QelVirCont::ImageResized() {
@@ -147,7 +108,7 @@ bool QelVirCont::PlaceCaption(CaptionPlace& place) const {
     case ControlKind::Knob: place = {CentredTextLeft(mWidth, Caption.size(), 5.6, s), Scaled(58, s), 0}; break;
     default: return false;
     }
-    place.pixelSize = Scaled(11, s);
+    place.pixelSize = CaptionPixels(s);
     return true;
 }
 
@@ -162,22 +123,24 @@ QRectF QelVirCont::KnobRect() const {
     return QRectF(Scaled(mWidth / 2.0 - 25, s), 0, Scaled(51, s), Scaled(51, s));
 }
 
+int QelVirCont::CaptionPixels(float zoom) { return Scaled(11, zoom); }
+
+int QelVirCont::ValuePixels(float zoom) {
+    // Small panels draw their values larger than their zoom, where the knob
+    // allows; the sequencer page's miniature panel, below half size, is an overview.
+    const int normal = Scaled(10, zoom);
+    return zoom >= 0.5f ? std::max(normal, SmallestValuePixels) : normal;
+}
+
 void QelVirCont::LayOutKnob() {
     const float s = ScaleWN;
     CaptionPlace place{};
     double captionTop = Height;
     if (PlaceCaption(place)) {
-        const QFontMetricsF metrics(TextFont(place.pixelSize));
-        const QString caption = QString::fromLatin1(Caption.data(), static_cast<qsizetype>(Caption.size()));
-        const double rise = caption.trimmed().isEmpty() ? metrics.capHeight() : -metrics.tightBoundingRect(caption).top();
-        captionTop = place.baseline - rise;
+        captionTop = place.baseline - KnobMeasures::CaptionRise(Caption, {place.pixelSize, 100});
     }
-    // Small panels draw their values larger than their zoom, where the knob
-    // allows; the sequencer page's miniature panel, below half size, is an overview.
-    const int normal = Scaled(10, s);
-    const int size = s >= 0.5f ? std::max(normal, SmallestValuePixels) : normal;
-    knob_ = ControlFaces::LayOutKnob(KnobRect(), Width, captionTop, size, size,
-                                     [&](const QFont& font) { return WidestValue(Param, Min, Max, font); });
+    const int size = ValuePixels(s);
+    knob_ = ControlFaces::LayOutKnob(KnobRect(), Width, captionTop, size, size, {Param, Min, Max});
     laidOut_ = Now();
 }
 

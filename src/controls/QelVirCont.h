@@ -55,6 +55,10 @@ public:
     // The smallest pixel size a knob's value is drawn at where its room allows;
     // a small knob may come down to one pixel less rather than shrink further.
     static constexpr int SmallestValuePixels = 9;
+    // The pixel sizes of the caption and of a knob's value (the first tried)
+    // at a zoom.
+    static int CaptionPixels(float zoom);
+    static int ValuePixels(float zoom);
 
 protected:
     // The picture and the fixed face at the new size.

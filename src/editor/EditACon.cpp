@@ -215,6 +215,29 @@ void EditACon::SetEnvelope(int graph, const std::array<int, 4>& stages) {
     env.SetValueS(stages[0], stages[1], stages[2], stages[3]);
 }
 
+KnobMeasures::Job EditACon::KnobMeasuresAt(float factor) {
+    std::vector<KnobMeasures::Range> values;
+    std::vector<std::string> captions;
+    if (const ModelProfile* model = ModelProfile::Current())
+        for (const ParameterCatalogue::CatalogueRow& row : model->catalogue.rows)
+            if (row.laidOut && row.kind == ControlKind::Knob) {
+                values.push_back({row.captionKind, row.min, row.max});
+                captions.emplace_back(row.caption);
+            }
+    // The caption first, then the values' own width: every knob needs those.
+    const int size = QelVirCont::ValuePixels(factor);
+    const std::vector<KnobMeasures::FontSize> valueFonts = ControlFaces::KnobValueFonts(size, size);
+    KnobMeasures::Job job;
+    job.fonts.push_back({{QelVirCont::CaptionPixels(factor), 100}, {}, captions});
+    for (const KnobMeasures::FontSize& font : valueFonts) {
+        if (font.pixelSize == job.fonts.front().size.pixelSize && font.stretch == 100)
+            job.fonts.front().values = values;
+        else
+            job.fonts.push_back({font, values, {}});
+    }
+    return job;
+}
+
 std::vector<EditACon::PanelTitle> EditACon::PaintedTitles() {
     std::vector<PanelTitle> titles;
     for (const Title& title : Titles) titles.push_back({title.text, title.x, title.y});

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/ControlHost.h"
+#include "controls/KnobMeasures.h"
 #include "params/PanelView.h"
 
 class EnvClass;
@@ -36,6 +37,8 @@ public:
     };
     // The section titles painted for the model in force.
     static std::vector<PanelTitle> PaintedTitles();
+    // What the first layout of the model's knobs at a zoom measures.
+    static KnobMeasures::Job KnobMeasuresAt(float factor);
 
     // The section 1-10 under a point in panel pixels, or -1.
     int FindFlash(int x, int y) const;

@@ -337,6 +337,11 @@ void EditX::ShowLink(int code, int state) {
 
 void EditX::setSize(int width, int height) { resize(width, height + MenuBarHeight()); }
 
+KnobMeasures::Job EditX::KnobMeasuresAtOpening() {
+    // The window opens at its content size with the sound panel shown.
+    return EditACon::KnobMeasuresAt(PageLayout::FullPanel(PageLayout::FactorFor(ContentWidth)).factor);
+}
+
 QPoint EditX::DrawModeCorner() const {
     const QelBut& button = *TBar_[DrawModeButton];
     return button.mapToGlobal(QPoint(0, button.height()));

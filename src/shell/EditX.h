@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/KnobMeasures.h"
 #include "editor/RoutingListener.h"
 #include "shell/MenuEdit.h"
 
@@ -40,6 +41,9 @@ public:
     static EditX* Find();
     // Destroys the main window (the end of the run, tests).
     static void Destroy();
+    // What the first layout of the window's sound panel measures, for
+    // measuring it before the window is made.
+    static KnobMeasures::Job KnobMeasuresAtOpening();
 
     ~EditX() override;
 
