@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <iterator>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -395,10 +396,14 @@ void ControllerStream(benchmark::State& state) {
             done = true;
         });
 
+        // One lag every 2 ms, room made now so that the memory taken counts the editor's alone.
+        std::vector<double> lags;
+        lags.reserve(static_cast<std::size_t>((seconds + 30) * 500));
+        std::fill_n(std::back_inserter(lags), lags.capacity(), 0.0);
+        lags.clear();
         const long residentBefore = ResidentKilobytes();
         long residentPeak = residentBefore;
         int queuePeak = 0;
-        std::vector<double> lags;
         long shown = -1;
         double caughtUpAt = -1;
         const auto shownPair = [&]() -> long {

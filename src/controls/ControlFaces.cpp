@@ -81,32 +81,26 @@ KnobLayout LayOutKnob(const QRectF& normalKnob, double controlWidth, double capt
 namespace {
 // Texts laid out once for a font: a control shows the same few texts over and
 // over, and laying one out costs more than drawing it. Emptied when full.
+void LayOut(QStaticText& laid, const QFont& font, const QString& text) {
+    laid.setText(text);
+    laid.setTextFormat(Qt::PlainText);
+    laid.setPerformanceHint(QStaticText::AggressiveCaching);
+    laid.prepare(QTransform(), font);
+}
+
 const QStaticText& LaidOut(const QFont& font, const QString& text) {
     static std::map<std::pair<QFont, QString>, QStaticText> laid;
     static constexpr std::size_t Kept = 4096;
     if (laid.size() >= Kept) laid.clear();
     auto [it, fresh] = laid.try_emplace({font, text});
-    if (fresh) {
-        it->second.setText(text);
-        it->second.setTextFormat(Qt::PlainText);
-        it->second.setPerformanceHint(QStaticText::AggressiveCaching);
-        it->second.prepare(QTransform(), font);
-    }
+    if (fresh) LayOut(it->second, font, text);
     return it->second;
 }
-}
 
-QRectF TextBox(const QFont& font, int x, int baseline, const std::string& text, int pictureWidth) {
-    std::size_t shown = text.size();
-    while (shown > 0 && text[shown - 1] == ' ') --shown;
-    const QFontMetricsF metrics(font);
-    const double width = metrics.horizontalAdvance(QString::fromLatin1(text.data(), static_cast<qsizetype>(shown)));
-    double left = x;
-    if (width <= pictureWidth) left = std::clamp(left, 0.0, pictureWidth - width);
-    return QRectF(left, baseline - metrics.ascent(), width, metrics.height());
-}
-
-void DrawText(QPainter& painter, int x, int baseline, const std::string& text, const QColor& colour) {
+// laidOut(font, text) gives the text laid out in the font.
+template <typename LaidOutIn>
+void DrawTextWith(QPainter& painter, int x, int baseline, const std::string& text, const QColor& colour,
+                  LaidOutIn laidOut) {
     const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     painter.save();
     painter.setPen(colour);
@@ -123,9 +117,35 @@ void DrawText(QPainter& painter, int x, int baseline, const std::string& text, c
         }
         painter.drawText(QPointF(x, baseline), shown);
     } else {
-        painter.drawStaticText(box.topLeft(), LaidOut(font, shown));
+        painter.drawStaticText(box.topLeft(), laidOut(font, shown));
     }
     painter.restore();
+}
+}
+
+QRectF TextBox(const QFont& font, int x, int baseline, const std::string& text, int pictureWidth) {
+    std::size_t shown = text.size();
+    while (shown > 0 && text[shown - 1] == ' ') --shown;
+    const QFontMetricsF metrics(font);
+    const double width = metrics.horizontalAdvance(QString::fromLatin1(text.data(), static_cast<qsizetype>(shown)));
+    double left = x;
+    if (width <= pictureWidth) left = std::clamp(left, 0.0, pictureWidth - width);
+    return QRectF(left, baseline - metrics.ascent(), width, metrics.height());
+}
+
+void DrawText(QPainter& painter, int x, int baseline, const std::string& text, const QColor& colour) {
+    DrawTextWith(painter, x, baseline, text, colour, LaidOut);
+}
+
+void DrawText(QPainter& painter, int x, int baseline, const std::string& text, const QColor& colour, OwnLine& own) {
+    DrawTextWith(painter, x, baseline, text, colour, [&own](const QFont& font, const QString& shown) -> const QStaticText& {
+        if (own.text != shown || own.font != font) {
+            own.font = font;
+            own.text = shown;
+            LayOut(own.laid, font, shown);
+        }
+        return own.laid;
+    });
 }
 
 FittedText FitText(int pixelSize, const QRectF& room, int baseline, const std::string& text, bool centred) {

@@ -29,6 +29,15 @@ QFont TextFont(int pixelSize, bool bold = false);
 // that would run past the picture's right edge but fits the picture is moved
 // left to end at that edge; only a text wider than the picture is narrowed.
 void DrawText(QPainter& painter, int x, int baseline, const std::string& text, const QColor& colour);
+// A line its owner keeps laid out, rather than among the texts kept for reuse:
+// for a line whose text keeps changing, such as a status line.
+struct OwnLine {
+    QFont font;
+    QString text;
+    QStaticText laid;
+};
+// As DrawText, laid out in `own`.
+void DrawText(QPainter& painter, int x, int baseline, const std::string& text, const QColor& colour, OwnLine& own);
 // The line DrawText fills in a picture pictureWidth wide, before any narrowing;
 // trailing spaces take no room.
 QRectF TextBox(const QFont& font, int x, int baseline, const std::string& text, int pictureWidth);

@@ -47,7 +47,8 @@ void QelLabel::Render() {
         baseline = OffsetTop + static_cast<int>((h + QFontMetricsF(font).capHeight()) / 2);
     }
     painter.setFont(font);
-    DrawText(painter, TextLeft, baseline, xCaption, Rgb(ForeColor));
+    // Its texts keep changing (a status line shows every message).
+    DrawText(painter, TextLeft, baseline, xCaption, Rgb(ForeColor), line_);
 }
 
 const QImage& QelLabel::Picture() {

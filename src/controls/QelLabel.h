@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <string>
 
+#include "controls/ControlFaces.h"
+
 class ControlListener;
 
 class QelLabel : public QWidget {
@@ -51,6 +53,7 @@ private:
     void Render();
 
     QImage PPP;
+    ControlFaces::OwnLine line_;
     bool behind_ = false;
     ControlListener* listener_ = nullptr;
 };
