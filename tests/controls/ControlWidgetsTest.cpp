@@ -15,6 +15,7 @@
 #include "controls/ParameterP.h"
 #include "controls/QelBut.h"
 #include "controls/QelLabel.h"
+#include <memory>
 #include "controls/QelLed.h"
 
 namespace {
@@ -335,6 +336,28 @@ TEST(QelLabelTest, RendersOnItsOwnGroundAndReportsClicks) {
     EXPECT_EQ(label.Picture().size(), QSize(180, 14));
     QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(12, 6));
     EXPECT_EQ(listener.changes, (std::vector<Message>{{0, 30, 12, 6}}));
+}
+
+// The label lays its text out anew whenever it changes: after many texts, it
+// shows the last exactly as a label given only that one.
+TEST(QelLabelTest, ShowsItsLastTextAsAFreshLabelDoes) {
+    const auto made = [] {
+        auto label = std::make_unique<QelLabel>();
+        label->resize(180, 14);
+        label->InitializeMe("Trn", "Helvetica", 10, 0xFFFFFF, false, 1, 0x000000);
+        return label;
+    };
+    auto shown = made();
+    for (int value = 0; value < 300; ++value) {
+        shown->Caption("Rec. NRPN Index: 15 Val: " + std::to_string(value));
+        (void)shown->Picture();
+    }
+    shown->Caption("Rec. NRPN Index: 15 Val: 7");
+    auto fresh = made();
+    fresh->Caption("Rec. NRPN Index: 15 Val: 7");
+    EXPECT_EQ(shown->Picture(), fresh->Picture());
+    shown->Caption("Rec. NRPN Index: 15 Val: 8");
+    EXPECT_NE(shown->Picture(), fresh->Picture());
 }
 
 TEST(QelVirContPaint, EachKindDrawsInItsPlace) {
