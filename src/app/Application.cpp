@@ -356,10 +356,10 @@ void Application::Start() {
     if (splash_) return;
     StartStyle::Install();
     // A process's first use of fonts reads the system's whole font list, and the
-    // main window's first layout measures thousands of knob value texts. Another
-    // thread does both while this one reads the files, brings the splash up
-    // (which waits on the session bus and the X server) and builds the main
-    // window. Qt's font database is shared by all threads and guards itself.
+    // main window's first layout measures thousands of knob texts. Other threads
+    // do both while this one reads the files, brings the splash up (which waits
+    // on the session bus and the X server) and builds the main window. Qt's font
+    // database is shared by all threads and guards itself.
     std::promise<KnobMeasures::Awaited> knobs;
     fontThread_ = std::async(std::launch::async, [job = knobs.get_future()]() mutable {
         QFontDatabase::families();

@@ -1,6 +1,5 @@
 #include "controls/QelVirCont.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
