@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -75,19 +76,42 @@ QImage& FaceCanvas(QSize size) {
     }
     return it->second;
 }
+
+// A value box on the ground, drawn once per size and place: many value boxes
+// share them.
+const QImage& ValueBoxGround(QSize size, const QRect& body, const QRect& end) {
+    using Key = std::array<int, 10>;
+    static std::map<Key, QImage> grounds;
+    static constexpr std::size_t Kept = 32;
+    const Key key{size.width(), size.height(), body.x(), body.y(), body.width(), body.height(),
+                  end.x(), end.y(), end.width(), end.height()};
+    auto it = grounds.find(key);
+    if (it == grounds.end()) {
+        if (grounds.size() >= Kept) grounds.clear();
+        QImage ground(size, QImage::Format_RGB32);
+        ground.fill(Rgb(Background));
+        QPainter painter(&ground);
+        DrawValueBox(painter, body, end);
+        painter.end();
+        it = grounds.emplace(key, std::move(ground)).first;
+    }
+    return it->second;
+}
 }
 
 void QelVirCont::PaintFace() {
     const float s = ScaleWN;
     QImage& canvas = FaceCanvas(face_.size());
-    canvas.fill(Rgb(Background));
+    if (CntType == ControlKind::ValueBox) {
+        const QRect body(0, 0, std::min(Scaled(200, s), Width), Scaled(18, s));
+        const QRect end(Scaled(mWidth - 14.0, s), 0, Scaled(14, s), Scaled(18, s));
+        const QImage& box = ValueBoxGround(canvas.size(), body, end);
+        std::memcpy(canvas.bits(), box.constBits(), static_cast<std::size_t>(box.sizeInBytes()));
+    } else {
+        canvas.fill(Rgb(Background));
+    }
     {
         QPainter painter(&canvas);
-        if (CntType == ControlKind::ValueBox) {
-            const QRectF body(0, 0, std::min(Scaled(200, s), Width), Scaled(18, s));
-            const QRectF end(Scaled(mWidth - 14.0, s), 0, Scaled(14, s), Scaled(18, s));
-            DrawValueBox(painter, body, end);
-        }
         CaptionPlace place;
         if (PlaceCaption(place)) {
             painter.setFont(TextFont(place.pixelSize));

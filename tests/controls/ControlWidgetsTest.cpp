@@ -360,6 +360,24 @@ TEST(QelLabelTest, ShowsItsLastTextAsAFreshLabelDoes) {
     EXPECT_NE(shown->Picture(), fresh->Picture());
 }
 
+// Value boxes are drawn once per size and place and shared: each width still
+// shows its own menu end, whatever was drawn before it.
+TEST(QelVirContPaint, ValueBoxesOfEachWidthShowTheirOwnMenuEnd) {
+    for (int width : {90, 120, 90, 65}) {
+        QelVirCont control;
+        control.InitializeMe(5, "Wave", 0, 16, width, 32, 0, 5, ControlKind::ValueBox, 3, 0);
+        control.setValue(1, false);
+        const QImage& picture = control.Picture();
+        QImage expected(picture.size(), QImage::Format_RGB32);
+        expected.fill(qRgb(0x36, 0x3A, 0x3F));
+        QPainter painter(&expected);
+        ControlFaces::DrawValueBox(painter, QRectF(0, 0, width, 18), QRectF(width - 14, 0, 14, 18));
+        painter.end();
+        const QRect end(width - 14, 0, 14, 20);
+        EXPECT_EQ(picture.copy(end), expected.copy(end)) << width;
+    }
+}
+
 TEST(QelVirContPaint, EachKindDrawsInItsPlace) {
     const QRgb background = qRgb(0x36, 0x3A, 0x3F);
     const auto onlyBackground = [&](const QImage& image, QRect area) {
