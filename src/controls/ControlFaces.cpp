@@ -98,15 +98,17 @@ const QStaticText& LaidOut(const QFont& font, const QString& text) {
 }
 
 // laidOut(font, text) gives the text laid out in the font.
+// The width is the text's in the painter's font where known (below 0 if not).
 template <typename LaidOutIn>
-void DrawTextWith(QPainter& painter, int x, int baseline, const std::string& text, const QColor& colour,
-                  LaidOutIn laidOut) {
+void DrawTextWith(QPainter& painter, int x, int baseline, const std::string& text, double width,
+                  const QColor& colour, LaidOutIn laidOut) {
     const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     painter.save();
     painter.setPen(colour);
     const QFont font = painter.font();
     const int pictureWidth = painter.device() ? painter.device()->width() : 0;
-    const QRectF box = TextBox(font, x, baseline, text, pictureWidth);
+    const QRectF box = width < 0 ? TextBox(font, x, baseline, text, pictureWidth)
+                                 : TextBox(QFontMetricsF(font), x, baseline, width, pictureWidth);
     if (box.width() > pictureWidth - box.left()) {
         // Wider than the picture: narrowed to the room from x rather than cut.
         const double room = pictureWidth - x;
@@ -123,22 +125,34 @@ void DrawTextWith(QPainter& painter, int x, int baseline, const std::string& tex
 }
 }
 
-QRectF TextBox(const QFont& font, int x, int baseline, const std::string& text, int pictureWidth) {
+double LineWidth(const QFontMetricsF& metrics, const std::string& text) {
     std::size_t shown = text.size();
     while (shown > 0 && text[shown - 1] == ' ') --shown;
-    const QFontMetricsF metrics(font);
-    const double width = metrics.horizontalAdvance(QString::fromLatin1(text.data(), static_cast<qsizetype>(shown)));
+    return metrics.horizontalAdvance(QString::fromLatin1(text.data(), static_cast<qsizetype>(shown)));
+}
+
+QRectF TextBox(const QFontMetricsF& metrics, int x, int baseline, double width, int pictureWidth) {
     double left = x;
     if (width <= pictureWidth) left = std::clamp(left, 0.0, pictureWidth - width);
     return QRectF(left, baseline - metrics.ascent(), width, metrics.height());
 }
 
+QRectF TextBox(const QFont& font, int x, int baseline, const std::string& text, int pictureWidth) {
+    const QFontMetricsF metrics(font);
+    return TextBox(metrics, x, baseline, LineWidth(metrics, text), pictureWidth);
+}
+
 void DrawText(QPainter& painter, int x, int baseline, const std::string& text, const QColor& colour) {
-    DrawTextWith(painter, x, baseline, text, colour, LaidOut);
+    DrawTextWith(painter, x, baseline, text, -1, colour, LaidOut);
+}
+
+void DrawMeasuredText(QPainter& painter, int x, int baseline, const std::string& text, double width,
+                      const QColor& colour) {
+    DrawTextWith(painter, x, baseline, text, width, colour, LaidOut);
 }
 
 void DrawText(QPainter& painter, int x, int baseline, const std::string& text, const QColor& colour, OwnLine& own) {
-    DrawTextWith(painter, x, baseline, text, colour, [&own](const QFont& font, const QString& shown) -> const QStaticText& {
+    DrawTextWith(painter, x, baseline, text, -1, colour, [&own](const QFont& font, const QString& shown) -> const QStaticText& {
         if (own.text != shown || own.font != font) {
             own.font = font;
             own.text = shown;

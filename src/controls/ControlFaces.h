@@ -38,9 +38,14 @@ struct OwnLine {
 };
 // As DrawText, laid out in `own`.
 void DrawText(QPainter& painter, int x, int baseline, const std::string& text, const QColor& colour, OwnLine& own);
-// The line DrawText fills in a picture pictureWidth wide, before any narrowing;
-// trailing spaces take no room.
+// As DrawText, the text's width in the painter's font known (LineWidth).
+void DrawMeasuredText(QPainter& painter, int x, int baseline, const std::string& text, double width,
+                      const QColor& colour);
+// The width of a line of text; trailing spaces take no room.
+double LineWidth(const QFontMetricsF& metrics, const std::string& text);
+// The line DrawText fills in a picture pictureWidth wide, before any narrowing.
 QRectF TextBox(const QFont& font, int x, int baseline, const std::string& text, int pictureWidth);
+QRectF TextBox(const QFontMetricsF& metrics, int x, int baseline, double width, int pictureWidth);
 
 // A line of text fitted into a room: its font (the one asked for, made smaller
 // and narrower only as far as the room needs) and the box it fills, centred in

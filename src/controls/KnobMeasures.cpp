@@ -36,20 +36,19 @@ const std::vector<std::string>& ValueTexts(Measured& into, const Range& range) {
 }
 
 // Each text is measured once per font: many knobs share their texts.
+double MeasureWidth(Measured& into, const QFontMetricsF& metrics, const std::string& text, const FontSize& size) {
+    auto [it, fresh] = into.widths.try_emplace({KeyOf(size), text});
+    if (fresh) it->second = ControlFaces::LineWidth(metrics, text);
+    return it->second;
+}
+
 double MeasureWidest(Measured& into, const Range& range, const FontSize& size) {
     auto [it, fresh] = into.widest.try_emplace({KeyOf(size), KeyOf(range)});
     if (!fresh) return it->second;
     const QFontMetricsF metrics(FontOf(size));
     double widest = 0;
-    for (const std::string& text : ValueTexts(into, range)) {
-        auto [width, unmeasured] = into.widths.try_emplace({KeyOf(size), text});
-        if (unmeasured) {
-            std::size_t shown = text.size();
-            while (shown > 0 && text[shown - 1] == ' ') --shown;
-            width->second = metrics.horizontalAdvance(QString::fromLatin1(text.data(), static_cast<qsizetype>(shown)));
-        }
-        widest = std::max(widest, width->second);
-    }
+    for (const std::string& text : ValueTexts(into, range))
+        widest = std::max(widest, MeasureWidth(into, metrics, text, size));
     it->second = widest;
     return widest;
 }
@@ -92,6 +91,7 @@ void TakeIn(const FontSize& size) {
         Known().letters.try_emplace(font, measures.letters);
         for (const auto& [range, widest] : measures.widest) Known().widest.try_emplace({font, range}, widest);
         for (const auto& [caption, rise] : measures.rises) Known().rises.try_emplace({font, caption}, rise);
+        for (const auto& [caption, width] : measures.widths) Known().widths.try_emplace({font, caption}, width);
     } catch (const std::future_error&) {
         // Never measured: measured here as needed.
     }
@@ -119,6 +119,13 @@ double CaptionRise(const std::string& caption, const FontSize& font) {
     return MeasureRise(Known(), caption, font);
 }
 
+double CaptionWidth(const std::string& caption, const FontSize& font) {
+    TakeIn(font);
+    const auto known = Known().widths.find({KeyOf(font), caption});
+    if (known != Known().widths.end()) return known->second;
+    return MeasureWidth(Known(), QFontMetricsF(FontOf(font)), caption, font);
+}
+
 Awaited::Awaited(Job job) : job_(std::move(job)) {
     // A font measured here already, or awaited already, is left out.
     std::erase_if(job_.fonts, [](const Job::Font& font) {
@@ -134,11 +141,14 @@ void Awaited::Measure() {
         Measured measured;
         for (std::size_t i = from; i < to; ++i) {
             const Job::Font& font = job_.fonts[i];
-            FontMeasures measures{MeasureLetters(measured, font.size), {}, {}};
+            FontMeasures measures{MeasureLetters(measured, font.size), {}, {}, {}};
             for (const Range& range : font.values)
                 measures.widest[KeyOf(range)] = MeasureWidest(measured, range, font.size);
-            for (const std::string& caption : font.captions)
+            const QFontMetricsF metrics(FontOf(font.size));
+            for (const std::string& caption : font.captions) {
                 measures.rises[caption] = MeasureRise(measured, caption, font.size);
+                measures.widths[caption] = MeasureWidth(measured, metrics, caption, font.size);
+            }
             fonts_[i].set_value(std::move(measures));
         }
     };

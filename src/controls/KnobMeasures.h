@@ -1,7 +1,7 @@
 #pragma once
 // What a knob's layout measures of its texts: in each font it tries for the
 // value, the widest value text and how high and deep letters reach; how high
-// its caption reaches. Measured once per font; the first layout of a panel
+// its caption reaches; and how wide the panel's captions are. Measured once per font; the first layout of a panel
 // measures thousands of texts, which can be done ahead on other threads while
 // the window is built.
 #include <QFont>
@@ -32,6 +32,8 @@ QRectF Letters(const FontSize& font);
 // How far a caption's letters reach above its baseline in a font; a blank
 // caption, as far as capitals do.
 double CaptionRise(const std::string& caption, const FontSize& font);
+// A caption's width in a font (ControlFaces::LineWidth).
+double CaptionWidth(const std::string& caption, const FontSize& font);
 
 // What to measure, font by font in the order the layout needs them.
 struct Job {
@@ -48,6 +50,7 @@ struct FontMeasures {
     QRectF letters;
     std::map<std::tuple<int, int, int>, double> widest;  // by range
     std::map<std::string, double> rises;                 // by caption
+    std::map<std::string, double> widths;                // by caption
 };
 // A job whose measures the event thread awaits, font by font: made there, then
 // measured on other threads. Until a font is handed over, what measures in it

@@ -115,7 +115,8 @@ void QelVirCont::PaintFace() {
         CaptionPlace place;
         if (PlaceCaption(place)) {
             painter.setFont(TextFont(place.pixelSize));
-            DrawText(painter, place.left, place.baseline, Caption, Rgb(0xFFFFFF));
+            DrawMeasuredText(painter, place.left, place.baseline, Caption,
+                             KnobMeasures::CaptionWidth(Caption, {place.pixelSize, 100}), Rgb(0xFFFFFF));
         }
     }
     const auto line = static_cast<std::size_t>(std::min(face_.bytesPerLine(), canvas.bytesPerLine()));

@@ -219,11 +219,11 @@ KnobMeasures::Job EditACon::KnobMeasuresAt(float factor) {
     std::vector<KnobMeasures::Range> values;
     std::vector<std::string> captions;
     if (const ModelProfile* model = ModelProfile::Current())
-        for (const ParameterCatalogue::CatalogueRow& row : model->catalogue.rows)
-            if (row.laidOut && row.kind == ControlKind::Knob) {
-                values.push_back({row.captionKind, row.min, row.max});
-                captions.emplace_back(row.caption);
-            }
+        for (const ParameterCatalogue::CatalogueRow& row : model->catalogue.rows) {
+            if (!row.laidOut) continue;
+            captions.emplace_back(row.caption);
+            if (row.kind == ControlKind::Knob) values.push_back({row.captionKind, row.min, row.max});
+        }
     // The caption first, then the values' own width: every knob needs those.
     const int size = QelVirCont::ValuePixels(factor);
     const std::vector<KnobMeasures::FontSize> valueFonts = ControlFaces::KnobValueFonts(size, size);

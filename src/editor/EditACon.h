@@ -37,7 +37,7 @@ public:
     };
     // The section titles painted for the model in force.
     static std::vector<PanelTitle> PaintedTitles();
-    // What the first layout of the model's knobs at a zoom measures.
+    // What the first layout and faces of the model's controls at a zoom measure.
     static KnobMeasures::Job KnobMeasuresAt(float factor);
 
     // The section 1-10 under a point in panel pixels, or -1.

@@ -25,6 +25,10 @@ double WidestHere(const Range& range, const FontSize& size) {
     }
     return widest;
 }
+double WidthHere(std::string text, const FontSize& size) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return QFontMetricsF(KnobMeasures::FontOf(size)).horizontalAdvance(QString::fromLatin1(text.c_str()));
+}
 double RiseHere(const std::string& caption, const FontSize& size) {
     const QFontMetricsF metrics(KnobMeasures::FontOf(size));
     const QString text = QString::fromLatin1(caption.c_str());
@@ -32,7 +36,7 @@ double RiseHere(const std::string& caption, const FontSize& size) {
 }
 
 const std::vector<Range> Ranges = {{0, 0, 127}, {91, 30, 250}, {1, 0, 100}, {37, 0, 166}};
-const std::vector<std::string> Captions = {"Frequency", "Env Amount", "  "};
+const std::vector<std::string> Captions = {"Frequency", "Env Amount", "  ", "Mode "};
 
 void ExpectMeasuredAsHere(const std::vector<FontSize>& values, const FontSize& captions) {
     for (const FontSize& font : values) {
@@ -42,8 +46,10 @@ void ExpectMeasuredAsHere(const std::vector<FontSize>& values, const FontSize& c
         EXPECT_EQ(KnobMeasures::Letters(font),
                   QFontMetricsF(KnobMeasures::FontOf(font)).tightBoundingRect(QStringLiteral("0Hbdfl/pgy")));
     }
-    for (const std::string& caption : Captions)
+    for (const std::string& caption : Captions) {
         EXPECT_EQ(KnobMeasures::CaptionRise(caption, captions), RiseHere(caption, captions)) << caption;
+        EXPECT_EQ(KnobMeasures::CaptionWidth(caption, captions), WidthHere(caption, captions)) << caption;
+    }
 }
 
 // Fonts keep their engines per thread: what another thread measured must be
