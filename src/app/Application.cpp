@@ -360,14 +360,14 @@ void Application::Start() {
     // do both while this one reads the files, brings the splash up (which waits
     // on the session bus and the X server) and builds the main window. Qt's font
     // database is shared by all threads and guards itself.
-    std::promise<KnobMeasures::Awaited> knobs;
+    std::promise<PanelMeasures::Awaited> knobs;
     fontThread_ = std::async(std::launch::async, [job = knobs.get_future()]() mutable {
         QFontDatabase::families();
         job.get().Measure();
     });
     app_.OpenBeforeMidi(platform_.dataFolder);
     // The model is known now.
-    knobs.set_value(KnobMeasures::Awaited(EditX::KnobMeasuresAtOpening()));
+    knobs.set_value(PanelMeasures::Awaited(EditX::PanelMeasuresAtOpening()));
     SplashSchedule::Ticker& ticks = platform_.splashTicks ? *platform_.splashTicks : splashTimer_;
     splash_ = std::make_unique<Intr>(ticks);
     // The MIDI client opens on a thread of its own while the splash shows and

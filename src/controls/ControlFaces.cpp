@@ -35,15 +35,15 @@ QFont TextFont(int pixelSize, bool bold) {
     return it->second;
 }
 
-std::vector<KnobMeasures::FontSize> KnobValueFonts(int largestSize, int smallestSize) {
-    std::vector<KnobMeasures::FontSize> fonts;
+std::vector<PanelMeasures::FontSize> KnobValueFonts(int largestSize, int smallestSize) {
+    std::vector<PanelMeasures::FontSize> fonts;
     for (int size = largestSize; size >= smallestSize; --size)
         for (int stretch = 100; stretch >= 85; stretch -= 5) fonts.push_back({size, stretch});
     return fonts;
 }
 
 KnobLayout LayOutKnob(const QRectF& normalKnob, double controlWidth, double captionTop, int largestSize,
-                      int smallestSize, const KnobMeasures::Range& values) {
+                      int smallestSize, const PanelMeasures::Range& values) {
     const double normalRadius = normalKnob.width() / 2.0;
     const double centre = normalKnob.center().x();
     const double margin = 1.0;
@@ -56,9 +56,9 @@ KnobLayout LayOutKnob(const QRectF& normalKnob, double controlWidth, double capt
         double knobKept;
     } passes[] = {{largestSize, smallestSize, 0.9}, {largestSize, smallestSize, 0.65}, {smallestSize - 1, 1, 0.0}};
     for (const auto& pass : passes) {
-        for (const KnobMeasures::FontSize& tried : KnobValueFonts(pass.largest, std::max(1, pass.smallest))) {
-            const double width = KnobMeasures::Widest(values, tried);
-            const QRectF glyphs = KnobMeasures::Letters(tried);
+        for (const PanelMeasures::FontSize& tried : KnobValueFonts(pass.largest, std::max(1, pass.smallest))) {
+            const double width = PanelMeasures::Widest(values, tried);
+            const QRectF glyphs = PanelMeasures::Letters(tried);
             const int baseline = static_cast<int>(captionTop - glyphs.bottom() - margin);
             const double top = baseline + glyphs.top() - margin;
             double radius = std::min(normalRadius, top / Knob::PointerBottom());
@@ -66,7 +66,7 @@ KnobLayout LayOutKnob(const QRectF& normalKnob, double controlWidth, double capt
             if (under) radius = std::min(normalRadius, top / Knob::RingBottom());
             const int diameter = std::max(1, static_cast<int>(2 * radius));
             layout.knob = QRect(static_cast<int>(centre - diameter / 2.0 + 0.5), 0, diameter, diameter);
-            layout.font = KnobMeasures::FontOf(tried);
+            layout.font = PanelMeasures::FontOf(tried);
             layout.baseline = baseline;
             layout.underRing = under;
             const double half = under ? controlWidth / 2.0 - margin : Knob::GapHalfWidth() * diameter / 2.0 - margin / 2;
@@ -79,8 +79,6 @@ KnobLayout LayOutKnob(const QRectF& normalKnob, double controlWidth, double capt
 }
 
 namespace {
-// Texts laid out once for a font: a control shows the same few texts over and
-// over, and laying one out costs more than drawing it. Emptied when full.
 void LayOut(QStaticText& laid, const QFont& font, const QString& text) {
     laid.setText(text);
     laid.setTextFormat(Qt::PlainText);
@@ -88,6 +86,8 @@ void LayOut(QStaticText& laid, const QFont& font, const QString& text) {
     laid.prepare(QTransform(), font);
 }
 
+// Texts laid out once for a font: a control shows the same few texts over and
+// over, and laying one out costs more than drawing it. Emptied when full.
 const QStaticText& LaidOut(const QFont& font, const QString& text) {
     static std::map<std::pair<QFont, QString>, QStaticText> laid;
     static constexpr std::size_t Kept = 4096;
@@ -152,14 +152,15 @@ void DrawMeasuredText(QPainter& painter, int x, int baseline, const std::string&
 }
 
 void DrawText(QPainter& painter, int x, int baseline, const std::string& text, const QColor& colour, OwnLine& own) {
-    DrawTextWith(painter, x, baseline, text, -1, colour, [&own](const QFont& font, const QString& shown) -> const QStaticText& {
+    const auto laidOut = [&own](const QFont& font, const QString& shown) -> const QStaticText& {
         if (own.text != shown || own.font != font) {
             own.font = font;
             own.text = shown;
             LayOut(own.laid, font, shown);
         }
         return own.laid;
-    });
+    };
+    DrawTextWith(painter, x, baseline, text, -1, colour, laidOut);
 }
 
 FittedText FitText(int pixelSize, const QRectF& room, int baseline, const std::string& text, bool centred) {

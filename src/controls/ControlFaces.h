@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/KnobMeasures.h"
+#include "controls/PanelMeasures.h"
 
 class QPainter;
 
@@ -79,10 +79,10 @@ struct KnobLayout {
 };
 // The fonts a knob's layout tries for its value at sizes from largest down to
 // smallest, each size at its own width first, then narrower.
-std::vector<KnobMeasures::FontSize> KnobValueFonts(int largestSize, int smallestSize);
+std::vector<PanelMeasures::FontSize> KnobValueFonts(int largestSize, int smallestSize);
 // The layout for a knob whose values are `values`.
 KnobLayout LayOutKnob(const QRectF& normalKnob, double controlWidth, double captionTop, int largestSize,
-                      int smallestSize, const KnobMeasures::Range& values);
+                      int smallestSize, const PanelMeasures::Range& values);
 // The value's line at a layout, centred in its room.
 FittedText PlaceKnobValue(const KnobLayout& layout, const std::string& text);
 

@@ -9,7 +9,7 @@
 
 #include "controls/ControlFaces.h"
 #include "controls/ControlMath.h"
-#include "controls/KnobMeasures.h"
+#include "controls/PanelMeasures.h"
 #include "controls/PictureMemory.h"
 #include "editor/CaptionModule.h"
 
@@ -116,7 +116,7 @@ void QelVirCont::PaintFace() {
         if (PlaceCaption(place)) {
             painter.setFont(TextFont(place.pixelSize));
             DrawMeasuredText(painter, place.left, place.baseline, Caption,
-                             KnobMeasures::CaptionWidth(Caption, {place.pixelSize, 100}), Rgb(0xFFFFFF));
+                             PanelMeasures::CaptionWidth(Caption, {place.pixelSize, 100}), Rgb(0xFFFFFF));
         }
     }
     const auto line = static_cast<std::size_t>(std::min(face_.bytesPerLine(), canvas.bytesPerLine()));
@@ -161,7 +161,7 @@ void QelVirCont::LayOutKnob() {
     CaptionPlace place{};
     double captionTop = Height;
     if (PlaceCaption(place)) {
-        captionTop = place.baseline - KnobMeasures::CaptionRise(Caption, {place.pixelSize, 100});
+        captionTop = place.baseline - PanelMeasures::CaptionRise(Caption, {place.pixelSize, 100});
     }
     const int size = ValuePixels(s);
     knob_ = ControlFaces::LayOutKnob(KnobRect(), Width, captionTop, size, size, {Param, Min, Max});

@@ -215,8 +215,8 @@ void EditACon::SetEnvelope(int graph, const std::array<int, 4>& stages) {
     env.SetValueS(stages[0], stages[1], stages[2], stages[3]);
 }
 
-KnobMeasures::Job EditACon::KnobMeasuresAt(float factor) {
-    std::vector<KnobMeasures::Range> values;
+PanelMeasures::Job EditACon::PanelMeasuresAt(float factor) {
+    std::vector<PanelMeasures::Range> values;
     std::vector<std::string> captions;
     if (const ModelProfile* model = ModelProfile::Current())
         for (const ParameterCatalogue::CatalogueRow& row : model->catalogue.rows) {
@@ -226,10 +226,10 @@ KnobMeasures::Job EditACon::KnobMeasuresAt(float factor) {
         }
     // The caption first, then the values' own width: every knob needs those.
     const int size = QelVirCont::ValuePixels(factor);
-    const std::vector<KnobMeasures::FontSize> valueFonts = ControlFaces::KnobValueFonts(size, size);
-    KnobMeasures::Job job;
+    const std::vector<PanelMeasures::FontSize> valueFonts = ControlFaces::KnobValueFonts(size, size);
+    PanelMeasures::Job job;
     job.fonts.push_back({{QelVirCont::CaptionPixels(factor), 100}, {}, captions});
-    for (const KnobMeasures::FontSize& font : valueFonts) {
+    for (const PanelMeasures::FontSize& font : valueFonts) {
         if (font.pixelSize == job.fonts.front().size.pixelSize && font.stretch == 100)
             job.fonts.front().values = values;
         else

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "controls/ControlHost.h"
-#include "controls/KnobMeasures.h"
+#include "controls/PanelMeasures.h"
 #include "params/PanelView.h"
 
 class EnvClass;
@@ -38,7 +38,7 @@ public:
     // The section titles painted for the model in force.
     static std::vector<PanelTitle> PaintedTitles();
     // What the first layout and faces of the model's controls at a zoom measure.
-    static KnobMeasures::Job KnobMeasuresAt(float factor);
+    static PanelMeasures::Job PanelMeasuresAt(float factor);
 
     // The section 1-10 under a point in panel pixels, or -1.
     int FindFlash(int x, int y) const;

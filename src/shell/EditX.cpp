@@ -337,9 +337,9 @@ void EditX::ShowLink(int code, int state) {
 
 void EditX::setSize(int width, int height) { resize(width, height + MenuBarHeight()); }
 
-KnobMeasures::Job EditX::KnobMeasuresAtOpening() {
+PanelMeasures::Job EditX::PanelMeasuresAtOpening() {
     // The window opens at its content size with the sound panel shown.
-    return EditACon::KnobMeasuresAt(PageLayout::FullPanel(PageLayout::FactorFor(ContentWidth)).factor);
+    return EditACon::PanelMeasuresAt(PageLayout::FullPanel(PageLayout::FactorFor(ContentWidth)).factor);
 }
 
 QPoint EditX::DrawModeCorner() const {

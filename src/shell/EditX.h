@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/KnobMeasures.h"
+#include "controls/PanelMeasures.h"
 #include "editor/RoutingListener.h"
 #include "shell/MenuEdit.h"
 
@@ -43,7 +43,7 @@ public:
     static void Destroy();
     // What the first layout of the window's sound panel measures, for
     // measuring it before the window is made.
-    static KnobMeasures::Job KnobMeasuresAtOpening();
+    static PanelMeasures::Job PanelMeasuresAtOpening();
 
     ~EditX() override;
 

@@ -1,9 +1,9 @@
 #pragma once
-// What a knob's layout measures of its texts: in each font it tries for the
-// value, the widest value text and how high and deep letters reach; how high
-// its caption reaches; and how wide the panel's captions are. Measured once per font; the first layout of a panel
-// measures thousands of texts, which can be done ahead on other threads while
-// the window is built.
+// What a panel's first layout and faces measure of their texts: in each font a
+// knob tries for its value, the widest value text and how high and deep
+// letters reach; how high a knob's caption reaches; how wide the captions are.
+// Measured once per font; the first layout of a panel measures thousands of
+// texts, which can be done ahead on other threads while the window is built.
 #include <QFont>
 #include <QRectF>
 #include <future>
@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-namespace KnobMeasures {
+namespace PanelMeasures {
 
 // The values a knob shows: a caption kind over a range.
 struct Range {

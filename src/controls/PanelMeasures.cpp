@@ -1,4 +1,4 @@
-#include "controls/KnobMeasures.h"
+#include "controls/PanelMeasures.h"
 
 #include <QFontMetricsF>
 #include <set>
@@ -7,7 +7,7 @@
 #include "controls/PictureMemory.h"
 #include "editor/CaptionModule.h"
 
-namespace KnobMeasures {
+namespace PanelMeasures {
 namespace {
 using RangeKey = std::tuple<int, int, int>;  // caption kind, min, max
 using FontKey = std::pair<int, int>;         // pixel size, stretch
