@@ -97,8 +97,8 @@ const QStaticText& LaidOut(const QFont& font, const QString& text) {
     return it->second;
 }
 
-// laidOut(font, text) gives the text laid out in the font.
-// The width is the text's in the painter's font where known (below 0 if not).
+// width is the text's in the painter's font (LineWidth); laidOut(font, text)
+// gives the text laid out in the font.
 template <typename LaidOutIn>
 void DrawTextWith(QPainter& painter, int x, int baseline, const std::string& text, double width,
                   const QColor& colour, LaidOutIn laidOut) {
@@ -107,8 +107,7 @@ void DrawTextWith(QPainter& painter, int x, int baseline, const std::string& tex
     painter.setPen(colour);
     const QFont font = painter.font();
     const int pictureWidth = painter.device() ? painter.device()->width() : 0;
-    const QRectF box = width < 0 ? TextBox(font, x, baseline, text, pictureWidth)
-                                 : TextBox(QFontMetricsF(font), x, baseline, width, pictureWidth);
+    const QRectF box = TextBox(QFontMetricsF(font), x, baseline, width, pictureWidth);
     if (box.width() > pictureWidth - box.left()) {
         // Wider than the picture: narrowed to the room from x rather than cut.
         const double room = pictureWidth - x;
@@ -143,7 +142,7 @@ QRectF TextBox(const QFont& font, int x, int baseline, const std::string& text, 
 }
 
 void DrawText(QPainter& painter, int x, int baseline, const std::string& text, const QColor& colour) {
-    DrawTextWith(painter, x, baseline, text, -1, colour, LaidOut);
+    DrawMeasuredText(painter, x, baseline, text, LineWidth(QFontMetricsF(painter.font()), text), colour);
 }
 
 void DrawMeasuredText(QPainter& painter, int x, int baseline, const std::string& text, double width,
@@ -160,7 +159,7 @@ void DrawText(QPainter& painter, int x, int baseline, const std::string& text, c
         }
         return own.laid;
     };
-    DrawTextWith(painter, x, baseline, text, -1, colour, laidOut);
+    DrawTextWith(painter, x, baseline, text, LineWidth(QFontMetricsF(painter.font()), text), colour, laidOut);
 }
 
 FittedText FitText(int pixelSize, const QRectF& room, int baseline, const std::string& text, bool centred) {

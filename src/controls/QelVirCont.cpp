@@ -196,7 +196,8 @@ const QelVirCont::ValueLine& QelVirCont::ShownValue() const {
     if (fresh) {
         const bool box = CntType == ControlKind::ValueBox;
         const int baseline = box ? Scaled(13, s) : knob_.baseline;
-        const FittedText fit = box ? FitText(Scaled(10, s), room, baseline, xCaption, false) : PlaceKnobValue(knob_, xCaption);
+        const FittedText fit =
+            box ? FitText(Scaled(10, s), room, baseline, xCaption, false) : PlaceKnobValue(knob_, xCaption);
         it->second = {fit, LayOutFitted(fit, baseline, xCaption)};
     }
     return it->second;
@@ -235,10 +236,9 @@ void QelVirCont::PaintValueInto(QImage& target, QPainter& painter, QPoint at) {
         QRect(at, QSize(face_.width(), std::clamp(ValueRows(), 0, face_.height()))).intersected(target.rect());
     if (place.isEmpty()) return;
     // Where a knob's ready composited rows go, the face would only be drawn over.
+    const QSize bare(knob_.knob.width(), std::clamp(bareKnobRows_, 0, knob_.knob.height()));
     const QRect covered = CntType == ControlKind::Knob
-                              ? QRect(knob_.knob.topLeft(), QSize(knob_.knob.width(), std::clamp(bareKnobRows_, 0, knob_.knob.height())))
-                                    .translated(at)
-                                    .intersected(place)
+                              ? QRect(knob_.knob.topLeft(), bare).translated(at).intersected(place)
                               : QRect();
     uchar* const bits = target.bits();
     const qsizetype line = target.bytesPerLine();
