@@ -264,26 +264,29 @@ template <typename Key>
 class RecentPictures {
 public:
     static constexpr std::size_t Kept = 4;
-    // The pictures of a key, made by make(index) on first use of each index.
+    // The picture of a key at an index, made by make(index) on first use.
     template <typename Make>
-    const QImage& Get(const Key& key, int index, int count, Make make) {
+    const QImage& Get(const Key& key, int index, Make make) {
         auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; });
         if (it == entries_.end()) {
             if (entries_.size() == Kept) entries_.pop_back();
-            entries_.insert(entries_.begin(), Entry{key, std::vector<QImage>(static_cast<std::size_t>(count))});
+            entries_.insert(entries_.begin(), Entry{key, {}});
             it = entries_.begin();
         } else if (it != entries_.begin()) {
             std::rotate(entries_.begin(), it, it + 1);
             it = entries_.begin();
         }
-        QImage& picture = it->pictures[static_cast<std::size_t>(index)];
+        QImage& picture = it->pictures[index];
         if (picture.isNull()) picture = make(index);
         return picture;
     }
     // Whether the picture is kept, leaving the order of use as it is.
     bool Has(const Key& key, int index) const {
-        for (const Entry& e : entries_)
-            if (e.key == key) return !e.pictures[static_cast<std::size_t>(index)].isNull();
+        for (const Entry& e : entries_) {
+            if (!(e.key == key)) continue;
+            const auto picture = e.pictures.find(index);
+            return picture != e.pictures.end() && !picture->second.isNull();
+        }
         return false;
     }
     std::size_t Size() const { return entries_.size(); }
@@ -291,7 +294,8 @@ public:
 private:
     struct Entry {
         Key key;
-        std::vector<QImage> pictures;
+        // By index: a knob has thousands of frames, of which a panel shows a few.
+        std::map<int, QImage> pictures;
     };
     std::vector<Entry> entries_;
 };
@@ -351,7 +355,7 @@ int FrameIndex(int frame, int originFrame) {
 
 // The kept picture of a knob frame on a ground, drawn at first use.
 const QImage& KnobPicture(QSize size, int frame, int originFrame, const QColor& ground) {
-    return knobs.Get({size.width(), size.height(), ground.rgba()}, FrameIndex(frame, originFrame), Frames * Frames,
+    return knobs.Get({size.width(), size.height(), ground.rgba()}, FrameIndex(frame, originFrame),
                      [&](int) { return KnobFacePicture(size, frame, originFrame, ground, true); });
 }
 }
@@ -401,7 +405,7 @@ void DrawKnobFrameOver(QPainter& painter, QPoint topLeft, QSize size, int frame,
     frame = std::clamp(frame, 0, Frames - 1);
     originFrame = std::clamp(originFrame, 0, Frames - 1);
     const QImage& picture = composedKnobs.Get({size.width(), size.height(), ground.rgba()},
-                                              FrameIndex(frame, originFrame), Frames * Frames, [&](int) {
+                                              FrameIndex(frame, originFrame), [&](int) {
                                                   return ComposedPicture(
                                                       KnobPicture(size, frame, originFrame, Qt::transparent), ground,
                                                       true);
@@ -426,9 +430,9 @@ void DrawKnobFrameAhead(KnobFrameJob& job) {
 void KeepKnobFrame(KnobFrameJob& job) {
     if (job.bare.isNull() || job.composed.isNull()) return;
     const int index = FrameIndex(job.frame, job.originFrame);
-    knobs.Get({job.size.width(), job.size.height(), QColor(Qt::transparent).rgba()}, index, Frames * Frames,
+    knobs.Get({job.size.width(), job.size.height(), QColor(Qt::transparent).rgba()}, index,
               [&](int) { return std::move(job.bare); });
-    composedKnobs.Get({job.size.width(), job.size.height(), job.ground}, index, Frames * Frames,
+    composedKnobs.Get({job.size.width(), job.size.height(), job.ground}, index,
                       [&](int) { return std::move(job.composed); });
 }
 
@@ -496,7 +500,7 @@ void DrawLedFrame(QPainter& painter, QPoint topLeft, QSize size, LedColour colou
                   const QColor& ground) {
     if (size.width() < 1 || size.height() < 1) return;
     const int index = static_cast<int>(colour) * 3 + static_cast<int>(look);
-    const QImage& picture = leds.Get({size.width(), size.height(), ground.rgba()}, index, 6, [&](int) {
+    const QImage& picture = leds.Get({size.width(), size.height(), ground.rgba()}, index, [&](int) {
         QImage face = Blank(size, ground);
         QPainter facePainter(&face);
         DrawLed(facePainter, QRectF(QPointF(0, 0), QSizeF(size)), colour, look);
