@@ -451,9 +451,8 @@ void ControllerStream(benchmark::State& state) {
     state.SetLabel(ModelName(model));
 }
 
-// The start-up, the splash painted, then its steps at once, the main window
-// shown and its panel painted.
-void StartUntilPainted(Editor& editor) {
+// The splash's steps at once: the main window shown and its panel painted.
+void ShowMainWindowUntilPainted(Editor& editor) {
     struct PaintSeen : QObject {
         bool painted = false;
         bool eventFilter(QObject*, QEvent* event) override {
@@ -461,14 +460,44 @@ void StartUntilPainted(Editor& editor) {
             return false;
         }
     } seen;
-    editor.App().Start();
-    QApplication::processEvents();
     editor.Ticks().RunOut();
     EditX& window = *editor.App().MainWindow();
     window.EA().installEventFilter(&seen);
     window.show();
     while (!seen.painted) QApplication::processEvents();
     window.EA().removeEventFilter(&seen);
+}
+
+// The start-up, then the splash's steps at once.
+void StartUntilPainted(Editor& editor) {
+    editor.App().Start();
+    QApplication::processEvents();
+    ShowMainWindowUntilPainted(editor);
+}
+
+// The start as the editor runs it: the splash comes up and is painted, and its
+// steps come a tick apart, a pause in which what the start began on other
+// threads (the MIDI client, the fonts) ends. The time counted is the editor's:
+// from the start to the splash painted, and from the steps to the panel painted.
+double PacedStartUntilPainted(Editor& editor) {
+    struct SplashPaintSeen : QObject {
+        bool painted = false;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint && qobject_cast<Intr*>(watched)) painted = true;
+            return false;
+        }
+    } splash;
+    qApp->installEventFilter(&splash);
+    const auto start = Clock::now();
+    editor.App().Start();
+    while (!splash.painted) QApplication::processEvents();
+    const auto splashPainted = Clock::now();
+    qApp->removeEventFilter(&splash);
+    const auto pauseEnds = splashPainted + std::chrono::milliseconds(SplashSchedule::PeriodMs);
+    while (Clock::now() < pauseEnds) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const auto steps = Clock::now();
+    ShowMainWindowUntilPainted(editor);
+    return std::chrono::duration<double>(splashPainted - start + (Clock::now() - steps)).count();
 }
 
 // A first start on a data folder, so that the ones timed find it used.
@@ -517,13 +546,20 @@ void StartToFirstPaint(benchmark::State& state) {
 // fonts, pictures or X connection warmed by an earlier start. The process runs
 // this program again with --cold-start; the time is from its Qt application
 // existing to the main window's first paint, with the editor's JACK clients.
-int ColdStartChild(int model, const QString& folder) {
+// Paced (--cold-start-paced), the splash's pause comes between and is not counted.
+int ColdStartChild(int model, const QString& folder, bool paced) {
     QtPoster poster(qApp);
     const auto start = Clock::now();
     RtMidiPortService jack(poster, RtMidi::UNIX_JACK, "ZuzivStart");
     Editor editor(model, jack, folder);
-    StartUntilPainted(editor);
-    std::printf("%f\n", std::chrono::duration<double>(Clock::now() - start).count());
+    double took = 0;
+    if (paced) {
+        took = PacedStartUntilPainted(editor);
+    } else {
+        StartUntilPainted(editor);
+        took = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    std::printf("%f\n", took);
     return 0;
 }
 
@@ -535,8 +571,8 @@ void ColdStartToFirstPaint(benchmark::State& state) {
     Samples samples;
     for (auto _ : state) {
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--cold-start"), QString::number(model), folder.path()});
+        const QString mode = state.range(1) ? QStringLiteral("--cold-start-paced") : QStringLiteral("--cold-start");
+        child.start(QCoreApplication::applicationFilePath(), {mode, QString::number(model), folder.path()});
         if (!child.waitForFinished(60000) || child.exitCode() != 0) return state.SkipWithError("the start failed");
         const double took = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble();
         samples.Add(took);
@@ -568,6 +604,12 @@ void ModelsAtStart(benchmark::internal::Benchmark* b) {
     for (int model : {0, 1}) b->Args({model});
     b->UseManualTime()->Unit(benchmark::kMicrosecond)->ComputeStatistics("p90", P90);
 }
+void ModelsAtStartPaced(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"model", "paced"});
+    for (int model : {0, 1})
+        for (int paced : {0, 1}) b->Args({model, paced});
+    b->UseManualTime()->Unit(benchmark::kMicrosecond)->ComputeStatistics("p90", P90);
+}
 
 BENCHMARK(KnobDrag<false>)->Name("KnobDragToPort")->Apply(Models);
 BENCHMARK(KnobDrag<true>)->Name("KnobDragWithPaint")->Apply(Models);
@@ -576,7 +618,7 @@ BENCHMARK(WholePanelRepaint)->Apply(ModelsAt150);
 BENCHMARK(ControllerStream)->Apply(ModelsAt150)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(StartToFirstPaint<false>)->Name("StartToFirstPaint")->Apply(ModelsAtStart)->Iterations(20);
 BENCHMARK(StartToFirstPaint<true>)->Name("StartToFirstPaintWithJack")->Apply(ModelsAtStart)->Iterations(20);
-BENCHMARK(ColdStartToFirstPaint)->Apply(ModelsAtStart)->Iterations(10);
+BENCHMARK(ColdStartToFirstPaint)->Apply(ModelsAtStartPaced)->Iterations(10);
 }
 
 int main(int argc, char** argv) {
@@ -584,7 +626,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // As the editor's own main does: the panels are laid out for Arial's widths.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    if (argc == 4 && std::string(argv[1]) == "--cold-start") return ColdStartChild(std::atoi(argv[2]), argv[3]);
+    const std::string mode = argc == 4 ? argv[1] : "";
+    if (mode == "--cold-start" || mode == "--cold-start-paced")
+        return ColdStartChild(std::atoi(argv[2]), argv[3], mode == "--cold-start-paced");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
