@@ -56,6 +56,7 @@
 #include "shell/PanelCommands.h"
 #include "shell/PrefWin.h"
 #include "shell/ShellOutlets.h"
+#include "shell/SplashPicture.h"
 #include "shell/TransWin.h"
 
 // The routing's NRPNs go out through the MIDI layer, on the editor's channel.
@@ -356,20 +357,26 @@ void Application::Start() {
     if (splash_) return;
     StartStyle::Install();
     // A process's first use of fonts reads the system's whole font list, and the
-    // main window's first layout measures thousands of knob texts. Other threads
-    // do both while this one reads the files, brings the splash up (which waits
+    // main window's first layout measures thousands of knob texts. Another thread
+    // does both, drawing the splash picture between (its large letters take a
+    // while), while this one reads the files, brings the splash up (which waits
     // on the session bus and the X server) and builds the main window. Qt's font
     // database is shared by all threads and guards itself.
     std::promise<PanelMeasures::Awaited> knobs;
-    fontThread_ = std::async(std::launch::async, [job = knobs.get_future()]() mutable {
-        QFontDatabase::families();
-        job.get().Measure();
-    });
+    std::promise<QImage> splashPicture;
+    std::future<QImage> splashDrawn = splashPicture.get_future();
+    fontThread_ = std::async(std::launch::async,
+                             [job = knobs.get_future(), splash = std::move(splashPicture),
+                              ground = QGuiApplication::palette().window(), ratio = qApp->devicePixelRatio()]() mutable {
+                                 QFontDatabase::families();
+                                 splash.set_value(SplashPicture::Picture(ground, ratio));
+                                 job.get().Measure();
+                             });
     app_.OpenBeforeMidi(platform_.dataFolder);
     // The model is known now.
     knobs.set_value(PanelMeasures::Awaited(EditX::PanelMeasuresAtOpening()));
     SplashSchedule::Ticker& ticks = platform_.splashTicks ? *platform_.splashTicks : splashTimer_;
-    splash_ = std::make_unique<Intr>(ticks);
+    splash_ = std::make_unique<Intr>(ticks, std::move(splashDrawn));
     // The MIDI client opens on a thread of its own while the splash shows and
     // the main window is built; the stored ports connect once it is open. Not
     // earlier: building the splash connects the platform's accessibility to the

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <future>
 
 #include "controls/ControlFaces.h"
 #include "shell/EditX.h"
@@ -19,8 +20,8 @@ void QtTicker::Start(int periodMs, std::function<void()> tick) {
 
 void QtTicker::Stop() { timer_.stop(); }
 
-Intr::Intr(SplashSchedule::Ticker& ticks)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), Timer3_(ticks) {
+Intr::Intr(SplashSchedule::Ticker& ticks, std::future<QImage> picture)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), Timer3_(ticks), drawing_(std::move(picture)) {
     Labver = new QLabel(this);
     Labver->setGeometry(361, 132, 160, 17);
     Labver->setFont(ControlFaces::TextFont(11));
@@ -53,8 +54,17 @@ void Intr::showEvent(QShowEvent* event) {
 }
 
 void Intr::paintEvent(QPaintEvent*) {
+    if (drawing_.valid()) {
+        try {
+            picture_ = drawing_.get();
+        } catch (const std::future_error&) {
+            // Never drawn: drawn below.
+        }
+    }
+    if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatioF())
+        picture_ = SplashPicture::Picture(palette().window(), devicePixelRatioF());
     QPainter painter(this);
-    SplashPicture::Draw(painter);
+    painter.drawImage(QPoint(0, 0), picture_);
 }
 
 void Intr::Timer3_Action() {

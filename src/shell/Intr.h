@@ -4,8 +4,10 @@
 // is first shown, drives the rest of the visible start-up (SplashSchedule): the
 // category menu on the 2nd tick, the main window shown and the splash closed on
 // the 6th.
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <future>
 #include <memory>
 
 #include "shell/SplashSchedule.h"
@@ -26,8 +28,10 @@ private:
 class Intr : public QWidget {
     Q_OBJECT
 public:
-    // Lays the window out; the tick starts when the caller first shows it.
-    explicit Intr(SplashSchedule::Ticker& ticks);
+    // Lays the window out; the tick starts when the caller first shows it. The
+    // picture may come drawn ahead (SplashPicture::Picture on the window's
+    // ground); else the first painting draws it.
+    explicit Intr(SplashSchedule::Ticker& ticks, std::future<QImage> picture = {});
     ~Intr() override;
 
     QLabel* Labver = nullptr;
@@ -44,4 +48,6 @@ private:
     SplashSchedule::Ticker& Timer3_;
     SplashSchedule::Schedule schedule_;
     bool ticking_ = false;
+    std::future<QImage> drawing_;
+    QImage picture_;
 };

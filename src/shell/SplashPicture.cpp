@@ -80,5 +80,14 @@ void Draw(QPainter& painter) {
     painter.restore();
 }
 
+QImage Picture(const QBrush& ground, qreal pixelRatio) {
+    QImage picture(Size * pixelRatio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(pixelRatio);
+    QPainter painter(&picture);
+    painter.fillRect(QRect(QPoint(0, 0), Size), ground);
+    Draw(painter);
+    return picture;
+}
+
 QRegion Outline() { return QRegion(shape().toFillPolygon().toPolygon()); }
 }

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <filesystem>
+#include <thread>
 
 #include "EditorFixture.h"
 #include "ShellJournal.h"
@@ -274,6 +275,21 @@ TEST_P(Shell, TheSplashMakesTheMenusOnTheSecondTickAndShowsTheMainWindowOnTheSix
     EXPECT_FALSE(splash->isVisible());
     EXPECT_FALSE(splashTicks.running);
     EXPECT_EQ(splash->g3(), 9);
+}
+
+// The start draws the splash picture on its font thread: there it must come out
+// as on this thread, letters included.
+TEST_P(Shell, TheSplashShowsThePictureDrawnAheadAsItWouldDrawItself) {
+    const QBrush ground(QColor(0xEF, 0xEF, 0xEF));
+    QImage elsewhere;
+    std::thread([&] { elsewhere = SplashPicture::Picture(ground, 1.0); }).join();
+    EXPECT_EQ(elsewhere, SplashPicture::Picture(ground, 1.0));
+
+    Intr* splash = application->Splash();
+    ASSERT_NE(splash, nullptr);
+    ManualTicker ticks;
+    Intr drawnAtPainting(ticks);
+    EXPECT_EQ(splash->grab().toImage(), drawnAtPainting.grab().toImage());
 }
 
 TEST_P(Shell, TheCategoryOfThePanelIsChosenFromTheSharedMenu) {
