@@ -19,11 +19,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
-#include <iterator>
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <thread>
 #include <unistd.h>

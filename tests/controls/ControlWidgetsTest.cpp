@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 #include "RecordingListener.h"
@@ -15,7 +16,6 @@
 #include "controls/ParameterP.h"
 #include "controls/QelBut.h"
 #include "controls/QelLabel.h"
-#include <memory>
 #include "controls/QelLed.h"
 
 namespace {
