@@ -430,13 +430,17 @@ void EditX::resizeEvent(QResizeEvent* event) {
 
 void EditX::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (firstPaintPrepared_) return;
-    firstPaintPrepared_ = true;
-    QTimer::singleShot(0, this, [this] { PrepareFirstPaint(); });
+    PrepareFirstPaint();
 }
 
 void EditX::PrepareFirstPaint() {
-    if (!isVisible()) return;
+    if (firstPaintPrepared_) return;
+    firstPaintPrepared_ = true;
+    QTimer::singleShot(0, this, [this] { prepareFirstPaintNow(); });
+}
+
+void EditX::prepareFirstPaintNow() {
+    if (!testAttribute(Qt::WA_WState_Created)) create();
     // The window's buffer, made now at the window's size (painting keeps one of
     // that size), is readied on another thread while the panel's pictures are
     // drawn: the first painting then writes to pages already there.
@@ -448,7 +452,7 @@ void EditX::PrepareFirstPaint() {
     }
     const auto pictures = [this] {
         EA_->UpdatePictures();
-        if (SQ_ && SQ_->isVisible()) SQ_->UpdatePictures();
+        if (SQ_ && SQ_->isVisibleTo(this)) SQ_->UpdatePictures();
     };
     if (!buffer || buffer->isNull()) return pictures();
     PictureMemory::WarmWhile(const_cast<uchar*>(buffer->constBits()), static_cast<std::size_t>(buffer->sizeInBytes()),

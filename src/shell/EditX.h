@@ -47,6 +47,11 @@ public:
 
     ~EditX() override;
 
+    // Readies the first painting on the next turn of the loop, once: the
+    // native window and its buffer, and the pictures of the page shown. Done
+    // when the window is first shown, or earlier while it is hidden.
+    void PrepareFirstPaint();
+
     EditACon& EA() { return *EA_; }
     // The sequencer page, built on first use showing the edit buffer.
     SeqAE& SQ();
@@ -116,5 +121,5 @@ private:
     };
     std::vector<BoundItem> menuItems_;
     bool firstPaintPrepared_ = false;
-    void PrepareFirstPaint();
+    void prepareFirstPaintNow();
 };

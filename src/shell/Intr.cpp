@@ -71,6 +71,7 @@ void Intr::Timer3_Action() {
     switch (schedule_.Tick()) {
     case SplashSchedule::Step::Nothing: break;
     case SplashSchedule::Step::MakeMenus: Menus::Get(); break;
+    case SplashSchedule::Step::BuildMainWindow: EditX::Get().PrepareFirstPaint(); break;
     case SplashSchedule::Step::ShowMainWindow:
         EditX::Get().show();
         Timer3_.Stop();

@@ -2,8 +2,8 @@
 // The splash window: the splash picture without a frame, cut to its outline,
 // centred on the screen, with the version on it. Its 400 ms tick, from when it
 // is first shown, drives the rest of the visible start-up (SplashSchedule): the
-// category menu on the 2nd tick, the main window shown and the splash closed on
-// the 6th.
+// category menu on the 2nd tick, the main window built hidden on the 3rd, shown
+// and the splash closed on the 6th.
 #include <QImage>
 #include <QTimer>
 #include <QWidget>

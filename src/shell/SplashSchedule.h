@@ -1,14 +1,15 @@
 #pragma once
 // The splash window's start-up schedule, one step per 400 ms tick: on the 2nd
-// tick the shared category menu is made, on the 6th the main window is shown
-// and the splash closes. The counter jumps from 4 to 7, so the 6th tick is
+// tick the shared category menu is made, on the 3rd the main window is built
+// hidden and its first painting readied, on the 6th it is shown and the splash
+// closes. The counter jumps from 4 to 7, so the 6th tick is
 // the one that reaches 9.
 #include <functional>
 
 namespace SplashSchedule {
 inline constexpr int PeriodMs = 400;
 
-enum class Step { Nothing, MakeMenus, ShowMainWindow };
+enum class Step { Nothing, MakeMenus, BuildMainWindow, ShowMainWindow };
 
 class Schedule {
 public:

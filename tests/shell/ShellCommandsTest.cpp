@@ -259,13 +259,13 @@ TEST_F(ShellCommands, TheCategoryMenuAppliesTheChoiceToItsTarget) {
     EXPECT_EQ(menus.shown().size(), 7u);
 }
 
-TEST(SplashSchedule, TheMenusComeOnTheSecondTickAndTheMainWindowOnTheSixth) {
+TEST(SplashSchedule, TheMenusComeOnTheSecondTickTheMainWindowIsBuiltOnTheThirdAndShownOnTheSixth) {
     using SplashSchedule::Step;
     SplashSchedule::Schedule schedule;
     const struct {
         Step step;
         int g3;
-    } ticks[] = {{Step::Nothing, 1},        {Step::MakeMenus, 2}, {Step::Nothing, 3}, {Step::Nothing, 7},
+    } ticks[] = {{Step::Nothing, 1},        {Step::MakeMenus, 2}, {Step::BuildMainWindow, 3}, {Step::Nothing, 7},
                  {Step::Nothing, 8},        {Step::ShowMainWindow, 9}, {Step::Nothing, 9}, {Step::Nothing, 9}};
     int tick = 0;
     for (const auto& t : ticks) {

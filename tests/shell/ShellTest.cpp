@@ -245,7 +245,7 @@ TEST_P(Shell, AModelChangeAsksToRestartThenAsksTheExitQuestion) {
     EXPECT_EQ(LastLine(FolderFile(folder, "kestrune.ini")), std::to_string(other));
 }
 
-TEST_P(Shell, TheSplashMakesTheMenusOnTheSecondTickAndShowsTheMainWindowOnTheSixth) {
+TEST_P(Shell, TheSplashMakesTheMenusOnTheSecondTickBuildsTheMainWindowOnTheThirdAndShowsItOnTheSixth) {
     // As at launch: nothing made yet but the splash.
     EditX::Destroy();
     window = nullptr;
@@ -261,13 +261,22 @@ TEST_P(Shell, TheSplashMakesTheMenusOnTheSecondTickAndShowsTheMainWindowOnTheSix
     const struct {
         bool menus;
         bool mainWindow;
-    } after[] = {{false, false}, {true, false}, {true, false}, {true, false}, {true, false}, {true, true}};
+        bool shown;
+    } after[] = {{false, false, false}, {true, false, false}, {true, true, false},
+                 {true, true, false},   {true, true, false},  {true, true, true}};
     int tick = 0;
     for (const auto& state : after) {
         splashTicks.Tick();
         ++tick;
+        // Between ticks the loop runs: the hidden window readies its first painting.
+        QCoreApplication::processEvents();
         EXPECT_EQ(Menus::Find() != nullptr, state.menus) << "tick " << tick;
-        EXPECT_EQ(application->MainWindow() != nullptr, state.mainWindow) << "tick " << tick;
+        const EditX* built = application->MainWindow();
+        EXPECT_EQ(built != nullptr, state.mainWindow) << "tick " << tick;
+        if (built) {
+            EXPECT_EQ(built->isVisible(), state.shown) << "tick " << tick;
+            EXPECT_TRUE(built->testAttribute(Qt::WA_WState_Created)) << "tick " << tick;
+        }
     }
     window = application->MainWindow();
     ASSERT_NE(window, nullptr);
