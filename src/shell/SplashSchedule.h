@@ -2,8 +2,8 @@
 // The splash window's start-up schedule, one step per 400 ms tick: on the 2nd
 // tick the shared category menu is made, on the 3rd the main window is built
 // hidden and its first painting readied, on the 6th it is shown and the splash
-// closes. The counter jumps from 4 to 7, so the 6th tick is
-// the one that reaches 9.
+// closes. The counter jumps from 4 to 7, so the 6th tick is the one that
+// reaches 9.
 #include <functional>
 
 namespace SplashSchedule {
