@@ -456,7 +456,7 @@ void ControllerStream(benchmark::State& state) {
     state.SetLabel(ModelName(model));
 }
 
-// The splash's steps at once: the main window shown and its panel painted.
+// The splash's ticks left run at once: the main window shown and its panel painted.
 void ShowMainWindowUntilPainted(Editor& editor) {
     struct PaintSeen : QObject {
         bool painted = false;

@@ -184,8 +184,7 @@ FittedText FitText(int pixelSize, const QRectF& room, int baseline, const std::s
         bool fits = QFontMetricsF(font).horizontalAdvance(line) <= room.width();
         for (int size = pixelSize; !fits && size >= smallest; --size) {
             for (int stretch = 100; !fits && stretch >= 55; stretch -= 5) {
-                font = TextFont(size);
-                if (stretch < 100) font.setStretch(stretch);
+                font = PanelMeasures::FontOf({size, stretch});
                 fits = QFontMetricsF(font).horizontalAdvance(line) <= room.width();
             }
         }
