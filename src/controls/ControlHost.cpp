@@ -142,26 +142,32 @@ void ControlHost::KeepPanel() {
         if (ParV[i]->ShownSerial() != composed_[i]) changed.push_back(i);
     if (changed.empty()) return;
     QPainter painter(&panel_);
+    // Controls are drawn straight into the panel where its pixels are theirs.
+    const bool scaled = panel_.devicePixelRatio() != 1.0;
     for (std::size_t i : changed) {
         QelVirCont& control = *ParV[i];
-        // A control at a new size is drawn whole; otherwise only the rows its
-        // value is in, straight into the panel.
-        const bool whole = control.PictureResizing() || panel_.devicePixelRatio() != 1.0;
+        // A control at a new size is drawn whole; otherwise only the rows its value is in.
+        const bool whole = control.PictureResizing() || scaled;
         control.UpdateFace();
-        const QRect area = whole ? place(control) : ValueArea(control);
+        const QRect area = (whole ? place(control) : ValueArea(control)).intersected(panel_.rect());
+        composed_[i] = control.ShownSerial();
         if (area.isEmpty()) continue;
         painter.setClipRect(area);
-        // Overlapping controls are drawn again in their order.
+        // Overlapping controls are drawn again in their order, each from its
+        // face and value: their own pictures may be behind.
         std::vector<std::size_t> drawn = overlaps_[i];
         drawn.insert(std::upper_bound(drawn.begin(), drawn.end(), i), i);
         for (std::size_t j : drawn) {
             QelVirCont& other = *ParV[j];
-            if (j == i && !whole) control.PaintValueInto(panel_, painter, area.topLeft());
-            else if (const QImage& picture = other.Picture(); !picture.isNull() && area.intersects(place(other)))
-                painter.drawImage(other.Left, other.Top, picture);
+            if (!area.intersects(place(other))) continue;
+            if (scaled || other.PictureResizing()) {
+                if (const QImage& picture = other.Picture(); !picture.isNull())
+                    painter.drawImage(other.Left, other.Top, picture);
+            } else {
+                other.PaintInto(panel_, painter, place(other).topLeft(), area);
+            }
         }
         PaintOver(painter);
-        composed_[i] = control.ShownSerial();
     }
 }
 

@@ -224,17 +224,18 @@ int QelVirCont::ValueRows() const {
 
 void QelVirCont::Paint() {
     if (ImageX.isNull() || face_.size() != ImageX.size()) return;
+    // Below the rows the value is in, the picture shows the face already.
+    const QRect valueRows(0, 0, ImageX.width(), std::clamp(ValueRows(), 0, ImageX.height()));
     QPainter painter(&ImageX);
-    PaintValueInto(ImageX, painter, QPoint(0, 0));
+    PaintInto(ImageX, painter, QPoint(0, 0), valueRows);
 }
 
-void QelVirCont::PaintValueInto(QImage& target, QPainter& painter, QPoint at) {
+void QelVirCont::PaintInto(QImage& target, QPainter& painter, QPoint at, const QRect& clip) {
     if (face_.isNull() || target.depth() != 32) return;
-    // The face is copied back in place over the rows the value is drawn in;
-    // below them nothing changes with the value.
-    const QRect place =
-        QRect(at, QSize(face_.width(), std::clamp(ValueRows(), 0, face_.height()))).intersected(target.rect());
+    const QRect place = QRect(at, face_.size()).intersected(clip).intersected(target.rect());
     if (place.isEmpty()) return;
+    // The rows that change with the value; below them the picture is the face.
+    const int valueBottom = at.y() + std::clamp(ValueRows(), 0, face_.height()) - 1;
     // Where a knob's ready composited rows go, the face would only be drawn over.
     const QSize bare(knob_.knob.width(), std::clamp(bareKnobRows_, 0, knob_.knob.height()));
     const QRect covered = CntType == ControlKind::Knob
@@ -256,6 +257,7 @@ void QelVirCont::PaintValueInto(QImage& target, QPainter& painter, QPoint at) {
             copy(place.left(), place.right());
         }
     }
+    if (place.top() > valueBottom) return;
     const float s = ScaleWN;
     painter.save();
     painter.translate(at);

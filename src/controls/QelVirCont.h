@@ -24,11 +24,11 @@ public:
         return ImageX;
     }
 
-    // Draws what Picture() shows into target with its top left at `at`, through
-    // painter, which is open on target and clipped to the control's place
-    // there. Only the rows that change with the value are drawn: below them
-    // target must show the face already. The face must be up to date (UpdateFace).
-    void PaintValueInto(QImage& target, QPainter& painter, QPoint at);
+    // Draws what Picture() shows, within clip (in target's pixels), into
+    // target with its top left at `at`, through painter, which is open on
+    // target and clipped to clip. The face must be up to date (UpdateFace);
+    // the picture itself need not be.
+    void PaintInto(QImage& target, QPainter& painter, QPoint at, const QRect& clip);
     // The rows from the top that change with the value.
     int ValueRows() const;
 

@@ -3,9 +3,11 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "RecordingListener.h"
 #include "controls/ButtonClass.h"
@@ -595,6 +597,51 @@ TEST(ControlHostPaint, PaintingOnlyAChangedControlGivesTheWholePicture) {
             QImage whole(fresh.size(), QImage::Format_RGB32);
             fresh.render(&whole);
             EXPECT_EQ(shown, whole) << zoom << " with controls " << spacing << " px apart";
+        }
+    }
+}
+
+// Controls that overlap a changed one are drawn again over it in their order,
+// from what they show now, whether or not they changed too: the panel ends as
+// a whole new painting of the same values.
+TEST(ControlHostPaint, ControlsOverlappingAChangedOneStayWhole) {
+    constexpr int Spacing = 40;  // every control lies over part of the one before
+    const auto panelAt = [](ControlHost& panel, float zoom, const std::vector<int>& raised) {
+        for (int i = 0; i < 4; ++i) {
+            const Kind& k = Kinds[i];
+            panel.AddControl().InitializeMe(i, k.name, 10 + Spacing * i, 30, k.width, k.height, k.min, k.max, k.kind,
+                                            0, 0);
+        }
+        panel.resize(static_cast<int>(300 * zoom), static_cast<int>(120 * zoom));
+        panel.ScaleControls(zoom);
+        for (int c = 0; c < 4; ++c) {
+            const bool up = std::find(raised.begin(), raised.end(), c) != raised.end();
+            panel.Par_SetValue(c, up ? Kinds[c].max : Kinds[c].min, false);
+        }
+    };
+    const std::vector<std::vector<int>> changes = {{0}, {1}, {2}, {3}, {0, 1}, {1, 2}, {0, 2}, {0, 1, 2, 3}};
+    for (const float zoom : {1.0f, 1.5f}) {
+        for (const std::vector<int>& changed : changes) {
+            SCOPED_TRACE(::testing::Message() << "zoom " << zoom << ", controls changed " << changed.size()
+                                              << " from " << changed.front());
+            ControlHost panel;
+            panelAt(panel, zoom, {});
+            QImage shown(panel.size(), QImage::Format_RGB32);
+            panel.render(&shown);
+            // The panel keeps its picture once the loop has come round.
+            QCoreApplication::processEvents();
+            QRegion region;
+            for (const int c : changed) {
+                const QelVirCont& control = *panel.Control(c);
+                panel.Par_SetValue(c, Kinds[c].max, false);
+                region += QRect(control.Left, control.Top, control.Width, control.Height);
+            }
+            panel.render(&shown, region.boundingRect().topLeft(), region);
+            ControlHost fresh;
+            panelAt(fresh, zoom, changed);
+            QImage whole(fresh.size(), QImage::Format_RGB32);
+            fresh.render(&whole);
+            EXPECT_EQ(shown, whole);
         }
     }
 }
