@@ -46,7 +46,12 @@ void ControlHost::Par_SetValue(int index, int value, bool send) {
     composeQueued_ = true;
     QMetaObject::invokeMethod(this, [this] {
         composeQueued_ = false;
-        if (PanelKept() && isVisible()) KeepPanel();
+        if (PanelKept() && isVisible()) {
+            if (const std::function<void()> alongside = DrawnAlongside())
+                PictureMemory::Concurrently(alongside, [this] { KeepPanel(); });
+            else
+                KeepPanel();
+        }
         if (firstPaintShown_ && PanelKept()) {
             // The first painting drew the panel straight onto the window, where
             // gradients round a little differently: from now on it shows the picture.

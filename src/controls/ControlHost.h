@@ -5,6 +5,7 @@
 // panels build on it.
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,9 @@ protected:
     virtual void PaintBackground(QPainter& painter);
     // Drawn over the controls' pictures (a label a control does not draw itself).
     virtual void PaintOver(QPainter& painter) { (void)painter; }
+    // Drawing of the panel's own child widgets that may run on another thread
+    // while the changed controls are drawn into the panel; empty for none.
+    virtual std::function<void()> DrawnAlongside() { return {}; }
     // The background must be drawn again (it shows something that changed).
     void BackgroundChanged();
 

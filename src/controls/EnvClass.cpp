@@ -165,12 +165,19 @@ void EnvClass::Repaint() {
     ParEnvel();
 }
 
-void EnvClass::Bring() {
+bool EnvClass::Behind() const {
     // A zoom written since the last painting needs the picture at the new size too.
-    if (!behind_ && SLF.size() == PictureSize()) return;
+    return behind_ || SLF.size() != PictureSize();
+}
+
+void EnvClass::Draw() {
     behind_ = false;
     if (HasBk) PaintMeP();
     else PaintMe();
+}
+
+void EnvClass::Bring() {
+    if (Behind()) Draw();
 }
 
 const QImage& EnvClass::Picture() {

@@ -31,6 +31,11 @@ public:
 
     // The envelope picture at the current zoom, drawn first if it is behind.
     const QImage& Picture();
+    // The picture is behind the values or the zoom.
+    bool Behind() const;
+    // Draws the picture. It may run on another thread, while nothing changes
+    // the editor or paints it.
+    void Draw();
 
     // Radius of the drawn handles at the zoom.
     double HandleRadius() const;
@@ -53,7 +58,7 @@ private:
     void BeginPicture(QPainter& painter);
     void PaintEnvelope(QPainter& painter, bool filled);
     void PaintReadout(QPainter& painter);
-    // Draws the picture when it is behind the values or the zoom.
+    // Draws the picture when it is behind.
     void Bring();
 
     QImage SLF;

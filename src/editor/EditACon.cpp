@@ -310,6 +310,16 @@ void EditACon::PaintBackground(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
+std::function<void()> EditACon::DrawnAlongside() {
+    std::vector<EnvClass*> behind;
+    for (EnvClass* env : Env_)
+        if (env->isVisible() && env->Behind()) behind.push_back(env);
+    if (behind.empty()) return {};
+    return [behind] {
+        for (EnvClass* env : behind) env->Draw();
+    };
+}
+
 void EditACon::PaintOver(QPainter& painter) {
     const QelVirCont* box = Control(noteBox_);
     if (!box || box->Width <= 0) return;

@@ -71,6 +71,8 @@ protected:
     void PaintBackground(QPainter& painter) override;
     // The push-it note box's label, which the box has no caption for.
     void PaintOver(QPainter& painter) override;
+    // The envelope pictures that are behind.
+    std::function<void()> DrawnAlongside() override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
