@@ -147,7 +147,8 @@ void ControlHost::KeepPanel() {
         if (ParV[i]->ShownSerial() != composed_[i]) changed.push_back(i);
     if (changed.empty()) return;
     QPainter painter(&panel_);
-    // Controls are drawn straight into the panel where its pixels are theirs.
+    // Where the panel's pixels are not the controls' (another pixel ratio),
+    // controls are drawn from their own pictures.
     const bool scaled = panel_.devicePixelRatio() != 1.0;
     for (std::size_t i : changed) {
         QelVirCont& control = *ParV[i];

@@ -227,6 +227,7 @@ void QelVirCont::Paint() {
     // Below the rows the value is in, the picture shows the face already.
     const QRect valueRows(0, 0, ImageX.width(), std::clamp(ValueRows(), 0, ImageX.height()));
     QPainter painter(&ImageX);
+    painter.setClipRect(valueRows);
     PaintInto(ImageX, painter, QPoint(0, 0), valueRows);
 }
 
