@@ -484,9 +484,9 @@ void StartUntilPainted(Editor& editor) {
 // before the last come while it shows (the menus, the main window built hidden
 // and its first painting readied), then a tick's pause in which what the start
 // began on other threads (the MIDI client, the fonts) ends. The time counted
-// is what the editor makes the user wait: from the start to the splash painted,
-// and from the last tick to the panel painted.
-double PacedStartUntilPainted(Editor& editor) {
+// is what the editor makes the user wait: from start (the Qt application
+// existing) to the splash painted, and from the last tick to the panel painted.
+double PacedStartUntilPainted(Editor& editor, Clock::time_point start) {
     struct SplashPaintSeen : QObject {
         bool painted = false;
         bool eventFilter(QObject* watched, QEvent* event) override {
@@ -495,7 +495,6 @@ double PacedStartUntilPainted(Editor& editor) {
         }
     } splash;
     qApp->installEventFilter(&splash);
-    const auto start = Clock::now();
     editor.App().Start();
     while (!splash.painted) QApplication::processEvents();
     const auto splashPainted = Clock::now();
@@ -563,7 +562,7 @@ int ColdStartChild(int model, const QString& folder, bool paced) {
     Editor editor(model, jack, folder);
     double took = 0;
     if (paced) {
-        took = PacedStartUntilPainted(editor);
+        took = PacedStartUntilPainted(editor, start);
     } else {
         StartUntilPainted(editor);
         took = std::chrono::duration<double>(Clock::now() - start).count();
