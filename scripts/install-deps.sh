@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev fonts-liberation2
-  librtmidi-dev jackd1
+  librtmidi-dev libjack-dev jackd1
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -49,72 +49,81 @@ std::size_t SysexAssembler::Feed(Block block, const Complete& complete) {
     return block.size();
 }
 
-bool SysexAssembler::Take(std::uint8_t byte, const Complete& complete) {
-    if (byte == SysexStart) {
-        message_.assign(1, SysexStart);
-        inMessage_ = true;
-        return true;
-    }
-    if (byte >= 0xF8) return false;
-    if (!inMessage_) return false;
-    if (byte == SysexEnd) {
-        message_.push_back(byte);
-        const Bytes finished = std::move(message_);
-        Clear();
-        complete(finished);
-        return true;
-    }
-    if (byte >= 0x80) {
-        Clear();
-        return false;
-    }
-    // Past the cap the message is dropped whole; its remaining bytes belong to nothing.
-    if (message_.size() >= Cap) Clear();
-    else message_.push_back(byte);
-    return true;
-}
-
 void SysexAssembler::Clear() {
     message_.clear();
     inMessage_ = false;
 }
 
-void WalkMessages(Block block, SysexAssembler& assembler, const SysexAssembler::Complete& sysex,
-                  const std::function<void(Block)>& shortMessage) {
-    std::uint8_t message[3] = {};
+bool SplitMessages(Block block, bool inSysex, const std::function<void(Block, bool)>& message) {
+    std::uint8_t shortMessage[3] = {};
     std::size_t have = 0;
     std::size_t need = 0;
     std::uint8_t running = 0;  // the channel status data bytes repeat; 0 for none
+    std::size_t runStart = 0;  // where the System Exclusive run in hand starts, while inSysex
+    const auto endRun = [&](std::size_t end) {
+        if (inSysex && end > runStart) message(block.subspan(runStart, end - runStart), true);
+    };
     for (std::size_t i = 0; i < block.size(); ++i) {
         const std::uint8_t byte = block[i];
         if (byte >= 0xF8) {
-            shortMessage(block.subspan(i, 1));
+            endRun(i);
+            runStart = i + 1;
+            message(block.subspan(i, 1), false);
             continue;
         }
-        if (assembler.Take(byte, sysex) || byte == SysexEnd) {
+        if (inSysex) {
+            if (byte < 0x80) continue;
+            if (byte == SysexEnd) {
+                endRun(i + 1);
+                inSysex = false;
+                continue;
+            }
+            endRun(i);
+            inSysex = false;
+        }
+        if (byte == SysexStart) {
+            inSysex = true;
+            runStart = i;
+            have = 0;
+            running = 0;
+            continue;
+        }
+        if (byte == SysexEnd) {
             have = 0;
             running = 0;
             continue;
         }
         if (byte >= 0x80) {
-            message[0] = byte;
+            shortMessage[0] = byte;
             have = 1;
             need = ShortLength(byte);
             running = byte < 0xF0 ? byte : 0;
         } else if (have > 0) {
-            message[have++] = byte;
+            shortMessage[have++] = byte;
         } else if (running != 0) {
-            message[0] = running;
-            message[1] = byte;
+            shortMessage[0] = running;
+            shortMessage[1] = byte;
             have = 2;
             need = ShortLength(running);
         } else {
             continue;
         }
         if (have == need) {
-            shortMessage(Block(message, need));
+            message(Block(shortMessage, need), false);
             have = 0;
         }
     }
+    endRun(block.size());
+    return inSysex;
+}
+
+void WalkMessages(Block block, SysexAssembler& assembler, const SysexAssembler::Complete& sysex,
+                  const std::function<void(Block)>& shortMessage) {
+    const bool open = SplitMessages(block, assembler.InMessage(), [&](Block message, bool isSysex) {
+        if (isSysex) assembler.Feed(message, sysex);
+        else shortMessage(message);
+    });
+    // Ended by a status byte: what came of it must not be continued by the next block.
+    if (!open) assembler.Clear();
 }
 }

@@ -36,13 +36,6 @@ public:
     // any, starts a new message.
     std::size_t Feed(Block block, const Complete& complete);
 
-    // Byte by byte: F0 starts a message (dropping an unfinished one); while a
-    // message is open, a data byte or F7 continues it. False for a byte that
-    // belongs to no message: a real-time byte, a data byte or F7 outside a
-    // message, and any other status byte, which also ends an open message
-    // unfinished. The caller reads those bytes as short messages.
-    bool Take(std::uint8_t byte, const Complete& complete);
-
     bool InMessage() const { return inMessage_; }
     // Bytes of the message in progress.
     const Bytes& Pending() const { return message_; }
@@ -53,14 +46,20 @@ private:
     bool inMessage_ = false;
 };
 
-// Walks every message of a block: System Exclusive through the assembler (to
-// sysex when complete), short messages with their own length to shortMessage.
-// A real-time byte (F8-FF) is a message of its own wherever it stands, also
-// between a status byte and its data. Data bytes after a complete channel
-// message repeat its status (running status, within the block). A status byte
-// other than real time ends an unfinished System Exclusive message. A short
-// message cut off by the block's end or by another status byte is dropped, and
-// so are data bytes with no status to belong to.
+// Splits a block into its messages, each handed to message whole: a short
+// message with its own length (data bytes after a complete channel message
+// repeat its status, within the block), a real-time byte (F8-FF) alone wherever
+// it stands, and System Exclusive as the runs of its bytes between the other
+// messages (sysex true). inSysex says the block goes on with a message begun
+// before it; a run that reaches the block's end without F7 goes on in the next
+// block, and the result says so. Any status byte but real time ends a run. A
+// short message cut off by the block's end or by another status byte is
+// dropped, and so are data bytes with no status to belong to.
+bool SplitMessages(Block block, bool inSysex, const std::function<void(Block, bool sysex)>& message);
+
+// Walks every message of a block as SplitMessages splits it: System Exclusive
+// through the assembler (to sysex when complete), the others to shortMessage.
+// A status byte other than real time ends an unfinished System Exclusive message.
 void WalkMessages(Block block, SysexAssembler& assembler, const SysexAssembler::Complete& sysex,
                   const std::function<void(Block)>& shortMessage);
 }

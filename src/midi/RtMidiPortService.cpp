@@ -5,6 +5,8 @@
 #include <iostream>
 #include <utility>
 
+#include "midi/JackMidiInput.h"
+
 namespace {
 constexpr int VirtualInbox = 2;
 
@@ -29,14 +31,47 @@ int rowOf(const std::vector<std::string>& names, const std::string& name) {
     return -1;
 }
 
-template <typename Ports>
-std::vector<std::string> displayNames(Ports* ports) {
+std::vector<std::string> portNames(RtMidi& ports) {
     std::vector<std::string> names;
-    if (!ports) return names;
-    const unsigned count = ports->getPortCount();
-    for (unsigned k = 0; k < count; ++k) names.push_back(RtMidiPortService::DisplayNameOf(ports->getPortName(k)));
+    const unsigned count = ports.getPortCount();
+    for (unsigned k = 0; k < count; ++k) names.push_back(ports.getPortName(k));
     return names;
 }
+
+std::vector<std::string> displayNames(const std::vector<std::string>& portNames) {
+    std::vector<std::string> names;
+    for (const std::string& name : portNames) names.push_back(RtMidiPortService::DisplayNameOf(name));
+    return names;
+}
+
+// RtMidi opens ports by their position now; a port that moved since the last
+// enumeration is found by its display name.
+int currentRow(const std::vector<std::string>& portNames, const std::vector<std::string>& lastNames, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= lastNames.size()) return -1;
+    const std::string& wanted = lastNames[static_cast<std::size_t>(index)];
+    const std::vector<std::string> now = displayNames(portNames);
+    if (static_cast<std::size_t>(index) < now.size() && now[static_cast<std::size_t>(index)] == wanted) return index;
+    return rowOf(now, wanted);
+}
+
+// RtMidi's input, for every API but JACK: ALSA hands over a message at a time.
+class RtMidiInputPort : public MidiInputPort {
+public:
+    RtMidiInputPort(RtMidi::Api api, const std::string& clientName, PacketInbox& inbox, bool& failed)
+        : input_(api, clientName) {
+        input_.ignoreTypes(false, false, false);  // System Exclusive, clock and sensing all reach the parser
+        input_.setCallback(onMessage, &inbox);
+        // Reported, never thrown: some of the calls run in event handlers.
+        input_.setErrorCallback(reportError, &failed);
+    }
+    std::vector<std::string> SourceNames() override { return portNames(input_); }
+    void Listen(unsigned row, const std::string& portName) override { input_.openPort(row, portName); }
+    void OpenVirtual(const std::string& name) override { input_.openVirtualPort(name); }
+    void Stop() override { input_.closePort(); }
+
+private:
+    RtMidiIn input_;
+};
 }
 
 RtMidi::Api RtMidiPortService::ApiFromEnvironment() {
@@ -77,11 +112,15 @@ void RtMidiPortService::SetReadHandler(MidiPorts::Input input, MidiPorts::ReadHa
     inboxes_[input == MidiPorts::Input::Instrument ? 0 : 1]->SetReceiver(std::move(handler));
 }
 
-std::unique_ptr<RtMidiIn> RtMidiPortService::openInput(const std::string& name, PacketInbox& inbox) {
-    auto input = std::make_unique<RtMidiIn>(api_, name);
-    input->ignoreTypes(false, false, false);  // System Exclusive, clock and sensing all reach the parser
-    input->setCallback(onMessage, &inbox);
-    return input;
+// JACK's input is our own (JackMidiInput.h says why). A JACK input that finds no
+// server fails the client as RtMidi's warning does.
+std::unique_ptr<MidiInputPort> RtMidiPortService::openInput(const std::string& name, PacketInbox& inbox) {
+    if (api_ == RtMidi::UNIX_JACK) {
+        auto input = std::make_unique<JackMidiInput>(name, inbox);
+        if (!input->Opened()) failed_ = true;
+        return input;
+    }
+    return std::make_unique<RtMidiInputPort>(api_, name, inbox, failed_);
 }
 
 // Each RtMidi object is a client of its own on JACK, and opening one takes
@@ -97,8 +136,7 @@ void RtMidiPortService::openClient() {
         output_->getPortCount();  // JACK connects to its server only now
         if (!failed) {
             inputs_[0] = openInput(clientName_ + " In", *inboxes_[0]);
-            inputs_[0]->setErrorCallback(reportError, &failed);
-            inputs_[0]->getPortCount();
+            inputs_[0]->SourceNames();
         }
     } catch (const RtMidiError& error) {
         std::cerr << "MIDI: " << error.getMessage() << '\n';
@@ -169,7 +207,7 @@ void RtMidiPortService::OpenDeferred() {
     if (virtualDestinationWanted_ && !virtualDestination_) {
         try {
             virtualDestination_ = openInput(MidiPorts::VirtualDestinationName, *inboxes_[VirtualInbox]);
-            virtualDestination_->openVirtualPort(MidiPorts::VirtualDestinationName);
+            virtualDestination_->OpenVirtual(MidiPorts::VirtualDestinationName);
         } catch (const RtMidiError& error) {
             std::cerr << "MIDI: " << error.getMessage() << '\n';
             virtualDestination_.reset();
@@ -180,26 +218,14 @@ void RtMidiPortService::OpenDeferred() {
 
 std::vector<std::string> RtMidiPortService::Sources() {
     finishOpening();
-    lastSources_ = displayNames(inputs_[0].get());
+    lastSources_ = inputs_[0] ? displayNames(inputs_[0]->SourceNames()) : std::vector<std::string>{};
     return lastSources_;
 }
 
 std::vector<std::string> RtMidiPortService::Destinations() {
     finishOpening();
-    lastDestinations_ = displayNames(output_.get());
+    lastDestinations_ = output_ ? displayNames(portNames(*output_)) : std::vector<std::string>{};
     return lastDestinations_;
-}
-
-// RtMidi opens ports by their position now; a port that moved since the last
-// enumeration is found by its display name.
-int RtMidiPortService::currentRow(RtMidi& ports, const std::vector<std::string>& lastNames, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= lastNames.size()) return -1;
-    const std::string& wanted = lastNames[static_cast<std::size_t>(index)];
-    std::vector<std::string> now;
-    const unsigned count = ports.getPortCount();
-    for (unsigned k = 0; k < count; ++k) now.push_back(DisplayNameOf(ports.getPortName(k)));
-    if (static_cast<std::size_t>(index) < now.size() && now[static_cast<std::size_t>(index)] == wanted) return index;
-    return rowOf(now, wanted);
 }
 
 void RtMidiPortService::ConnectSource(MidiPorts::Input input, int index) {
@@ -211,29 +237,27 @@ void RtMidiPortService::ConnectSource(MidiPorts::Input input, int index) {
     if (!port && keyboard) {
         try {
             port = openInput(clientName_ + " Keyboard In", *inboxes_[1]);
-            // Reported, never thrown: this runs in an event handler.
-            port->setErrorCallback(reportError, &failed_);
         } catch (const RtMidiError& error) {
             std::cerr << "MIDI: " << error.getMessage() << '\n';
             port.reset();
         }
     }
     if (!port) return;
-    const int row = currentRow(*port, lastSources_, index);
-    if (row >= 0) port->openPort(static_cast<unsigned>(row), clientName_ + " inport");
+    const int row = currentRow(port->SourceNames(), lastSources_, index);
+    if (row >= 0) port->Listen(static_cast<unsigned>(row), clientName_ + " inport");
 }
 
 void RtMidiPortService::DisconnectSource(MidiPorts::Input input) {
     finishOpening();
     auto& port = inputs_[input == MidiPorts::Input::Instrument ? 0 : 1];
-    if (port) port->closePort();
+    if (port) port->Stop();
 }
 
 void RtMidiPortService::ConnectDestination(int index) {
     finishOpening();
     if (!output_) return;
     DisconnectDestination();
-    const int row = currentRow(*output_, lastDestinations_, index);
+    const int row = currentRow(portNames(*output_), lastDestinations_, index);
     if (row >= 0) output_->openPort(static_cast<unsigned>(row), clientName_ + " outport");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The port layer over RtMidi: the ALSA sequencer by default on Linux, JACK when
-// ZUZIV_MIDI_API=jack (or when asked in the constructor). RtMidi tells us no
+// ZUZIV_MIDI_API=jack (or when asked in the constructor), whose inputs are our
+// own (JackMidiInput.h). RtMidi tells us no
 // model or connected device, so a display name is the port name RtMidi gives,
 // without the numeric "client:port" address ALSA appends (it changes from run to
 // run).
@@ -10,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "midi/MidiInputPort.h"
 #include "midi/PacketInbox.h"
 #include "midi/Poster.h"
 #include "midi/PortService.h"
@@ -47,11 +49,10 @@ public:
     void Close() override;
 
 private:
-    std::unique_ptr<RtMidiIn> openInput(const std::string& name, PacketInbox& inbox);
+    std::unique_ptr<MidiInputPort> openInput(const std::string& name, PacketInbox& inbox);
     // Opens the output and the instrument's input; on failure neither is kept.
     void openClient();
     void finishOpening();
-    int currentRow(RtMidi& ports, const std::vector<std::string>& lastNames, int index);
 
     Poster& poster_;
     RtMidi::Api api_;
@@ -60,12 +61,12 @@ private:
     bool failed_ = false;
     // Where each input's messages are handed from RtMidi's thread to ours: the
     // instrument, the keyboard, the virtual destination. Declared before the
-    // RtMidi objects: those stop their threads first when destroyed.
+    // ports: those stop their threads first when destroyed.
     std::shared_ptr<PacketInbox> inboxes_[3];
     std::unique_ptr<RtMidiOut> output_;
-    std::unique_ptr<RtMidiIn> inputs_[2];
+    std::unique_ptr<MidiInputPort> inputs_[2];
     std::unique_ptr<RtMidiOut> virtualSource_;
-    std::unique_ptr<RtMidiIn> virtualDestination_;
+    std::unique_ptr<MidiInputPort> virtualDestination_;
     bool virtualSourceWanted_ = false;
     bool virtualDestinationWanted_ = false;
     std::vector<std::string> lastSources_;
