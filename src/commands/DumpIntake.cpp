@@ -10,9 +10,9 @@
 #include "core/Asker.h"
 #include "core/Declaration_Module.h"
 #include "core/Program_Module.h"
-#include "core/StatusView.h"
 #include "core/Sysex.h"
 #include "editor/ProgramDisplay.h"
+#include "midi/BadMidi.h"
 #include "midi/MIDI_Input.h"
 #include "midi/MIDI_Module.h"
 #include "midi/VEV_MIDI_Module.h"
@@ -69,7 +69,7 @@ void editingRoad(const Bytes& block, bool programDump) {
     ProgramDisplay::Display(Declaration_Module::EVL_EDIT);
 }
 
-void reject(const std::string& reason) { Outlets::Status->Show("Bad dump: " + reason); }
+void reject(const std::string& reason) { BadMidi::Report(BadMidi::Kind::ProgramDump, reason); }
 
 void programDump(const Bytes& message) {
     const Sysex::Parsed<Sysex::ProgramDump> dump = Sysex::ParseProgramDump(message);

@@ -5,6 +5,11 @@
 #include "core/VEV_Zip.h"
 
 namespace Sysex {
+std::string Hex(int value) {
+    static const char digits[] = "0123456789ABCDEF";
+    return {digits[(value >> 4) & 0x0F], digits[value & 0x0F]};
+}
+
 namespace {
 constexpr std::uint8_t Universal = 0x7E;
 constexpr std::uint8_t GeneralInformation = 0x06;
@@ -15,11 +20,6 @@ constexpr std::size_t ProgramDumpData = 6;
 constexpr std::size_t EditBufferDumpData = 4;
 
 std::uint8_t DataByte(int value) { return static_cast<std::uint8_t>(value & 0x7F); }
-
-std::string Hex(int value) {
-    static const char digits[] = "0123456789ABCDEF";
-    return {digits[(value >> 4) & 0x0F], digits[value & 0x0F]};
-}
 
 Bytes Message(int model, std::uint8_t command, std::initializer_list<int> data) {
     Bytes message = Header(model);

@@ -54,6 +54,9 @@ struct Parsed {
     const T* operator->() const { return &*value; }
 };
 
+// A byte as two upper-case hexadecimal digits: "0F".
+std::string Hex(int value);
+
 // F0 01 <model>: the start of every message of the instrument's own protocol.
 Bytes Header(int model);
 // The model (device) byte and the command byte of a message of the instrument's

@@ -4,8 +4,8 @@
 
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
-#include "core/StatusView.h"
 #include "globals/GlobalTable.h"
+#include "midi/BadMidi.h"
 #include "midi/Channel.h"
 #include "midi/MIDI_Module.h"
 #include "params/ModuleNew.h"
@@ -132,7 +132,7 @@ void Reset() { MAIN_PAR.fill(0); }
 
 void GlobalDumpIntake::Take(const std::vector<std::uint8_t>& message) {
     const GlobalDump::Result result = PGlobals_Module::Main_Dump(message);
-    if (!result.reason.empty()) Outlets::Status->Show("Bad dump: " + result.reason);
+    if (!result.reason.empty()) BadMidi::Report(BadMidi::Kind::GlobalDump, result.reason);
 }
 
 void GlobalParameterIntake::MAIN_ParameterMap(int number, int value) {

@@ -4,7 +4,9 @@
 #include <iterator>
 
 #include "core/Declarations.h"
+#include "core/Sysex.h"
 #include "core/Trace.h"
+#include "midi/BadMidi.h"
 #include "midi/Channel.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiOutlets.h"
@@ -37,6 +39,22 @@ void controller(std::uint8_t number, std::uint8_t value) {
     }
 }
 
+// An unfinished System Exclusive message from the instrument, dropped.
+void reportDropped(MidiStream::SysexAssembler::Drop why, std::uint8_t status) {
+    using Drop = MidiStream::SysexAssembler::Drop;
+    switch (why) {
+    case Drop::TooLong:
+        BadMidi::Report(BadMidi::Kind::TooLong, "System Exclusive longer than 1 MiB");
+        break;
+    case Drop::NeverEnded:
+        BadMidi::Report(BadMidi::Kind::NeverEnded, "System Exclusive without F7 before the next F0");
+        break;
+    case Drop::CutShort:
+        BadMidi::Report(BadMidi::Kind::CutShort, "System Exclusive cut short by " + Sysex::Hex(status));
+        break;
+    }
+}
+
 // Notes light the virtual piano on the editor's channel once it has been opened;
 // a note-on with velocity 0 is a note-off.
 void showNote(MidiStream::Block message) {
@@ -64,11 +82,12 @@ void SysexFilter(MidiStream::Block block) {
     while (!block.empty()) {
         const std::uint8_t first = block[0];
         if (MidiStream::IsSysexByte(first)) {
-            block = block.subspan(sMIDIMes.Feed(block, VEV_MIDI_Module::MIDIExclRec));
+            block = block.subspan(sMIDIMes.Feed(block, VEV_MIDI_Module::MIDIExclRec, reportDropped));
             continue;
         }
         // Any other status byte ends an unfinished System Exclusive message, so
         // data arriving after it cannot be glued onto that message.
+        if (sMIDIMes.InMessage()) reportDropped(MidiStream::SysexAssembler::Drop::CutShort, first);
         sMIDIMes.Clear();
         switch (first & 0xF0) {
         case 0xB0:

@@ -17,9 +17,14 @@ std::size_t ShortLength(std::uint8_t status) {
     }
 }
 
-std::size_t SysexAssembler::Feed(Block block, const Complete& complete) {
+std::size_t SysexAssembler::Feed(Block block, const Complete& complete, const Dropped& dropped) {
+    const auto drop = [&](Drop why, std::uint8_t status) {
+        Clear();
+        if (dropped) dropped(why, status);
+    };
     std::size_t i = 0;
     if (!block.empty() && block[0] == SysexStart) {
+        if (inMessage_) drop(Drop::NeverEnded, SysexStart);
         message_.assign(1, SysexStart);
         inMessage_ = true;
         i = 1;
@@ -37,11 +42,11 @@ std::size_t SysexAssembler::Feed(Block block, const Complete& complete) {
             return i + 1;
         }
         if (byte >= 0x80) {
-            Clear();
+            drop(byte == SysexStart ? Drop::NeverEnded : Drop::CutShort, byte);
             return i;
         }
         if (message_.size() >= Cap) {
-            Clear();
+            drop(Drop::TooLong, 0);
             return block.size();
         }
         message_.push_back(byte);

@@ -27,14 +27,18 @@ class SysexAssembler {
 public:
     static constexpr std::size_t Cap = std::size_t{1} << 20;
     using Complete = std::function<void(const Bytes&)>;
+    // Why an unfinished message was dropped, and the status byte that cut it
+    // off (F0 for NeverEnded; 0 for TooLong).
+    enum class Drop { TooLong, NeverEnded, CutShort };
+    using Dropped = std::function<void(Drop, std::uint8_t status)>;
 
     // Reads the block from its start: F0 begins a new message (an unfinished one
     // is dropped); data bytes and F7 continue the message in progress, or are
     // dropped when none is. Real-time bytes inside a message are skipped; any
     // other status byte ends it unfinished. Each finished message goes to
-    // complete. Returns how many bytes were taken: the rest of the block, if
-    // any, starts a new message.
-    std::size_t Feed(Block block, const Complete& complete);
+    // complete, each dropped one to dropped. Returns how many bytes were taken:
+    // the rest of the block, if any, starts a new message.
+    std::size_t Feed(Block block, const Complete& complete, const Dropped& dropped = {});
 
     bool InMessage() const { return inMessage_; }
     // Bytes of the message in progress.

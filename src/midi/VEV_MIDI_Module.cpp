@@ -5,6 +5,7 @@
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
 #include "core/Sysex.h"
+#include "midi/BadMidi.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiOutlets.h"
 #include "model/ModelProfile.h"
@@ -12,6 +13,11 @@
 namespace VEV_MIDI_Module {
 namespace {
 constexpr std::size_t DispatchBytes = 4;  // reads bytes 1-3
+
+bool isDump(std::uint8_t command) {
+    return command == Sysex::ProgramDumpCommand || command == Sysex::EditBufferDumpCommand ||
+           command == Sysex::GlobalDumpCommand;
+}
 }
 
 void Dump_Reqest(int request, int bank, int program) {
@@ -36,11 +42,14 @@ void MIDIExclRec(const Bytes& message) {
     }
     // Dumps are routed by their own device byte, whichever model is chosen.
     const ModelProfile* model = ModelProfile::For(message[2]);
-    if (!model) return;
+    if (!model) {
+        // Other makers' messages are none of the editor's business.
+        if (message[1] == Sysex::Maker && isDump(message[3]))
+            BadMidi::Report(BadMidi::Kind::UnknownDevice, "device " + Sysex::Hex(message[2]) + " is no Zuziv");
+        return;
+    }
     // What the instrument reported before a dump is applied first: the dump has the last word.
-    if (message[3] == Sysex::ProgramDumpCommand || message[3] == Sysex::EditBufferDumpCommand ||
-        message[3] == Sysex::GlobalDumpCommand)
-        Outlets::ReceiveDrain->DrainNow();
+    if (isDump(message[3])) Outlets::ReceiveDrain->DrainNow();
     switch (message[3]) {
     case Sysex::ProgramDumpCommand:
     case Sysex::EditBufferDumpCommand: Outlets::ProgramDumps->Take(message); break;

@@ -7,6 +7,7 @@
 #include "CommandsTestSupport.h"
 #include "commands/DumpIntake.h"
 #include "core/ZZZZZ.h"
+#include "midi/BadMidi.h"
 #include "midi/MIDI_Module.h"
 
 namespace {
@@ -73,6 +74,7 @@ TEST_F(Intake, MessagesOfOtherLengthsOrOutsideTheStoreChangeNothing) {
     for (const auto& c : cases) {
         host.notices.clear();
         host.editorStatus.clear();
+        BadMidi::Reset();  // each case is named afresh
         Program_Module::Cur_SBn = 1;
         Program_Module::Cur_SPr = 2;
         Declaration_Module::EVL_EDIT = Pattern(99);

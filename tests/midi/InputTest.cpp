@@ -6,6 +6,7 @@
 
 #include "MidiTestSupport.h"
 #include "core/Program_Module.h"
+#include "midi/BadMidi.h"
 #include "midi/MIDI_Input.h"
 
 namespace {
@@ -230,6 +231,58 @@ TEST_F(Input, AMessagePastTheCapIsDroppedAndTheNextOneArrives) {
     MIDI_Module::SysexFilter(Bytes{0xF0, 0x01, 0x25, 0x03, 0xF7});
     ASSERT_EQ(targets.calls.size(), 1u);
     EXPECT_EQ(targets.calls[0].message.size(), 5u);
+}
+
+// What is dropped on the instrument's input is named on the status line, each
+// kind at most once a second.
+TEST_F(Input, DroppedSystemExclusiveIsNamedOnceASecondPerKind) {
+    const Bytes unknownDevice = [] {
+        Bytes message = SysexOfLength(298);
+        message[1] = 0x01, message[2] = 0x26, message[3] = 0x03;
+        return message;
+    }();
+    std::vector<Bytes> tooLong{{0xF0, 0x01, 0x25, 0x02}};
+    for (int k = 0; k < 17; ++k) tooLong.emplace_back(64 * 1024, 0x11);
+    const struct {
+        const char* name;
+        std::vector<Bytes> blocks;
+        std::string named;
+    } cases[] = {
+        {"over the cap", tooLong, "Bad dump: System Exclusive longer than 1 MiB"},
+        {"never ended", {{0xF0, 0x01, 0x25, 0x03, 1, 2}, {0xF0, 0x01, 0x25, 0x06, 0xF7}},
+         "Bad dump: System Exclusive without F7 before the next F0"},
+        {"never ended, within a block", {{0xF0, 0x01, 0x25, 0x03, 1, 0xF0, 0x01, 0x25, 0x06, 0xF7}},
+         "Bad dump: System Exclusive without F7 before the next F0"},
+        {"cut short by a status block", {{0xF0, 0x01, 0x25, 0x02, 1, 2}, {0xB0, 7, 1}},
+         "Bad dump: System Exclusive cut short by B0"},
+        {"cut short within a block", {{0xF0, 0x01, 0x25, 0x02, 1, 0xC0, 5}},
+         "Bad dump: System Exclusive cut short by C0"},
+        {"a device that is no Zuziv", {unknownDevice}, "Bad dump: device 26 is no Zuziv"},
+    };
+    BadMidi::Clock::time_point now{};
+    BadMidi::SetClock([&] { return now; });
+    const auto send = [](const std::vector<Bytes>& blocks) {
+        for (const auto& block : blocks) MIDI_Module::SysexFilter(block);
+        MIDI_Module::sMIDIMes.Clear();
+    };
+    for (const auto& c : cases) {
+        host.editorStatus.clear();
+        send(c.blocks);
+        EXPECT_EQ(host.editorStatus, std::vector<std::string>{c.named}) << c.name;
+        now += BadMidi::Quiet - milliseconds(1);
+        send(c.blocks);
+        EXPECT_EQ(host.editorStatus.size(), 1u) << c.name << ": named again within the second";
+        now += milliseconds(1);
+        send(c.blocks);
+        EXPECT_EQ(host.editorStatus, (std::vector<std::string>{c.named, c.named})) << c.name;
+        EXPECT_TRUE(targets.calls.empty()) << c.name << ": dropped, not dispatched";
+        // The next kind starts a second later.
+        now += BadMidi::Quiet;
+    }
+    // Another maker's message is none of the editor's business.
+    host.editorStatus.clear();
+    send({{0xF0, 0x3E, 0x26, 0x03, 0xF7}});
+    EXPECT_TRUE(host.editorStatus.empty());
 }
 
 // Seeded random blocks, mostly System Exclusive pieces: nothing crashes and the

@@ -22,6 +22,7 @@
 #include "keyboards/Key_Piano_Module.h"
 #include "library/BankManager.h"
 #include "library/ProgramLibrary.h"
+#include "midi/BadMidi.h"
 #include "midi/Channel.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -45,6 +46,7 @@ inline void ResetSharedState() {
     CaptionModule::Reset();
     MapModule::Reset();
     MIDI_Module::Reset();
+    BadMidi::Reset();
     Key_Piano_Module::ResetChannel();
     Key_Piano_Module::Reset();
     Files_Module::Reset();
