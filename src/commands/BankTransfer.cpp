@@ -121,9 +121,15 @@ void Receive::TimedOut() {
     timeout_.Stop();
     // The question already open answers for this request too.
     if (asking_) return;
-    const unsigned chain = chain_;
     asking_ = true;
-    const int answer = Outlets::Messages->Ask(Question);
+    // Asked without waiting: dumps go on being taken in while it is up.
+    Outlets::Messages->AskWithoutWaiting(
+        Question, [this, alive = std::weak_ptr<int>(alive_), chain = chain_](int answer) {
+            if (alive.lock()) answered(answer, chain);
+        });
+}
+
+void Receive::answered(int answer, unsigned chain) {
     asking_ = false;
     Declaration_Module::OKSelect = answer;
     // Closed, or the transfer ended, while the question was open.
@@ -148,6 +154,8 @@ void Receive::Event_Close() {
     FireReq = FireHH = FireLL = 0;
     inHand_ = InHand::None;
     ++chain_;
+    // A question still up answers for a receive no more.
+    asking_ = false;
     refresh();
 }
 

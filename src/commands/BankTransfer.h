@@ -11,6 +11,7 @@
 // clears the selector and its transfer flag.
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,9 +64,9 @@ public:
     // that request is never repeated by the window.
     void Start();
     void RequestDue();
-    // Asks whether to request again. "&OK" repeats the request in hand unless
-    // a dump came while the question was open: then that dump's request chain
-    // goes on alone.
+    // Asks, without waiting, whether to request again. "&OK" repeats the
+    // request in hand unless a dump came while the question was open: then
+    // that dump's request chain goes on alone.
     void TimedOut();
     // The window closes (its close box, Close, or the end of the transfer).
     void Event_Close();
@@ -83,6 +84,8 @@ public:
 private:
     enum class InHand { None, Waiting, Sent };
     void refresh() { view_.Refresh(); }
+    // The answer to the question asked when the request of that chain timed out.
+    void answered(int answer, unsigned chain);
 
     WindowView& view_;
     WindowTimer& request_;
@@ -95,6 +98,8 @@ private:
     // Counts the requests handed over; a question compares it before and after.
     unsigned chain_ = 0;
     bool asking_ = false;
+    // An answer that comes after this object is gone finds it expired.
+    std::shared_ptr<int> alive_ = std::make_shared<int>();
 };
 
 // The "Transmit" window's logic. A tick queues the next dump only while no

@@ -96,7 +96,8 @@ void editBufferDump(const Bytes& message) {
 void Sound_Dump(const std::vector<std::uint8_t>& message) {
     const std::size_t length = message.size();
     if (length <= LongestReported) {
-        Outlets::Messages->Notice("PROGRAM EDIT BUFFER DUMP len:( " + std::to_string(length) + ") " +
+        // Raised while the instrument talks: it must not hold the intake up.
+        Outlets::Messages->NoticeWithoutWaiting("PROGRAM EDIT BUFFER DUMP len:( " + std::to_string(length) + ") " +
                                   VEV_MIDI_Module::Display_Excl(message));
     } else if (length == Sysex::ProgramDumpSize) {
         programDump(message);

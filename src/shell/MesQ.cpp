@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
+#include <algorithm>
 
 #include "controls/ControlFaces.h"
 #include "core/Declaration_Module.h"
@@ -11,6 +13,13 @@ namespace {
 constexpr int Cancel = 0;
 constexpr int Ok = 1;
 constexpr int No = 2;
+
+std::unique_ptr<QMessageBox> noticeBox(const std::string& text) {
+    auto box =
+        std::make_unique<QMessageBox>(QMessageBox::Information, "Zuziv SoundEditor", QString::fromStdString(text));
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
 }
 
 MesQ::MesQ(const std::string& text) : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -60,14 +69,55 @@ int MesQ::Ask(const std::string& text) {
     return answer;
 }
 
-void MesQAsker::Notice(const std::string& text) {
-    QMessageBox box(QMessageBox::Information, "Zuziv SoundEditor", QString::fromStdString(text));
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
+MesQAsker::MesQAsker() = default;
+MesQAsker::~MesQAsker() = default;
+
+void MesQAsker::Notice(const std::string& text) { noticeBox(text)->exec(); }
 
 bool MesQAsker::Confirm(const std::string& text) {
     QMessageBox box(QMessageBox::Question, QString(), QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No);
     box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;
+}
+
+QMessageBox* MesQAsker::NoticeShown() const { return notice_ && notice_->isVisible() ? notice_.get() : nullptr; }
+
+void MesQAsker::NoticeWithoutWaiting(const std::string& text) {
+    if (!NoticeShown()) {
+        folded_.clear();
+        notice_ = noticeBox(text);
+        notice_->setWindowModality(Qt::NonModal);
+    }
+    if (std::find(folded_.begin(), folded_.end(), text) != folded_.end() || folded_.size() >= FoldedLines) return;
+    folded_.push_back(text);
+    QStringList lines;
+    for (const std::string& line : folded_) lines << QString::fromStdString(line);
+    notice_->setText(lines.join('\n'));
+    notice_->show();
+}
+
+void MesQAsker::AskWithoutWaiting(const std::string& text, std::function<void(int)> answered) {
+    // The same question again joins the one asked last.
+    if (!questions_.empty() && questions_.back().text == text) {
+        questions_.back().answered.push_back(std::move(answered));
+        return;
+    }
+    questions_.push_back({text, {std::move(answered)}});
+    if (!question_) askNext();
+}
+
+void MesQAsker::askNext() {
+    if (questions_.empty()) return;
+    question_ = std::make_unique<MesQ>(questions_.front().text);
+    question_->setModal(false);
+    QObject::connect(question_.get(), &QDialog::finished, question_.get(), [this](int answer) {
+        Question asked = std::move(questions_.front());
+        questions_.pop_front();
+        // Not here: this runs inside the window's own signal.
+        question_.release()->deleteLater();
+        for (const auto& answered : asked.answered) answered(answer);
+        // An answer may have asked the next question already.
+        if (!question_) askNext();
+    });
+    question_->show();
 }

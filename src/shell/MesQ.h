@@ -5,11 +5,16 @@
 // without a button (Escape, the window manager), it answers 0.
 #include <QDialog>
 #include <array>
+#include <deque>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Asker.h"
 
 class QLabel;
+class QMessageBox;
 class QPushButton;
 
 class MesQ : public QDialog {
@@ -31,9 +36,35 @@ protected:
 
 // The editor's notices and questions: notices and the exit question in the
 // platform's standard boxes, the other questions in the shared message window.
+// What the instrument raises is shown in the same windows, but not modally
+// and without waiting: one notice box, into which notices that come while it
+// is up are folded, each text once; questions one at a time, in turn.
 class MesQAsker : public Asker {
 public:
+    // Lines a folded notice shows at most; later texts are not added.
+    static constexpr std::size_t FoldedLines = 8;
+
+    MesQAsker();
+    ~MesQAsker() override;
     void Notice(const std::string& text) override;
     int Ask(const std::string& text) override { return MesQ::Ask(text); }
     bool Confirm(const std::string& text) override;
+    void NoticeWithoutWaiting(const std::string& text) override;
+    void AskWithoutWaiting(const std::string& text, std::function<void(int)> answered) override;
+
+    // The notice box while it is up, and the question window while one is; null otherwise.
+    QMessageBox* NoticeShown() const;
+    MesQ* QuestionShown() const { return question_.get(); }
+
+private:
+    struct Question {
+        std::string text;
+        std::vector<std::function<void(int)>> answered;
+    };
+    void askNext();
+
+    std::unique_ptr<QMessageBox> notice_;
+    std::vector<std::string> folded_;
+    std::deque<Question> questions_;
+    std::unique_ptr<MesQ> question_;
 };

@@ -228,6 +228,28 @@ TEST_F(TimeOut, ClosedWhileTheQuestionIsOpenNothingIsAskedForAgain) {
     EXPECT_FALSE(timeout.running);
 }
 
+// The question does not hold the receive up: dumps that come while it is open
+// go on asking for the next program, and its answer then asks for nothing.
+TEST_F(TimeOut, TheReceiveGoesOnWhileTheQuestionIsOpen) {
+    asker.defer = true;
+    timeout.Fire([&] { receive.TimedOut(); });
+    ASSERT_EQ(asker.open.size(), 1u);
+    Answer({1, 3});
+    request.Fire([&] { receive.RequestDue(); });
+    EXPECT_EQ(NewRequests(), std::vector<Request>{Request(1, 4)});
+    // Timed out again meanwhile: the question already open stands for it.
+    timeout.Fire([&] { receive.TimedOut(); });
+    EXPECT_EQ(asker.open.size(), 1u);
+    Answer({1, 4});
+    request.Fire([&] { receive.RequestDue(); });
+    EXPECT_EQ(NewRequests(), std::vector<Request>{Request(1, 5)});
+
+    asker.open[0](1);
+    EXPECT_TRUE(NewRequests().empty());
+    EXPECT_EQ(Declaration_Module::OKSelect, 1);
+    EXPECT_EQ(Slot(1, 4), Instruments(1, 4));
+}
+
 class TransmitTest : public CommandsTest {
 protected:
     void SetUp() override {

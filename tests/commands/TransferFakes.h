@@ -52,7 +52,15 @@ public:
         questions.push_back(text);
         return answer ? answer() : 0;
     }
+    // With defer, questions asked without waiting stay open until the test answers them.
+    void AskWithoutWaiting(const std::string& text, std::function<void(int)> answered) override {
+        if (!defer) return Asker::AskWithoutWaiting(text, std::move(answered));
+        questions.push_back(text);
+        open.push_back(std::move(answered));
+    }
     std::function<int()> answer;
+    bool defer = false;
+    std::vector<std::function<void(int)>> open;
     std::vector<std::string> questions;
     std::vector<std::string> notices;
 };

@@ -140,6 +140,36 @@ TEST_F(Dialogs, TheMessageWindowAnswersByItsButtonsAndCancelWhenClosedOtherwise)
     EXPECT_EQ(Declaration_Module::OKSelect, 2);
 }
 
+// What the instrument raises is asked without waiting: the window is up, not
+// modal, and the answer comes when a button is pressed. The same question
+// again joins the one up; another waits its turn.
+TEST_F(Dialogs, QuestionsAskedWithoutWaitingAreAnsweredInTurn) {
+    MesQAsker asker;
+    std::vector<std::string> answers;
+    const auto record = [&](const std::string& who) {
+        return [&, who](int answer) { answers.push_back(who + std::to_string(answer)); };
+    };
+    asker.AskWithoutWaiting("Request again?", record("a"));
+    asker.AskWithoutWaiting("Request again?", record("b"));
+    asker.AskWithoutWaiting("Something else?", record("c"));
+    MesQ* first = asker.QuestionShown();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(first->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(first->Label->text(), "Request again?");
+    EXPECT_TRUE(answers.empty());
+
+    QTest::mouseClick(first->cmdOK[1], Qt::LeftButton);
+    EXPECT_EQ(answers, (std::vector<std::string>{"a1", "b1"}));
+    MesQ* second = asker.QuestionShown();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Label->text(), "Something else?");
+    QTest::mouseClick(second->cmdOK[2], Qt::LeftButton);
+    EXPECT_EQ(answers, (std::vector<std::string>{"a1", "b1", "c2"}));
+    EXPECT_EQ(asker.QuestionShown(), nullptr);
+}
+
 TEST_F(Dialogs, AboutShowsTheVersionAndOpensOurPageOnEachClick) {
     QCoreApplication::setApplicationVersion("9.8.7");
     ShellJournal browser;

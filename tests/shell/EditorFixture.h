@@ -93,7 +93,7 @@ protected:
         bus.Listen(simPorts->Source(), [this](const Bytes& packet) { fromInstrument.push_back(packet); });
 
         application = std::make_unique<Application>(
-            PlatformServices{service, messages, model, dialogs, menus, dataFolder, &splashTicks});
+            PlatformServices{service, *platformMessages, model, dialogs, menus, dataFolder, &splashTicks});
         application->Start();
         window = &EditX::Get();
         bus.Listen(service.VirtualSource(), [this](const Bytes& packet) { echoed.push_back(packet); });
@@ -142,6 +142,8 @@ protected:
     LoopbackPortService service{bus};
     AnsweredModel model;
     RecordedMessages messages;
+    // What the editor is given as its messages: the recorded ones unless a test sets another before SetUp.
+    Asker* platformMessages = &messages;
     Files_Module::FileDialogProvider dialogs;  // every dialog cancelled
     ScriptedMenuPresenter menus;
     ManualTicker splashTicks;
