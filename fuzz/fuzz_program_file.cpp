@@ -1,5 +1,5 @@
-// The single program file: refused with a reason, or one whole program of the
-// running model sent to the instrument.
+// The single program file: refused with a reason, or one whole program, of
+// either model, sent to the instrument.
 #include <cstdint>
 #include <cstdlib>
 #include <span>

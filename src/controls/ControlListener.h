@@ -19,7 +19,7 @@ public:
 
 // The two editor-control preferences, read at every wheel event and drag step.
 struct InputPrefs {
-    int wheelStep = 1;  // 1 normal, -1 reversed
+    int wheelStep = 1;  // what a wheel turn adds: 1, -1 reversed, 0 nothing
     int dragMode = 0;   // 0 circular, 1 vertical, 2 vertical and horizontal
 };
 

@@ -195,7 +195,9 @@ void EditACon::Env_SetValue(int graph, int stage, int value) {
 
 ModuleNew::ControlPlace EditACon::Place(int control) const {
     ModuleNew::ControlPlace place;
-    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    // The window's content, where the panel sits below the toolbar.
+    const QWidget* window = parentWidget() ? parentWidget() : this;
+    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
     place.windowLeft = origin.x();
     place.windowTop = origin.y();
     place.zoom = ScaleWN();

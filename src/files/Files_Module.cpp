@@ -2,6 +2,7 @@
 
 #include "core/Asker.h"
 #include "core/Declarations.h"
+#include "core/StatusView.h"
 #include "core/WholeFile.h"
 #include "files/BankFile.h"
 #include "files/VEV_FileL_Module.h"
@@ -144,6 +145,7 @@ void F_LOAD(int kind, const std::string& name, int bank, int) {
     const ReadResult result = HandToReader(kind, bank);
     if (!result.reason.empty()) Outlets::Messages->Notice(ZZZZZ::ReadFailure(FILEMANFileName, result.reason));
     else if (result.skipped > 0) Outlets::Messages->Notice(Skipped(kind, result.skipped, FILEMANFileName));
+    if (!result.note.empty()) Outlets::Status->Show(result.note);
 }
 
 bool F_SAVE(int kind, const std::string& name, int bank, std::span<const std::uint8_t> data) {

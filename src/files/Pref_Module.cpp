@@ -1,5 +1,7 @@
 #include "files/Pref_Module.h"
 
+#include <algorithm>
+
 #include "core/Declarations.h"
 #include "core/SettingsLines.h"
 #include "core/StatusView.h"
@@ -49,8 +51,10 @@ bool ReadWritePref(std::string_view mode) {
 
 InputPrefs ControlInput() {
     InputPrefs prefs;
-    // Only -1 turns the wheel round; a preferences file never read leaves 0.
-    prefs.wheelStep = Pref_Control[0] == -1 ? -1 : 1;
+    // The step as the file gives it (0 leaves the wheel doing nothing), bounded
+    // past every control's range so that no value plus the step overflows.
+    constexpr int WidestRange = 16384;
+    prefs.wheelStep = std::clamp(Pref_Control[0], -WidestRange, WidestRange);
     prefs.dragMode = Pref_Control[1];
     return prefs;
 }

@@ -10,7 +10,7 @@
 namespace Pref_Module {
 inline constexpr const char* PreferencesFileName = "zuzprf.ini";
 
-// 0 mouse-wheel step (1, or -1 to scroll the other way), 1 knob motion
+// 0 mouse-wheel step (1; -1 scrolls the other way; 0 turns nothing), 1 knob motion
 // (0 circular, 1 vertical, 2 vertical and horizontal), 2 sequencer control,
 // 3-20 kept as read.
 extern std::array<int, 21> Pref_Control;

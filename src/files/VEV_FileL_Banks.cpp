@@ -27,30 +27,6 @@ std::size_t FindMarker(ByteView data, std::string_view marker) {
 
 void RefreshBankRows(int bank, int slot) { Outlets::FilePrograms->BankList(bank, slot); }
 
-std::string Hex(int value) {
-    static const char digits[] = "0123456789ABCDEF";
-    return {digits[(value >> 4) & 0x0F], digits[value & 0x0F]};
-}
-
-// Why a dump with this device byte is not for the running model; empty when it is.
-std::string OtherModel(int model) {
-    const int running = Declarations::HeaderModel();
-    if (model == running) return {};
-    const ModelProfile* other = ModelProfile::For(model);
-    const ModelProfile* own = ModelProfile::For(running);
-    if (other && own)
-        return "it holds programs of the " + std::string(other->name) + ", not of the " + std::string(own->name);
-    return "device byte " + Hex(model) + " is not the running model's";
-}
-
-// The block of one program dump of the running model, or why the message is none.
-Sysex::Parsed<Bytes> ProgramDumpBlock(ByteView message) {
-    auto dump = Sysex::ParseProgramDump(message);
-    if (!dump) return Sysex::Parsed<Bytes>::Fail(dump.reason);
-    if (auto other = OtherModel(dump->model); !other.empty()) return Sysex::Parsed<Bytes>::Fail(other);
-    return Sysex::Parsed<Bytes>::Ok(std::move(dump.value->block));
-}
-
 // Every block takes exactly its 256 bytes, so one damaged program cannot move
 // all the programs after it.
 void AppendAllBlocks(Bytes& out) {
@@ -70,8 +46,17 @@ Bytes UnpackProgramDump(ByteView message) {
     return dump ? std::move(dump.value->block) : Bytes{};
 }
 
-Sysex::Parsed<Zuziv_program> Load_Program_Single_File(ByteView data) {
-    using Result = Sysex::Parsed<Zuziv_program>;
+std::string OtherModelNote(int model) {
+    const int running = Declarations::HeaderModel();
+    const ModelProfile* other = model == running ? nullptr : ModelProfile::For(model);
+    if (!other || !ModelProfile::For(running)) return {};
+    // "Zuziv Keyboard" gives "Keyboard".
+    const std::string_view name = other->name.substr(other->name.rfind(' ') + 1);
+    return std::string(name) + " programs loaded as they stand";
+}
+
+Sysex::Parsed<FileProgram> Load_Program_Single_File(ByteView data) {
+    using Result = Sysex::Parsed<FileProgram>;
     constexpr std::size_t accepted[] = {256, 257, 298, 299, 300, 301};
     if (std::find(std::begin(accepted), std::end(accepted), data.size()) == std::end(accepted))
         return Result::Fail("it is " + std::to_string(data.size()) +
@@ -82,31 +67,30 @@ Sysex::Parsed<Zuziv_program> Load_Program_Single_File(ByteView data) {
     message.insert(message.end(), inner.begin(), inner.end());
     message.push_back(0xF7);
 
-    Bytes block;
+    FileProgram read;
     if (message.size() == Sysex::EditBufferDumpSize) {
         auto dump = Sysex::ParseEditBufferDump(message);
         if (!dump) return Result::Fail(dump.reason);
-        if (auto other = OtherModel(dump->model); !other.empty()) return Result::Fail(other);
-        block = std::move(dump.value->block);
+        read.program.SetData(dump->block);
+        read.model = dump->model;
     } else if (message.size() == Sysex::ProgramDumpSize) {
-        auto dump = ProgramDumpBlock(message);
+        auto dump = Sysex::ParseProgramDump(message);
         if (!dump) return Result::Fail(dump.reason);
-        block = std::move(*dump.value);
+        read.program.SetData(dump->block);
+        read.model = dump->model;
     } else if (message.size() == Zuziv_program::BlockSize) {
-        block = message;  // a raw block has no header to check
+        read.program.SetData(message);  // a raw block has no header
     } else {
         return Result::Fail("its message of " + std::to_string(message.size()) + " bytes is no program");
     }
-    Zuziv_program program;
-    program.SetData(block);
-    return Result::Ok(std::move(program));
+    return Result::Ok(std::move(read));
 }
 
 ReadResult Filter_Program_Single(ByteView data) {
-    const auto program = Load_Program_Single_File(data);
-    if (!program) return ReadResult::Refused(program.reason);
-    Outlets::FilePrograms->Send_Edit_Program(*program);
-    return ReadResult::Taken();
+    const auto read = Load_Program_Single_File(data);
+    if (!read) return ReadResult::Refused(read.reason);
+    Outlets::FilePrograms->Send_Edit_Program(read->program);
+    return ReadResult::Taken(0, OtherModelNote(read->model));
 }
 
 Bytes Save_Program_Bank(int bank) {
@@ -132,13 +116,15 @@ ReadResult Load_Program_Bank(ByteView data, int bank) {
     std::vector<Bytes> blocks(BankSlots);
     int skipped = 0;
     std::string firstReason;
+    std::string note;
     for (int slot = 0; slot < BankSlots; ++slot) {
-        auto block = ProgramDumpBlock((*messages)[static_cast<std::size_t>(slot)]);
-        if (block) {
-            blocks[static_cast<std::size_t>(slot)] = std::move(*block.value);
+        auto dump = Sysex::ParseProgramDump((*messages)[static_cast<std::size_t>(slot)]);
+        if (dump) {
+            blocks[static_cast<std::size_t>(slot)] = std::move(dump.value->block);
+            if (note.empty()) note = OtherModelNote(dump->model);
         } else {
             ++skipped;
-            if (firstReason.empty()) firstReason = block.reason;
+            if (firstReason.empty()) firstReason = dump.reason;
         }
     }
     if (skipped == BankSlots) return ReadResult::Refused(firstReason);
@@ -148,7 +134,7 @@ ReadResult Load_Program_Bank(ByteView data, int bank) {
         Declaration_Module::Slot(bank, slot).SetData(block);
         RefreshBankRows(bank, slot);
     }
-    return ReadResult::Taken(skipped);
+    return ReadResult::Taken(skipped, note);
 }
 
 Bytes FormatZuziv() {

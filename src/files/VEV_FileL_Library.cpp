@@ -47,12 +47,13 @@ std::optional<Blocks> LibraryBlocks(ByteView data) {
     return blocks;
 }
 
-// The programs of the file's 300-byte program dumps, in file order, and how
-// many of its messages were none.
+// The programs of the file's 300-byte program dumps, of either model, in file
+// order, and how many of its messages were none.
 struct Dumps {
     std::vector<Zuziv_program> programs;
     int skipped = 0;
     std::string firstReason;
+    std::string note;
 };
 Dumps ProgramDumps(ByteView data) {
     SortSysexFile(data);
@@ -61,6 +62,7 @@ Dumps ProgramDumps(ByteView data) {
         auto dump = Sysex::ParseProgramDump(message);
         if (dump) {
             dumps.programs.emplace_back().SetData(dump->block);
+            if (dumps.note.empty()) dumps.note = OtherModelNote(dump->model);
         } else {
             ++dumps.skipped;
             if (dumps.firstReason.empty()) dumps.firstReason = dump.reason;
@@ -124,21 +126,21 @@ ReadResult Load_LibrarySysex_File(ByteView data) {
         library->Append(category, program);
     }
     library->EndAdding();
-    return ReadResult::Taken(dumps.skipped);
+    return ReadResult::Taken(dumps.skipped, dumps.note);
 }
 
 ReadResult Load_Program_Single_to_Lib(ByteView data) {
     if (!Outlets::Library.IsSet()) return ReadResult::Refused("there is no library");
     Files_Module::LibraryStore* library = &Outlets::Library.Get();
-    auto program = Load_Program_Single_File(data);
-    if (!program) return ReadResult::Refused(program.reason);
-    Zuziv_program taken = *program;
+    auto read = Load_Program_Single_File(data);
+    if (!read) return ReadResult::Refused(read.reason);
+    Zuziv_program taken = read->program;
     const int category = StoreCategory(taken.Cat());
     taken.SetCat(category);
     library->BeginAdding();
     library->Append(category, taken);
     library->EndAdding();
-    return ReadResult::Taken();
+    return ReadResult::Taken(0, OtherModelNote(read->model));
 }
 
 Bytes Save_SnapPrg() {

@@ -33,10 +33,12 @@ struct ReadResult {
     // Damaged entries of a taken file that were left out.
     int skipped = 0;
     bool cancelled = false;
+    // For the status line: the taken file held the other model's programs.
+    std::string note;
 
-    static ReadResult Taken(int skipped = 0) { return {{}, skipped, false}; }
-    static ReadResult Refused(std::string why) { return {std::move(why), 0, false}; }
-    static ReadResult Cancelled() { return {{}, 0, true}; }
+    static ReadResult Taken(int skipped = 0, std::string note = {}) { return {{}, skipped, false, std::move(note)}; }
+    static ReadResult Refused(std::string why) { return {std::move(why), 0, false, {}}; }
+    static ReadResult Cancelled() { return {{}, 0, true, {}}; }
     bool WasTaken() const { return reason.empty() && !cancelled; }
     explicit operator bool() const { return WasTaken(); }
 };
@@ -85,19 +87,30 @@ inline constexpr std::size_t LargestProgramFile = 301;
 inline constexpr std::size_t LargestBankFile = 128 * 1024;
 // The block packed in a 300-byte program dump; empty for any other message.
 Bytes UnpackProgramDump(ByteView message);
+// A program as a file holds it, with the device byte of its dump (0 for a raw
+// block). Either model's programs are taken as they stand: the device byte is
+// never compared with the running model.
+struct FileProgram {
+    Zuziv_program program;
+    int model = 0;
+};
+// The status-line note for programs that came with this device byte ("Keyboard
+// programs loaded as they stand" on the Desktop); empty unless it is the other
+// model's.
+std::string OtherModelNote(int model);
 // The program of a file of 256, 257, 298, 299, 300 or 301 bytes holding one
-// edit-buffer dump or one program dump of the running model, or one raw
-// 256-byte block; else the reason it is none.
-Sysex::Parsed<Zuziv_program> Load_Program_Single_File(ByteView data);
+// edit-buffer dump or one program dump, or one raw 256-byte block; else the
+// reason it is none.
+Sysex::Parsed<FileProgram> Load_Program_Single_File(ByteView data);
 // Sends a single program file's program to the instrument's edit buffer.
 ReadResult Filter_Program_Single(ByteView data);
 // 128 program dumps of bank 0-2; empty with the notice "Program Bank not complete!"
 // when the bank's blocks are not 128 x 256 bytes.
 Bytes Save_Program_Bank(int bank);
 // Fills bank 0-2 from a file of exactly 128 (or 256, first 128 used) messages:
-// every program dump of the running model fills its slot; any other message
+// every program dump, of either model, fills its slot; any other message
 // leaves its slot as it is and counts as skipped. Refused, nothing changed,
-// for another count or when no message is such a dump.
+// for another count or when no message is a program dump.
 ReadResult Load_Program_Bank(ByteView data, int bank);
 
 // --- all banks ---

@@ -43,12 +43,13 @@ public:
     // A key pressed on the strip sets the target at once.
     void KeyON(int key) const;
     // A key released; true when the picker closes: the same key released twice
-    // in a row. The first release of a new picker only remembers its key.
+    // in a row. A new picker counts key 0 as released, so a first release of
+    // C0 closes it at once; any other first release only remembers its key.
     bool KeyOFF(int key);
 
 private:
     int target_ = 0;
-    int lastReleased_ = -1;
+    int lastReleased_ = 0;
 };
 }
 

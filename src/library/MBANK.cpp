@@ -578,6 +578,10 @@ void MBANK::Link::OpenHelpPage() {
     if (MBANK* window = Find()) window->OpenHelpPage();
 }
 void MBANK::Link::ShowCategory(int category, const std::vector<PROG_Lib_Module::LibraryRow>& rows) {
+    // A category shown from elsewhere (the Morpher's "Add to Lib") brings the
+    // bank manager up on it.
+    const MBANK* shown = Find();
+    if (!shown || !shown->isVisible()) Outlets::Windows->Show(Program_Module::Window::BankManager);
     if (MBANK* window = Find()) window->ShowCategory(category, rows);
 }
 void MBANK::Link::ShowCount(int category, const std::string& text) {

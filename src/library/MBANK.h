@@ -169,8 +169,8 @@ private:
 };
 
 // The window's link for the logic's outlets: forwards to the window while it
-// exists and does nothing otherwise, except that a library load brings the
-// window up first.
+// exists and does nothing otherwise, except that a library load or a category
+// shown brings the window up first.
 class MBANK::Link : public BankManager::ManagerWindow,
                     public PROG_Lib_Module::LibraryWindow,
                     public Program_Module::ManagerList,

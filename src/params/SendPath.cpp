@@ -11,8 +11,10 @@
 namespace ModuleNew {
 namespace {
 // The key picker opens below and to the left of the note box, so that at zoom
-// 1 its 676 pixels end at the panel's right edge. The anchor's geometry is
-// already zoomed; only the fixed offsets are scaled here.
+// 1 its 676 pixels end at the panel's right edge. Its place counts from the
+// window's top, which lies 20 above the panel: the picker's top is 2 below the
+// box. The anchor's geometry is already zoomed; only the fixed offsets are
+// scaled here.
 void OpenKeyPicker(const ModelRouting& routing, int target) {
     const ControlPlace place = Panels::Of(Panel::Sound).Place(routing.noteBox);
     const double top = place.windowTop + place.top + place.height + 22.0 * place.zoom;

@@ -84,8 +84,9 @@ SeqFun::SeqFun(PanelFinder panel, QWidget* parent)
         connect(qSv_[static_cast<std::size_t>(i)], &QSlider::valueChanged, this,
                 [this, i](int value) { RangeChanged(i, value); });
     }
-    // The rotation counts from the range as it is when the slider is taken.
-    connect(qSM_, &QSlider::sliderPressed, this, [] { Seq_Module::MoveBegin(); });
+    // The rotation counts from the range as it is when the slider is taken,
+    // at the value the slider stands at.
+    connect(qSM_, &QSlider::sliderPressed, this, [this] { Seq_Module::MoveBegin(qSM_->value()); });
     connect(qSM_, &QSlider::valueChanged, this, [](int value) { Seq_Module::MoveTo(value); });
 
     MakeLabel(this, "Chords", {287, 0, 100, 13}, 11);
@@ -174,7 +175,7 @@ void SeqFun::ShowRange() {
         qSM_->setMaximum(Seq_Module::RangeLength());
         qSM_->setValue(0);
     }
-    Seq_Module::MoveBegin();
+    Seq_Module::MoveBegin(qSM_->value());
     Qsp_[0]->setText(QString::number(Seq_Module::SeqFunFrom + 1));
     Qsp_[1]->setText(QString::number(Seq_Module::SeqFunTo + 1));
     SeqNu_Click(Seq_Module::SeqFunSeq);

@@ -67,7 +67,7 @@ public:
     bool MouseDown(int x, int y);
     void MouseDrag(int x, int y);
     void MouseUp(int x, int y);
-    // wheelStep is the wheel preference (1, or -1 reversed). Always false.
+    // wheelStep is what the wheel preference adds per turn. Always false.
     bool MouseWheel(int x, int y, int delta, int wheelStep);
 
     int Value(int step) const;

@@ -186,7 +186,7 @@ void ApplyFunction(int code) {
     }
 }
 
-void MoveBegin() { moveApplied = 0; }
+void MoveBegin(int m) { moveApplied = m; }
 
 void MoveTo(int m) {
     const int first = RangeFirst();

@@ -84,9 +84,9 @@ void ApplyChord(int chord);
 // the undo entry only.
 void ApplyFunction(int code);
 
-// "Move <>": the slider got the focus; its value now stands for the range as
-// it is.
-void MoveBegin();
+// "Move <>": the slider was taken at value m; m now stands for the range as
+// it is, so the next move rotates by the distance from m.
+void MoveBegin(int m);
 // The slider moved to m: the range's current values rotate by the distance
 // moved, towards the first step. Nothing is undone by it and nothing is
 // pushed.

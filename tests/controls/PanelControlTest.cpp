@@ -187,6 +187,9 @@ TEST_F(PanelControlTest, WheelStepsByThePreference) {
         {1, 10, -3, {9}}, {1, 10, 2, {11}}, {1, 10, 0, {}}, {-1, 10, -3, {11}}, {-1, 10, 120, {9}},
         {1, 0, -120, {}},  // already at the bottom
         {1, 127, 120, {}},
+        {0, 10, 120, {}},  // a step of 0 turns nothing
+        {0, 10, -120, {}},
+        {3, 10, 120, {13}},
     };
     for (const auto& c : cases) {
         prefs.wheelStep = c.step;

@@ -1,11 +1,14 @@
-// Draws every painted control at 50, 100 and 150 per cent into PNG files in the
-// build folder (renders/controls_<zoom>.png), for people to look at.
+// Every painted control at 50, 100 and 150 per cent: a panel control draws in
+// its own place and nowhere else, no control is blank, and each shows a change
+// of its value. The sheets go to the build folder too
+// (renders/controls_<zoom>.png), for people to look at.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QPalette>
+#include <functional>
+#include <memory>
 
-#include "RecordingListener.h"
 #include "controls/ButtonClass.h"
 #include "controls/ControlHost.h"
 #include "controls/EnvClass.h"
@@ -13,8 +16,12 @@
 #include "controls/QelBut.h"
 #include "controls/QelLabel.h"
 #include "controls/QelLed.h"
+#include "support/PictureChecks.h"
 
 namespace {
+using PictureChecks::Blank;
+using PictureChecks::Changed;
+using PictureChecks::Grab;
 
 struct Sample {
     int index;
@@ -38,96 +45,179 @@ const Sample Samples[] = {
     {11, "Hold", 510, 104, 68, 32, 0, 2, ControlKind::LedCentred, 2},
 };
 
-QImage RenderSheet(float zoom) {
+const QRgb PanelGround = qRgb(0x36, 0x3A, 0x3F);
+
+// The sheet of every control at one zoom, with the controls at hand.
+struct Sheet {
+    QWidget window;
+    ControlHost* panel = nullptr;
+    EnvClass* env = nullptr;
+    EnvClass* held = nullptr;
+    QelLed* ledOff = nullptr;
+    QelLed* ledOn = nullptr;
+    QelBut* up = nullptr;
+    QelBut* on = nullptr;
+    QelLabel* status = nullptr;
+    ButtonClass* ok = nullptr;
+    ButtonClass* latched = nullptr;
+    ParameterP* mod = nullptr;
+    ParameterP* bend = nullptr;
+};
+
+std::unique_ptr<Sheet> MakeSheet(float zoom) {
     const auto z = [zoom](int v) { return static_cast<int>(v * zoom); };
+    auto made = std::make_unique<Sheet>();
+    Sheet& s = *made;
     // The zoomed controls on the left; the picture button and the sliders, which
     // keep one size, in a column of their own at the right.
-    QWidget sheet;
+    QWidget& sheet = s.window;
     sheet.resize(z(620) + 150, std::max(z(330), 200));
     QPalette ground = sheet.palette();
-    ground.setColor(QPalette::Window, QColor(0x36, 0x3A, 0x3F));
+    ground.setColor(QPalette::Window, QColor(PanelGround));
     sheet.setPalette(ground);
     sheet.setAutoFillBackground(true);
 
-    auto* panel = new ControlHost(&sheet);
-    panel->resize(z(620), z(150));
-    for (const auto& s : Samples) {
-        QelVirCont& control = panel->AddControl();
-        control.InitializeMe(s.index, s.caption, s.left, s.top, s.width, s.height, s.min, s.max, s.kind, 0, 0);
+    s.panel = new ControlHost(&sheet);
+    s.panel->resize(z(620), z(150));
+    for (const auto& sample : Samples) {
+        QelVirCont& control = s.panel->AddControl();
+        control.InitializeMe(sample.index, sample.caption, sample.left, sample.top, sample.width, sample.height,
+                             sample.min, sample.max, sample.kind, 0, 0);
     }
-    panel->ScaleControls(zoom);
-    for (const auto& s : Samples) panel->Par_SetValue(s.index, s.value, false);
+    s.panel->ScaleControls(zoom);
+    for (const auto& sample : Samples) s.panel->Par_SetValue(sample.index, sample.value, false);
 
-    auto* env = new EnvClass(&sheet);
-    env->Open();
-    env->ScaleWN = zoom;
-    env->setBounds(z(10), z(150), z(218), z(80));
-    env->SetValueS(30, 70, 80, 60);
+    s.env = new EnvClass(&sheet);
+    s.env->Open();
+    s.env->ScaleWN = zoom;
+    s.env->setBounds(z(10), z(150), z(218), z(80));
+    s.env->SetValueS(30, 70, 80, 60);
 
-    auto* held = new EnvClass(&sheet);
-    held->Open();
-    held->ScaleWN = zoom;
-    held->setBounds(z(240), z(150), z(218), z(80));
-    held->SetValueS(64, 40, 100, 90);
-    held->Press(held->XX[2] + held->Eleft, held->YY[2] + held->ETop);  // shows the readout
-    held->Repaint();
+    s.held = new EnvClass(&sheet);
+    s.held->Open();
+    s.held->ScaleWN = zoom;
+    s.held->setBounds(z(240), z(150), z(218), z(80));
+    s.held->SetValueS(64, 40, 100, 90);
+    s.held->Press(s.held->XX[2] + s.held->Eleft, s.held->YY[2] + s.held->ETop);  // shows the readout
+    s.held->Repaint();
 
-    auto* ledOff = new QelLed(&sheet);
-    auto* ledOn = new QelLed(&sheet);
-    ledOff->SetMe("Adj Osc 1+2", 600, 470, 186, 100, 15, 0, 1);
-    ledOn->SetMe("Adj  All Env", 601, 470, 206, 100, 15, 0, 1);
-    ledOn->xValue = 1;
-    ledOff->ScaleMe(zoom);
-    ledOn->ScaleMe(zoom);
+    s.ledOff = new QelLed(&sheet);
+    s.ledOn = new QelLed(&sheet);
+    s.ledOff->SetMe("Adj Osc 1+2", 600, 470, 186, 100, 15, 0, 1);
+    s.ledOn->SetMe("Adj  All Env", 601, 470, 206, 100, 15, 0, 1);
+    s.ledOn->xValue = 1;
+    s.ledOff->ScaleMe(zoom);
+    s.ledOn->ScaleMe(zoom);
 
     // Toolbar buttons, released and on, and the status label.
-    auto* up = new QelBut(&sheet);
-    auto* on = new QelBut(&sheet);
-    for (QelBut* b : {up, on}) {
-        b->SetMe(b == up ? "Sequencer" : "Program", 98, 0x293047, 0x202020, 0x00FFFF, 0x2D8CBA, 0x000000, 0);
+    s.up = new QelBut(&sheet);
+    s.on = new QelBut(&sheet);
+    for (QelBut* b : {s.up, s.on}) {
+        b->SetMe(b == s.up ? "Sequencer" : "Program", 98, 0x293047, 0x202020, 0x00FFFF, 0x2D8CBA, 0x000000, 0);
         b->SetJustific(1, z(10), 0, 1);
     }
-    up->setBounds(z(10), z(245), z(80), z(15));
-    on->setBounds(z(100), z(245), z(80), z(15));
-    on->SetValue(true, 0x2D8CBA, 0xFFFFFF);
+    s.up->setBounds(z(10), z(245), z(80), z(15));
+    s.on->setBounds(z(100), z(245), z(80), z(15));
+    s.on->SetValue(true, 0x2D8CBA, 0xFFFFFF);
 
-    auto* status = new QelLabel(&sheet);
-    status->setGeometry(z(10), z(270), z(180), z(14));
-    status->InitializeMe("Trn", "Arial", z(10), 0xFFFFFF, false, 0, 0);
-    status->Caption("Trn NRPN Index: 23 Val: 64");
+    s.status = new QelLabel(&sheet);
+    s.status->setGeometry(z(10), z(270), z(180), z(14));
+    s.status->InitializeMe("Trn", "Arial", z(10), 0xFFFFFF, false, 0, 0);
+    s.status->Caption("Trn NRPN Index: 23 Val: 64");
 
     const int column = z(620) + 10;
-    auto* ok = new ButtonClass(&sheet);
-    ok->setGeometry(column, 10, 60, 18);
-    ok->SetCaption("OK");
-    auto* latched = new ButtonClass(&sheet);
-    latched->setGeometry(column + 70, 10, 60, 18);
-    latched->SetCaption("OK");
-    latched->SetValue(true);
+    s.ok = new ButtonClass(&sheet);
+    s.ok->setGeometry(column, 10, 60, 18);
+    s.ok->SetCaption("OK");
+    s.latched = new ButtonClass(&sheet);
+    s.latched->setGeometry(column + 70, 10, 60, 18);
+    s.latched->SetCaption("OK");
+    s.latched->SetValue(true);
 
-    auto* mod = new ParameterP(&sheet);
-    auto* bend = new ParameterP(&sheet);
-    mod->CntType = ParameterP::SliderType;
-    bend->CntType = ParameterP::WheelType;
-    for (ParameterP* p : {mod, bend}) {
+    s.mod = new ParameterP(&sheet);
+    s.bend = new ParameterP(&sheet);
+    s.mod->CntType = ParameterP::SliderType;
+    s.bend->CntType = ParameterP::WheelType;
+    for (ParameterP* p : {s.mod, s.bend}) {
         p->Min = 0;
         p->Max = 127;
         p->Open();
     }
-    mod->move(column + 10, 40);
-    bend->move(column + 60, 40);
-    mod->SetValue(100);
-    return sheet.grab().toImage();
+    s.mod->move(column + 10, 40);
+    s.bend->move(column + 60, 40);
+    s.mod->SetValue(100);
+    return made;
 }
 
-}
+QRect Place(const QelVirCont& control) { return {control.Left, control.Top, control.Width, control.Height}; }
 
-TEST(ControlRenders, EveryZoomIsWrittenToTheBuildFolder) {
+class ControlRenders : public ::testing::TestWithParam<float> {};
+
+TEST_P(ControlRenders, EachControlDrawsInItsPlaceShowsItsValueAndIsWrittenToTheBuildFolder) {
+    const float zoom = GetParam();
+    const std::unique_ptr<Sheet> sheet = MakeSheet(zoom);
     const QDir folder(QStringLiteral(ZUZIV_RENDER_DIR));
     ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
-    for (const auto& [zoom, name] : {std::pair{0.5f, "controls_50.png"}, {1.0f, "controls_100.png"}, {1.5f, "controls_150.png"}}) {
-        const QImage sheet = RenderSheet(zoom);
-        ASSERT_FALSE(sheet.isNull());
-        EXPECT_TRUE(sheet.save(folder.filePath(QString::fromLatin1(name)))) << name;
+    const QString name = QStringLiteral("controls_%1.png").arg(static_cast<int>(zoom * 100));
+    ASSERT_TRUE(sheet->window.grab().save(folder.filePath(name))) << name.toStdString();
+
+    // The panel: each control in its place, nothing drawn between them.
+    ControlHost& panel = *sheet->panel;
+    const QImage shown = Grab(panel);
+    QRegion places;
+    for (const auto& sample : Samples) {
+        const QRect place = Place(*panel.Control(sample.index));
+        EXPECT_FALSE(Blank(shown, place)) << sample.caption << " is not drawn";
+        places += place;
     }
+    QRect outside;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (!places.contains(QPoint(x, y)) && shown.pixel(x, y) != PanelGround) outside |= QRect(x, y, 1, 1);
+    EXPECT_TRUE(outside.isEmpty()) << "drawn outside every control's place: " << outside.x() << "," << outside.y()
+                                   << " " << outside.width() << " x " << outside.height();
+
+    // Another value changes the control's own place, and only that.
+    for (const auto& sample : Samples) {
+        const QImage before = Grab(panel);
+        const int other = sample.value == sample.max ? sample.min : sample.max;
+        panel.Par_SetValue(sample.index, other, false);
+        const QRect changed = Changed(before, Grab(panel));
+        const QRect place = Place(*panel.Control(sample.index));
+        EXPECT_FALSE(changed.isEmpty()) << sample.caption << " does not show " << other;
+        EXPECT_TRUE(changed.isEmpty() || place.contains(changed)) << sample.caption << " changed pixels outside its place";
+    }
+
+    // The controls that are widgets of their own show their values too.
+    Sheet& s = *sheet;
+    const struct {
+        const char* name;
+        QWidget* widget;
+        std::function<void()> change;
+    } widgets[] = {
+        {"envelope", s.env, [&] { s.env->SetValueS(100, 20, 30, 120); }},
+        {"envelope with its readout", s.held, [&] { s.held->SetValueS(10, 40, 100, 90); }},
+        {"LED", s.ledOff,
+         [&] {
+             s.ledOff->xValue = 1;
+             s.ledOff->update();
+         }},
+        {"toolbar button", s.up, [&] { s.up->SetValue(true, 0x2D8CBA, 0xFFFFFF); }},
+        {"status label", s.status, [&] { s.status->Caption("Trn NRPN Index: 24 Val: 0"); }},
+        {"picture button", s.ok, [&] { s.ok->SetValue(true); }},
+        {"slider", s.mod, [&] { s.mod->SetValue(5); }},
+        {"pitch wheel", s.bend, [&] { s.bend->SetValue(127); }},
+    };
+    for (const auto& w : widgets) {
+        const QImage before = Grab(*w.widget);
+        EXPECT_FALSE(Blank(before, before.rect())) << w.name << " is blank";
+        w.change();
+        EXPECT_FALSE(Changed(before, Grab(*w.widget)).isEmpty()) << w.name << " does not show its new value";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, ControlRenders, ::testing::Values(0.5f, 1.0f, 1.5f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                             return "zoom" + std::to_string(static_cast<int>(info.param * 100));
+                         });
 }

@@ -6,7 +6,9 @@
 
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
+#include "core/StatusView.h"
 #include "core/ZZZZZ.h"
+#include "files/BankFile.h"
 #include "files/DataFolder.h"
 #include "files/Files_Module.h"
 #include "files/VEV_FileL_Module.h"
@@ -223,10 +225,6 @@ TEST_F(FileKinds, DamagedAndUnusualFilesAreRefusedWithTheirReasonOrReadWhole) {
     const Bytes bank = Save_Program_Bank(1);
     const Zuziv_program single = MakeProgram(5, 3);
     const Bytes edit = ZZZZZ::Format_Zuziv_Program_Edit(single);
-    Declarations::BuildQHEAD(0x27);
-    const Bytes keyboardBank = Save_Program_Bank(1);
-    const Bytes keyboardEdit = ZZZZZ::Format_Zuziv_Program_Edit(single);
-    Declarations::BuildQHEAD(0x25);
     const Bytes plainLibrary = ToBytes(LibrStart) + MakeProgram(1, 2).GetData() + MakeProgram(2, 2).GetData() + ToBytes(LibrEnd);
     const Bytes libraryFile = ToBytes(LibrStart) + MakeProgram(1, 2).GetData() + MakeProgram(2, 2, "< Zuziv  Libr").GetData() +
                           MakeProgram(3, 2).GetData() + ToBytes(LibrEnd);
@@ -253,12 +251,10 @@ TEST_F(FileKinds, DamagedAndUnusualFilesAreRefusedWithTheirReasonOrReadWhole) {
         {KindBank, "whole", Contents, bank, ""},
         {KindBank, "trailing junk", Contents, bank + junk, ""},
         {KindBank, "truncated", Contents, cut(bank, 20), "it holds 127 System Exclusive messages; a bank file holds 128"},
-        {KindBank, "the other model", Contents, keyboardBank, "it holds programs of the Zuziv Keyboard, not of the Zuziv Desktop"},
         {KindSingleProgram, "whole", Contents, edit, ""},
         {KindSingleProgram, "one byte of junk", Contents, edit + Bytes{0}, ""},
         {KindSingleProgram, "more junk", Contents, edit + junk, "it is larger than 301 bytes"},
         {KindSingleProgram, "truncated", Contents, cut(edit, 1), "it is 297 bytes long; a program file holds one 298-byte or 300-byte dump"},
-        {KindSingleProgram, "the other model", Contents, keyboardEdit, "it holds programs of the Zuziv Keyboard, not of the Zuziv Desktop"},
         {KindLibraryLoad, "a name holding the end marker", Contents, libraryFile, ""},
         {KindLibraryLoad, "trailing junk", Contents, libraryFile + junk, ""},
         {KindLibraryLoad, "truncated", Contents, cut(plainLibrary, 20), "it holds no library and no program"},
@@ -317,12 +313,127 @@ TEST_F(FileKinds, ABankWithDamagedProgramsSaysHowManyWereSkipped) {
     for (auto& program : Declaration_Module::EVL_PROG[2]) program = MakeProgram(3);
     Bytes file = VEV_FileL_Module::Save_Program_Bank(2);
     file[300 * 7 + 3] = 0x0F;   // a program dump no more
-    file[300 * 90 + 2] = 0x27;  // the other model's
+    file[300 * 90 + 1] = 0x3E;  // another maker's
     const std::string path = Choose("damaged.syx", file);
     F_LOAD(KindBank, "", 0);
     EXPECT_EQ(notices.notices, std::vector<std::string>{"2 programs of the file could not be read and were skipped: " + path});
     EXPECT_EQ(Declaration_Module::EVL_PROG[0][8], MakeProgram(3));
     EXPECT_NE(Declaration_Module::EVL_PROG[0][7], MakeProgram(3));
+}
+
+namespace {
+class RecordedStatus : public StatusView {
+public:
+    void Show(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+}
+
+// The other model's programs load as they stand, whatever kind of file brings
+// them, and the status line says so once; what is no program is still refused.
+TEST_F(FileKinds, TheOtherModelsProgramsLoadAsTheyStand) {
+    using namespace VEV_FileL_Module;
+    RecordedStatus status;
+    Outlets::Status.Set(&status);
+    std::vector<Zuziv_program> programs128;
+    for (int p = 0; p < 128; ++p) programs128.push_back(MakeProgram(700 + p, p % 24));
+    const Zuziv_program single = programs128[9];
+    // Files written by the other model: its device byte in every dump.
+    const auto writtenBy = [&](int model) {
+        Declarations::BuildQHEAD(model);
+        struct {
+            Bytes edit, dump, bank;
+        } files{ZZZZZ::Format_Zuziv_Program_Edit(single), ZZZZZ::Format_Zuziv_Program(single, 2, 17),
+                Format_Bank_File(programs128, 2)};
+        return files;
+    };
+    const auto keyboard = writtenBy(0x27);
+    const auto desktop = writtenBy(0x25);
+    const auto junk = [](std::size_t length, std::uint8_t fill) {
+        Bytes bytes(length, fill);
+        bytes.front() = 0xF0;
+        bytes.back() = 0xF7;
+        return bytes;
+    };
+    const auto changed = [](Bytes bytes, std::size_t at, std::uint8_t value) {
+        bytes[at] = value;
+        return bytes;
+    };
+
+    enum Lands { Sent, BankB, Library, Refused };
+    const struct {
+        int running;
+        int kind;
+        const char* label;
+        Bytes file;
+        Lands lands;
+        const char* note;
+    } cases[] = {
+        {0x25, KindSingleProgram, "edit-buffer dump, 298", keyboard.edit, Sent, "Keyboard programs loaded as they stand"},
+        {0x25, KindSingleProgram, "edit-buffer dump and a byte, 299", keyboard.edit + Bytes{0x00}, Sent,
+         "Keyboard programs loaded as they stand"},
+        {0x25, KindSingleProgram, "program dump, 300", keyboard.dump, Sent, "Keyboard programs loaded as they stand"},
+        {0x27, KindSingleProgram, "a Desktop program on the Keyboard", desktop.edit, Sent,
+         "Desktop programs loaded as they stand"},
+        {0x25, KindSingleProgram, "the running model's own", desktop.edit, Sent, ""},
+        {0x25, KindBank, "bank", keyboard.bank, BankB, "Keyboard programs loaded as they stand"},
+        {0x27, KindBank, "a Desktop bank on the Keyboard", desktop.bank, BankB, "Desktop programs loaded as they stand"},
+        {0x25, KindLibraryLoad, "bank into the library", keyboard.bank, Library, "Keyboard programs loaded as they stand"},
+        {0x25, KindLibraryLoad, "one program into the library", keyboard.edit, Library,
+         "Keyboard programs loaded as they stand"},
+        {0x25, KindSnapshotsLoad, "bank from the Snapshots window", keyboard.bank, Library,
+         "Keyboard programs loaded as they stand"},
+        {0x25, KindSingleProgram, "junk of 298", junk(298, 0x11), Refused, ""},
+        {0x25, KindSingleProgram, "junk of 299", junk(299, 0x11), Refused, ""},
+        {0x25, KindSingleProgram, "junk of 300", junk(300, 0x11), Refused, ""},
+        {0x25, KindSingleProgram, "another maker's 300", changed(keyboard.dump, 1, 0x3E), Refused, ""},
+        {0x25, KindSingleProgram, "the edit buffer's command in 300", changed(keyboard.dump, 3, 0x03), Refused, ""},
+        {0x25, KindBank, "junk of a bank's length", junk(38400, 0x22), Refused, ""},
+        {0x25, KindLibraryLoad, "junk of a bank's length", junk(38400, 0x22), Refused, ""},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Declarations::BuildQHEAD(c.running);
+        ModuleNew::ZUZIV_MODEL = c.running;
+        const std::string path = Choose("other" + std::to_string(number++) + ".syx", c.file);
+        for (auto& slot : Declaration_Module::EVL_PROG[1]) slot = MakeProgram(1);
+        const auto banks = Declaration_Module::EVL_PROG;
+        library.programs = {};
+        programs.sent.clear();
+        notices.notices.clear();
+        notices.answer = 1;
+        status.shown.clear();
+
+        F_LOAD(c.kind, "", 1);
+        EXPECT_EQ(status.shown, c.note[0] ? std::vector<std::string>{c.note} : std::vector<std::string>{});
+        if (c.lands == Refused) {
+            ASSERT_EQ(notices.notices.size(), 1u);
+            EXPECT_EQ(notices.notices[0].rfind("The file could not be read: " + path, 0), 0u) << notices.notices[0];
+            EXPECT_TRUE(programs.sent.empty());
+            EXPECT_EQ(library.Total(), 0u);
+            EXPECT_EQ(Declaration_Module::EVL_PROG, banks);
+            continue;
+        }
+        EXPECT_TRUE(notices.notices.empty());
+        // Sent: to the instrument's edit buffer, the editor's own banks untouched.
+        EXPECT_EQ(programs.sent, c.lands == Sent ? std::vector<Zuziv_program>{single} : std::vector<Zuziv_program>{});
+        if (c.lands == BankB)
+            EXPECT_TRUE(std::equal(programs128.begin(), programs128.end(), Declaration_Module::EVL_PROG[1].begin()));
+        else
+            EXPECT_EQ(Declaration_Module::EVL_PROG, banks);
+        if (c.lands == Library) {
+            const std::vector<Zuziv_program> added = c.file.size() == 298 ? std::vector{single} : programs128;
+            EXPECT_EQ(library.Total(), added.size());
+            for (const Zuziv_program& program : added)
+                EXPECT_NE(std::find(library.programs[static_cast<std::size_t>(program.Cat())].begin(),
+                                    library.programs[static_cast<std::size_t>(program.Cat())].end(), program),
+                          library.programs[static_cast<std::size_t>(program.Cat())].end());
+        } else {
+            EXPECT_EQ(library.Total(), 0u);
+        }
+        EXPECT_TRUE(snapshots.list.empty());
+    }
 }
 
 TEST(DataFolder, EnvironmentThenExecutableFolderThenUserFolder) {

@@ -121,9 +121,6 @@ TEST_F(LibraryFiles, SingleProgramFilesAndFilesThatAreNoLibrary) {
     EXPECT_EQ(notices.questions.size(), 1u);
     EXPECT_EQ(library.Total(), 0u);
 
-    Declarations::BuildQHEAD(0x27);
-    const Bytes keyboardEdit = ZZZZZ::Format_Zuziv_Program_Edit(program);
-    Declarations::BuildQHEAD(0x25);
     const struct {
         const char* label;
         Bytes data;
@@ -135,8 +132,6 @@ TEST_F(LibraryFiles, SingleProgramFilesAndFilesThatAreNoLibrary) {
          ToBytes(LibrStart) + Bytes(100, 0) + ToBytes(LibrEnd) + Bytes(100, 0x20), "", 1},
         {"edit-buffer dumps only", edit + edit, "command 03 is not a program dump", 0},
         {"no container or message", Bytes(5000, 0x41), "it holds no library and no program", 0},
-        {"the other model's single program", keyboardEdit,
-         "it holds programs of the Zuziv Keyboard, not of the Zuziv Desktop", 0},
     };
     for (const auto& c : nothing) {
         notices.questions.clear();

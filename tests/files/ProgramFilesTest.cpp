@@ -71,11 +71,9 @@ TEST_F(ProgramFiles, SingleProgramFilesByLengthAndHeader) {
         {"299 holding a 299-byte message", Bytes{0xF0} + Bytes(297, 0x01) + Bytes{0xF7}, std::nullopt,
          "its message of 299 bytes is no program"},
         {"empty", {}, std::nullopt, "it is 0 bytes long; a program file holds one 298-byte or 300-byte dump"},
-        {"the other model's edit-buffer dump", keyboardEdit, std::nullopt,
-         "it holds programs of the Zuziv Keyboard, not of the Zuziv Desktop"},
-        {"the other model's program dump", keyboardDump, std::nullopt,
-         "it holds programs of the Zuziv Keyboard, not of the Zuziv Desktop"},
-        {"a device byte of no model", unknownDevice, std::nullopt, "device byte 33 is not the running model's"},
+        {"the other model's edit-buffer dump", keyboardEdit, program.GetData(), ""},
+        {"the other model's program dump", keyboardDump, program.GetData(), ""},
+        {"a device byte of no model", unknownDevice, program.GetData(), ""},
         {"command 0F", globalCommand, std::nullopt, "command 0F is not an edit-buffer dump"},
         {"another maker", otherMaker, std::nullopt, "maker 3E is not the instrument's"},
     };
@@ -93,10 +91,14 @@ TEST_F(ProgramFiles, SingleProgramFilesByLengthAndHeader) {
     }
     EXPECT_TRUE(Declaration_Module::EVL_EDIT.Data().empty()) << "the editor's edit buffer is not touched";
 
-    // Under the Keyboard the Keyboard's file loads and the Desktop's is refused.
+    // The note names the other model's programs, and only those.
+    EXPECT_EQ(Filter_Program_Single(keyboardEdit).note, "Keyboard programs loaded as they stand");
+    EXPECT_EQ(Filter_Program_Single(edit).note, "");
+    EXPECT_EQ(Filter_Program_Single(unknownDevice).note, "");
+    EXPECT_EQ(Filter_Program_Single(raw).note, "");
     Declarations::BuildQHEAD(0x27);
-    EXPECT_TRUE(Filter_Program_Single(keyboardEdit));
-    EXPECT_EQ(Filter_Program_Single(edit).reason, "it holds programs of the Zuziv Desktop, not of the Zuziv Keyboard");
+    EXPECT_EQ(Filter_Program_Single(edit).note, "Desktop programs loaded as they stand");
+    EXPECT_EQ(Filter_Program_Single(keyboardDump).note, "");
 }
 
 TEST_F(ProgramFiles, SavedBankHoldsOneProgramDumpPerSlotAtItsOffset) {
@@ -141,9 +143,6 @@ TEST_F(ProgramFiles, BankRoundTripIntoAnotherBankAndDamageTable) {
     auto dumps = [&](int first, int count) {
         return Bytes(file.begin() + 300 * first, file.begin() + 300 * (first + count));
     };
-    Declarations::BuildQHEAD(0x27);
-    const Bytes keyboardBank = Save_Program_Bank(2);
-    Declarations::BuildQHEAD(0x25);
     Bytes globals;
     for (int k = 0; k < 128; ++k) globals = globals + Bytes{0xF0, 0x01, 0x25, 0x0F, 0x01, 0x02, 0xF7};
     const struct {
@@ -156,7 +155,6 @@ TEST_F(ProgramFiles, BankRoundTripIntoAnotherBankAndDamageTable) {
         {"257 messages", file + file + edit, "it holds more than 256 System Exclusive messages; a bank file holds 128"},
         {"no messages", Bytes(38400, 0x11), "it holds 0 System Exclusive messages; a bank file holds 128"},
         {"empty", {}, "it holds 0 System Exclusive messages; a bank file holds 128"},
-        {"the other model's bank", keyboardBank, "it holds programs of the Zuziv Keyboard, not of the Zuziv Desktop"},
         {"128 global dumps", globals, "command 0F is not a program dump"},
     };
     FillBank(1, 900);
@@ -183,7 +181,7 @@ TEST_F(ProgramFiles, BankLoadTakesWhatItCanFromAFileOfTheRightCount) {
     for (int slot = 0; slot < 128; ++slot)
         EXPECT_EQ(EVL_PROG[1][slot], slot == 5 ? before[slot] : EVL_PROG[2][slot]) << slot;
 
-    // A program of the other model among them is skipped the same way.
+    // A program of the other model among them is taken as it stands.
     Declarations::BuildQHEAD(0x27);
     const Bytes keyboardDump = ZZZZZ::Format_Zuziv_Program(MakeProgram(77), 2, 9);
     Declarations::BuildQHEAD(0x25);
@@ -191,8 +189,10 @@ TEST_F(ProgramFiles, BankLoadTakesWhatItCanFromAFileOfTheRightCount) {
     mixed = mixed + keyboardDump;
     mixed.insert(mixed.end(), bank.begin() + 300 * 10, bank.end());
     FillBank(1, 900);
-    EXPECT_EQ(Load_Program_Bank(mixed, 1).skipped, 1);
-    EXPECT_EQ(EVL_PROG[1][9], before[9]);
+    const ReadResult taken = Load_Program_Bank(mixed, 1);
+    EXPECT_EQ(taken.skipped, 0);
+    EXPECT_EQ(taken.note, "Keyboard programs loaded as they stand");
+    EXPECT_EQ(EVL_PROG[1][9], MakeProgram(77));
     EXPECT_EQ(EVL_PROG[1][10], EVL_PROG[2][10]);
 
     // Two banks one after the other: the first is taken.

@@ -165,6 +165,27 @@ TEST_F(Settings, DefaultPreferencesFile) {
     EXPECT_EQ(folder.Text("zuzprf.ini"), std::string(6, '\n') + "1\n0\n0\n" + Lines(std::vector<std::string>(18, "0")));
 }
 
+// The wheel step is the file's line 6 as it stands: 0 leaves the wheel doing
+// nothing; a step past any control's range is bounded.
+TEST_F(Settings, TheWheelStepIsTheFilesOwn) {
+    const struct {
+        const char* label;
+        std::optional<std::string> line;  // nothing: no file
+        int step;
+    } cases[] = {
+        {"no file", std::nullopt, 1}, {"1", "1", 1},   {"-1", "-1", -1},      {"0", "0", 0},
+        {"empty", "", 0},             {"3", "3", 3},   {"huge", "99999999999", 16384},
+        {"huge, negative", "-99999999999", -16384},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(folder.File("zuzprf.ini"));
+        Pref_Module::Pref_Control[0] = 1;  // set by the start-up before the file is read
+        if (c.line) WritePref(std::string(6, '\n') + *c.line + "\n0\n");
+        Pref_Module::ReadWritePref("R");
+        EXPECT_EQ(Pref_Module::ControlInput().wheelStep, c.step) << c.label;
+    }
+}
+
 TEST_F(Settings, PreferencesComeBackAsRead) {
     std::vector<std::string> lines = {"colour a", "", "colour c", "d", "e", "f", "-1", "2", "1"};
     for (int i = 9; i < 27; ++i) lines.push_back(std::to_string(i * 3 - 40));

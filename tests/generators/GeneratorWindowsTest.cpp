@@ -20,8 +20,11 @@
 #include "generators/Morpher.h"
 #include "generators/ProgramList.h"
 #include "generators/SndMut.h"
+#include "library/MBANK.h"
+#include "library/ManagerControls.h"
 #include "library/ManagerDrops.h"
 #include "library/ProgramLibrary.h"
+#include "library/ProgramListBox.h"
 #include "shell/EditorFixture.h"
 
 namespace {
@@ -504,6 +507,31 @@ TEST_P(GeneratorWindows, TheMorphersSizesClosingAndLibrary) {
     EXPECT_EQ(morpher.SlidTag, 70);
     morpher.Command2[Morpher::Close]->click();
     EXPECT_FALSE(morpher.isVisible());
+}
+
+// The bank manager was never opened: "Add to Lib" brings it up on the
+// category shown, with the new program in its list.
+TEST_P(GeneratorWindows, AddToLibBringsTheBankManagerUpOnTheCategory) {
+    Morpher& morpher = OpenMorpher();
+    ASSERT_EQ(MBANK::Find(), nullptr);
+    Declaration_Module::EVL_EDIT.SetName("Morph Keeper");
+    morpher.Command2[Morpher::AddToLib]->click();
+    MBANK* manager = MBANK::Find();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->isVisible());
+    EXPECT_TRUE(manager->LbGrid()->isVisible());
+    EXPECT_TRUE(manager->CatN(PROG_Lib_Module::Cur_Cat)->font().bold());
+    EXPECT_EQ(manager->CatNu(PROG_Lib_Module::Cur_Cat)->text(), "(1)");
+    ASSERT_EQ(manager->LbGrid()->Rows(), 1);
+    EXPECT_EQ(Trimmed(manager->LbGrid()->Cell(0, 1)), "Morph Keeper");
+
+    // Put away and added to again: it comes back with both.
+    manager->close();
+    ASSERT_FALSE(manager->isVisible());
+    morpher.Command2[Morpher::AddToLib]->click();
+    EXPECT_EQ(MBANK::Find(), manager);
+    EXPECT_TRUE(manager->isVisible());
+    EXPECT_EQ(manager->LbGrid()->Rows(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, GeneratorWindows,

@@ -91,7 +91,8 @@ TEST_F(Picking, OnlyTheSameKeyReleasedTwiceInARowCloses) {
         std::vector<bool> closes;
     };
     const std::vector<Case> cases = {
-        {"key 0 first", {0, 0}, {false, true}},
+        {"key 0 first: a new picker counts it released", {0}, {true}},
+        {"another key first", {5, 0}, {false, false}},
         {"64 twice", {64, 64}, {false, true}},
         {"64 65 64", {64, 65, 64}, {false, false, false}},
         {"64 65 65", {64, 65, 65}, {false, false, true}},

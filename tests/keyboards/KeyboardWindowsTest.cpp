@@ -22,6 +22,7 @@
 #include "midi/Channel.h"
 #include "model/ModelProfile.h"
 #include "shell/EditorFixture.h"
+#include "shell/MenuEdit.h"
 
 namespace {
 using Window = Program_Module::Window;
@@ -305,7 +306,8 @@ TEST_P(Picker, TheNoteBoxOpensItBesideTheBoxAndAKeySilencesThenSetsTheNote) {
     EXPECT_TRUE(picker.isVisible());
     EXPECT_EQ(picker.Target(), noteBox);
     EXPECT_EQ(picker.width(), 676);
-    EXPECT_EQ(picker.pos(), window->EA().mapToGlobal(QPoint(474, 252)));
+    const QelVirCont& box = *window->EA().Control(noteBox);
+    EXPECT_EQ(picker.pos(), window->EA().mapToGlobal(QPoint(box.Left - 610, box.Top + box.Height + 2)));
     EXPECT_EQ(Declaration_Module::Win_split, 1);
     EXPECT_EQ(Sent(), std::vector<Bytes>{}) << "nothing before a key is chosen";
 
@@ -337,10 +339,41 @@ TEST_P(Picker, OnlyTheSameKeyReleasedTwiceInARowClosesIt) {
     QTest::mouseClick(&picker->Strip(), Qt::LeftButton, {}, OnStrip(0));
     EXPECT_EQ(SplitW::Find(), nullptr);
 
-    // A new picker does not close on the first release of key 0.
+    // A new picker counts key 0 as released: a first release of C0 closes it
+    // at once, after the press has set the note.
     picker = &OpenPickerFromTheNoteBox();
+    const int target = picker->Target();
+    Declaration_Module::EVL_EDIT.SetByte(static_cast<std::size_t>(target), 64);
     QTest::mouseClick(&picker->Strip(), Qt::LeftButton, {}, OnStrip(0));
-    EXPECT_EQ(SplitW::Find(), picker);
+    EXPECT_EQ(SplitW::Find(), nullptr);
+    EXPECT_EQ(Declaration_Module::Win_split, 0);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT.Data()[static_cast<std::size_t>(target)], 0);
+}
+
+// The picker's place counts from the window's top, not the panel's: its left
+// edge 610 and its top 22 from the note box, by the zoom, which puts it 2 x
+// zoom below the box since the panel lies 20 x zoom below the window's top.
+TEST_P(Picker, ItOpensWhereTheWindowsPlaceAndTheZoomPutIt) {
+    const int noteBox = ModelProfile::Current()->routing.noteBox;
+    const struct {
+        int percent;
+        QPoint fromWindow;  // the picker's corner from the window's content
+        int belowBox;
+    } cases[] = {
+        {100, {1084 - 610, 198 + 32 + 22}, 2},
+        {150, {1626 - 915, 297 + 48 + 33}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percent);
+        const MenuEdit::Size size = MenuEdit::ZoomSize(c.percent);
+        window->setSize(size.width, size.height);
+        ASSERT_EQ(window->EA().ScaleWN(), c.percent / 100.0f);
+        const QelVirCont& box = *window->EA().Control(noteBox);
+        SplitW& picker = OpenPickerFromTheNoteBox();
+        EXPECT_EQ(picker.pos(), window->centralWidget()->mapToGlobal(c.fromWindow));
+        EXPECT_EQ(picker.pos().y(), window->EA().mapToGlobal(QPoint(0, box.Top + box.Height)).y() + c.belowBox);
+        picker.close();
+    }
 }
 
 TEST_P(Picker, HoverNamesTheKeyUnderThePointer) {

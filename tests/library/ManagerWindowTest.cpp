@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "commands/ModPop.h"
@@ -33,6 +34,7 @@
 #include "midi/M_REC.h"
 #include "midi/M_TRN.h"
 #include "shell/EditorFixture.h"
+#include "support/PictureChecks.h"
 
 namespace {
 class ManagerWindow : public EditorTest {
@@ -453,9 +455,10 @@ TEST_P(ManagerWindow, CategoryLabelsPickTheMoveTargetAndRenameInPlace) {
     EXPECT_TRUE(manager.CatN(6)->font().bold());
 }
 
-// Writes the window with a full library into the build folder
-// (renders/bank_manager.png), and the whole screen when it runs on a real display.
-TEST_P(ManagerWindow, Render) {
+// The window with a full library: every row in view shows its number and its
+// name, and the selected rows stand out. The picture goes to the build folder
+// (renders/bank_manager.png), and the whole screen too on a real display.
+TEST_P(ManagerWindow, EveryRowShowsItsNumberAndNameAndTheSelectedOnesStandOut) {
     if (GetParam() != ModuleNew::ModelDesktop) GTEST_SKIP() << "one model is enough to look at";
     const char* names[] = {"Velvet Strings", "Glass Choir", "Night Pad", "Slow Bloom", "Cold Air", "Soft Rain",
                            "Deep Field", "Aurora", "Haze", "Warm Tape", "Pale Moon", "Drift"};
@@ -476,6 +479,34 @@ TEST_P(ManagerWindow, Render) {
     ASSERT_TRUE(manager.grab().save(QString("%1/bank_manager.png").arg(ZUZIV_RENDER_DIR)));
     if (QGuiApplication::platformName() != "offscreen") {
         ASSERT_TRUE(manager.screen()->grabWindow(0).save(QString("%1/bank_manager_screen.png").arg(ZUZIV_RENDER_DIR)));
+    }
+
+    const struct {
+        const char* name;
+        ProgramListBox* list;
+        std::set<int> selected;
+    } lists[] = {{"bank", manager.PrGrid(), {3, 5}}, {"library", manager.LbGrid(), {2}}};
+    for (const auto& l : lists) {
+        ProgramListBox& list = *l.list;
+        const std::vector<int> selected = list.SelectedRows();
+        ASSERT_EQ(std::set<int>(selected.begin(), selected.end()), l.selected) << l.name;
+        const QImage shown = PictureChecks::Grab(*list.viewport());
+        std::map<bool, std::set<QRgb>> grounds;  // by selected, the colour at each row's right end
+        int seen = 0;
+        for (int row = 0; row < list.Rows(); ++row) {
+            const QRect number = list.visualRect(list.model()->index(row, 0));
+            const QRect name = list.visualRect(list.model()->index(row, 1)) & shown.rect();
+            if (number.top() < 0 || number.bottom() >= shown.height()) continue;  // scrolled away
+            ++seen;
+            const std::string what = std::string(l.name) + " row " + std::to_string(row + 1);
+            EXPECT_FALSE(PictureChecks::Blank(shown, number)) << what << " shows no number";
+            EXPECT_FALSE(PictureChecks::Blank(shown, name)) << what << " shows no name";
+            grounds[l.selected.count(row) > 0].insert(shown.pixel(shown.width() - 2, number.center().y()));
+        }
+        EXPECT_GT(seen, 20) << l.name;
+        ASSERT_EQ(grounds[true].size(), 1u) << l.name << ": the selected rows share one ground";
+        ASSERT_EQ(grounds[false].size(), 1u) << l.name << ": the other rows share one ground";
+        EXPECT_NE(*grounds[true].begin(), *grounds[false].begin()) << l.name << ": the selected rows do not stand out";
     }
 }
 

@@ -222,7 +222,7 @@ TEST_F(SeqFunctions, AFunctionOnNoTrackDoesNothing) {
     UseRange(4, 0, 15);
     Seq_Module::ApplyChord(1);
     Seq_Module::ApplyFunction(Seq_Module::Invert);
-    Seq_Module::MoveBegin();
+    Seq_Module::MoveBegin(0);
     Seq_Module::MoveTo(2);
     UseRange(-1, 0, 15);
     Seq_Module::ApplyFunction(Seq_Module::AdjustUp);
@@ -244,7 +244,7 @@ TEST_F(SeqFunctions, MoveRotatesTheRangeTowardsItsFirstStep) {
         {2, {14, 15, 12, 13}},
     };
     UseRange(0, 2, 5);
-    Seq_Module::MoveBegin();
+    Seq_Module::MoveBegin(0);
     for (const auto& move : moves) {
         wire.sent.clear();
         Seq_Module::MoveTo(move.m);
@@ -255,7 +255,7 @@ TEST_F(SeqFunctions, MoveRotatesTheRangeTowardsItsFirstStep) {
 
 TEST_F(SeqFunctions, MoveKeepsAnEditMadeMeanwhile) {
     UseRange(0, 2, 5);
-    Seq_Module::MoveBegin();
+    Seq_Module::MoveBegin(0);
     Seq_Module::MoveTo(1);           // b c d a
     Seq_Module::ChangeStep(3, 99);   // b 99 d a, from the panel
     Seq_Module::MoveTo(2);           // one place further
@@ -297,7 +297,7 @@ TEST_F(SeqFunctions, RangeSlidersPushEachOtherAndResetTheMove) {
     }
 
     UseRange(0, 2, 5);
-    Seq_Module::MoveBegin();
+    Seq_Module::MoveBegin(0);
     Seq_Module::MoveTo(3);
     wire.sent.clear();
     Seq_Module::SetTo(5);  // the window resets the slider to 0 and writes nothing

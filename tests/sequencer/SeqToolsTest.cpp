@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -93,6 +95,23 @@ protected:
     static void Click(QListWidget& list, int row) {
         QListWidgetItem* item = list.item(row);
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+    }
+    // The middle of a horizontal slider's handle when it stands at the value.
+    static QPoint Handle(const QSlider& slider, int value) {
+        QStyleOptionSlider option;
+        option.initFrom(&slider);
+        option.orientation = slider.orientation();
+        option.minimum = slider.minimum();
+        option.maximum = slider.maximum();
+        option.sliderPosition = option.sliderValue = value;
+        option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+        return slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider).center();
+    }
+    // A hand takes the slider's handle, moves it to the value and lets go.
+    static void Drag(QSlider& slider, int to) {
+        QTest::mousePress(&slider, Qt::LeftButton, {}, Handle(slider, slider.value()));
+        QTest::mouseMove(&slider, Handle(slider, to));
+        QTest::mouseRelease(&slider, Qt::LeftButton, {}, Handle(slider, to));
     }
 };
 
@@ -210,6 +229,39 @@ TEST_P(SeqTools, MoveRotatesTheRangeAsItIsNowAndClosingForgetsTheHistory) {
     Click(again.Functions(), Seq_Module::Paste);
     EXPECT_EQ(Values(1)[2], 0);
     EXPECT_EQ(Values(1)[5], 0);
+}
+
+// Each grab of "Move <>" turns the range on from where the slider stands.
+TEST_P(SeqTools, MoveGrabbedAgainWithTheMouseTurnsOnePlacePerNotch) {
+    SetTrack(1, Rising);
+    SeqFun& functions = OpenFunctions(1);
+    functions.RangeSlider(0).setValue(2);
+    functions.RangeSlider(1).setValue(5);
+    Sent();
+    QSlider& move = functions.MoveSlider();
+    const auto steps = [this] {
+        const Track track = Values(1);
+        return std::vector<int>(track.begin() + 2, track.begin() + 6);
+    };
+    const struct {
+        int to;
+        std::vector<int> steps;
+    } grabs[] = {
+        {1, {16, 18, 20, 14}},
+        {2, {18, 20, 14, 16}},
+        {3, {20, 14, 16, 18}},
+        {3, {20, 14, 16, 18}},
+        {0, {14, 16, 18, 20}},
+    };
+    for (const auto& grab : grabs) {
+        const int from = move.value();
+        Drag(move, grab.to);
+        ASSERT_EQ(move.value(), grab.to);
+        EXPECT_EQ(steps(), grab.steps) << "from " << from << " to " << grab.to;
+        EXPECT_EQ(Sent().size(), grab.to == from ? 0u : 4u) << "the range, each step once";
+    }
+    EXPECT_EQ(Values(1)[1], Rising[1]);
+    EXPECT_EQ(Values(1)[6], Rising[6]);
 }
 
 TEST_P(SeqTools, TemplatesOpenOnBankAAndKeepTheirListWhenClosed) {
