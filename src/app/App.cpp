@@ -4,6 +4,7 @@
 #include <exception>
 #include <iostream>
 
+#include "commands/BankTransfer.h"
 #include "core/Asker.h"
 #include "core/Categories.h"
 #include "core/Declaration_Module.h"
@@ -135,6 +136,8 @@ void App::InitCat() {
 void App::Event_Close() {
     if (!opened_ || closed_) return;
     closed_ = true;
+    // A quit asked for it already; a signal has nobody to ask.
+    BankTransfer::StopForQuit();
     // MIDI settings never read are not written over.
     if (midiOpened_)
         Attempt("closing MIDI", [] {
