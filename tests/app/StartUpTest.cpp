@@ -291,7 +291,7 @@ TEST(StartUpNotice, ASettingsFileThatCannotBeReadIsToldAndKeptAside) {
     ScriptedMenuPresenter menus;
     {
         Application application({service, messages, model, dialogs, menus, data});
-        application.Start();
+        ASSERT_TRUE(application.Start());
         EXPECT_EQ(messages.notices,
                   std::vector<std::string>{"The file could not be read: " + data + "zuzprf.ini (it is a folder)\nIt was kept as " +
                                            data + "zuzprf.ini.bad. The editor starts from its default preferences."});
