@@ -52,7 +52,7 @@ BENCHMARK(BM_LoadAllBanks);
 void BM_SaveAllBanksToDisk(benchmark::State& state) {
     FactoryBanks();
     const std::string path = BenchFile("zuziv-bench.zuz");
-    for (auto _ : state) benchmark::DoNotOptimize(VEV_FileL_Module::Save_Zuziv(path));
+    for (auto _ : state) benchmark::DoNotOptimize(ZZZZZ::Save_File(path, VEV_FileL_Module::Save_Zuziv_All_Banks()));
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_SaveAllBanksToDisk);
@@ -60,7 +60,7 @@ BENCHMARK(BM_SaveAllBanksToDisk);
 void BM_LoadAllBanksFromDisk(benchmark::State& state) {
     FactoryBanks();
     const std::string path = BenchFile("zuziv-bench-load.zuz");
-    VEV_FileL_Module::Save_Zuziv(path);
+    ZZZZZ::Save_File(path, VEV_FileL_Module::Save_Zuziv_All_Banks());
     for (auto _ : state) benchmark::DoNotOptimize(VEV_FileL_Module::Load_Zuziv_All(ZZZZZ::Open_File(path)));
     std::filesystem::remove(path);
 }

@@ -5,9 +5,9 @@
 // categories, the System Exclusive header, MIDI); Event_Close writes the MIDI
 // settings, the banks, the main settings and (once read) the offline banks'
 // path list, once however the quit comes.
-// Neither throws: a settings file that cannot be read counts as missing, and a
-// bank data file that cannot be read whole is kept aside as zuziv4.dat.bad (or
-// the next free name) and the user told, so the quit never saves over it.
+// Neither throws: a settings or bank data file that cannot be read (whole) is
+// kept aside as <name>.bad (or the next free name) and the user told, so the
+// quit never saves over it (DataFolderFiles).
 #include <string>
 
 class App {
@@ -31,7 +31,8 @@ public:
     // while the MIDI client opens: everything before MIDI, then MIDI.
     void OpenBeforeMidi(const std::string& dataFolder);
     void OpenMidi();
-    // A write that fails is reported through Outlets::Messages.
+    // A write that fails is reported through Outlets::Messages, naming the file
+    // and the reason; a run sharing its data folder writes nothing.
     void Event_Close();
     // An exception that escaped an event handler: that handler's event ends there
     // and the application runs on. Always true (handled).
@@ -49,6 +50,4 @@ private:
     bool opened_ = false;
     bool midiOpened_ = false;
     bool closed_ = false;
-    // The unreadable bank data file could not be moved aside: nothing is saved over it.
-    bool bankFileHeld_ = false;
 };

@@ -19,6 +19,8 @@
 #include "banks/writesnd.h"
 #include "controls/QelLabel.h"
 #include "core/Asker.h"
+#include "core/DataFolderFiles.h"
+#include "core/Declarations.h"
 #include "core/Random.h"
 #include "core/StatusView.h"
 #include "core/Trace.h"
@@ -219,6 +221,7 @@ std::unique_ptr<QWidget> MakePiano() {
 
 Application::Application(const PlatformServices& platform)
     : platform_(platform),
+      folderLock_(QString::fromStdString(platform.dataFolder + LockFileName)),
       app_(platform.modelQuestion),
       wire_(std::make_unique<Wire>()),
       statusLine_(std::make_unique<StatusLine>()),
@@ -353,8 +356,32 @@ Application::~Application() {
     MIDI_Module::Output().SetTimer({});
 }
 
-void Application::Start() {
-    if (splash_) return;
+bool Application::takeDataFolder() {
+    // A live editor's lock never goes stale; one whose process is gone is taken over.
+    folderLock_.setStaleLockTime(0);
+    // A folder where no lock can be made (not writable) takes no file either.
+    if (folderLock_.tryLock(0) || folderLock_.error() != QLockFile::LockFailedError) return true;
+    qint64 process = 0;
+    QString host;
+    QString program;
+    folderLock_.getLockInfo(&process, &host, &program);
+    const std::string holder = process > 0 ? " (process " + std::to_string(process) +
+                                                 (host.isEmpty() ? "" : " on " + host.toStdString()) + ")"
+                                           : "";
+    const std::string& nl = Declarations::NL;
+    if (platform_.messages.Confirm("Another Zuziv Editor" + holder + " uses the data folder " + platform_.dataFolder +
+                                   "." + nl + nl + "Quit this one?" + nl + nl +
+                                   "If it goes on, it saves nothing in that folder: its settings, banks and "
+                                   "offline bank list stay those of the other editor, and what is changed here "
+                                   "is kept only in files saved elsewhere."))
+        return false;
+    DataFolderFiles::SetShared(true);
+    return true;
+}
+
+bool Application::Start() {
+    if (splash_) return true;
+    if (!takeDataFolder()) return false;
     StartStyle::Install();
     // A process's first use of fonts reads the system's whole font list, and the
     // main window's first layout measures thousands of knob texts. Another thread
@@ -386,6 +413,7 @@ void Application::Start() {
     app_.OpenMidi();
     afterFirstPaint_ = std::make_unique<AfterFirstPaint>(platform_.ports, *splash_);
     splash_->show();
+    return true;
 }
 
 EditX* Application::MainWindow() const { return EditX::Find(); }

@@ -4,6 +4,7 @@
 // ports, message windows, the model dialog, file dialogs, Qt menus, the data
 // folder); tests hand it loopback ports, scripted askers and a tick of their
 // own, and build the same editor in-process.
+#include <QLockFile>
 #include <QObject>
 #include <future>
 #include <memory>
@@ -58,9 +59,15 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
+    // The data folder's lock file: held by the editor that uses the folder.
+    static constexpr const char* LockFileName = "zuziv-editor.lock";
+
     // The start-up (with the model question on a first start), then the
     // splash, whose schedule makes the category menu and shows the main window.
-    void Start();
+    // When another editor holds the data folder the user is asked first: false
+    // when the answer was to quit (nothing was started or written); going on
+    // makes a run that writes nothing in the folder.
+    bool Start();
     // The shut-down, once however it is asked for.
     void Close();
     // The shut-down, then the event loop is left: the yes to the exit
@@ -85,8 +92,11 @@ private:
     class AfterFirstPaint;
 
     void wire();
+    // False when another editor holds the data folder and the user chose to quit.
+    bool takeDataFolder();
 
     const PlatformServices platform_;
+    QLockFile folderLock_;
     QObject context_;  // the event-thread home of the timers
     App app_;
     WindowRegistry windows_;

@@ -38,7 +38,8 @@ int main(int argc, char* argv[]) {
     qt.SetExceptionHandler([&editor](const char* what) { return editor.Event_UnhandledException(what); });
     QObject::connect(&qt, &QCoreApplication::aboutToQuit, &qt, [&editor] { editor.Close(); });
 
-    editor.Start();
+    // Another editor has the data folder and the user chose to leave it to that one.
+    if (!editor.Start()) return 0;
     const ShutdownSignals quitOnSignals([&editor] { editor.Quit(); });
     return qt.exec();
 }

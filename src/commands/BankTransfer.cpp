@@ -28,6 +28,10 @@ std::string label(int bank, int number, const std::string& name) {
 
 std::string intervalText(int value) { return std::to_string(10 * value) + " mS"; }
 std::chrono::milliseconds period(int value) { return std::chrono::milliseconds(10 * value + 1); }
+
+// The windows' logic while it exists; each window has one.
+Receive* receiving = nullptr;
+Transmit* transmitting = nullptr;
 }
 
 bool IsSelector(int selector) { return (selector >= 1 && selector <= 3) || selector == AllBanks; }
@@ -53,6 +57,19 @@ void OpenTransmit(int selector, std::vector<std::vector<std::uint8_t>> dumps) {
     Outlets::Windows->Show(Program_Module::Window::BankTransmit);
 }
 
+std::string QuitQuestion() {
+    if (transmitting && transmitting->Running())
+        return "Transmit in progress (" + std::to_string(transmitting->Sent()) + " of " +
+               std::to_string(VEV_Format::Q_BANK_Q.size()) + " programs sent): stop it and quit?";
+    if (receiving && receiving->Running()) return "Receive in progress: stop it and quit?";
+    return {};
+}
+
+void StopForQuit() {
+    if (transmitting && transmitting->Running()) transmitting->Close();
+    if (receiving && receiving->Running()) receiving->Close();
+}
+
 std::string DumpLabel(const std::vector<std::uint8_t>& dump) {
     const Sysex::Parsed<Sysex::ProgramDump> parsed = Sysex::ParseProgramDump(dump);
     if (!parsed || !Declaration_Module::InStore(parsed->bank, parsed->program)) return {};
@@ -66,7 +83,14 @@ std::string DumpLabel(const std::vector<std::uint8_t>& dump) {
 Receive::Receive(WindowView& view, WindowTimer& request, WindowTimer& timeout)
     : view_(view), request_(request), timeout_(timeout) {
     timeout_.SetPeriod(TimeOut);
+    receiving = this;
 }
+
+Receive::~Receive() {
+    if (receiving == this) receiving = nullptr;
+}
+
+bool Receive::Running() const { return Program_Module::Receive_ON && IsSelector(MIDI_Module::Receive_TYPE); }
 
 void Receive::Event_Activate() {
     if (Declaration_Module::TimeIntRP < SliderFirst) Declaration_Module::TimeIntRP = SliderFirst;
@@ -176,7 +200,16 @@ void Receive::Close() {
 
 // --- transmit ---
 
-Transmit::Transmit(WindowView& view, WindowTimer& ticks) : view_(view), ticks_(ticks) {}
+Transmit::Transmit(WindowView& view, WindowTimer& ticks) : view_(view), ticks_(ticks) { transmitting = this; }
+
+Transmit::~Transmit() {
+    if (transmitting == this) transmitting = nullptr;
+}
+
+void Transmit::stopTicks() {
+    ticks_.Stop();
+    sending_ = false;
+}
 
 void Transmit::Event_Activate() {
     if (Declaration_Module::TimeIntTP < 1) Declaration_Module::TimeIntTP = 1;
@@ -203,6 +236,7 @@ void Transmit::StartCom_Click() {
     display_.maximum = static_cast<int>(VEV_Format::Q_BANK_Q.size()) + 1;
     display_.progress = 0;
     display_.startEnabled = false;
+    sending_ = true;
     ticks_.StartRepeating();
     refresh();
 }
@@ -217,7 +251,7 @@ void Transmit::Tick() {
     const int count = static_cast<int>(queue.size());
     if (TRNINcR > count) {
         if (pending > 0) return;  // not all on the wire yet
-        ticks_.Stop();
+        stopTicks();
         display_.startEnabled = true;
         display_.status = selector == AllBanks
                               ? "Program Banks A-C Sent!"
@@ -243,19 +277,24 @@ void Transmit::Tick() {
     display_.progress = sent + 1;
     ++TRNINcR;
     if (!Program_Module::Transmit_ON) {
-        ticks_.Stop();
+        stopTicks();
         display_.startEnabled = true;
     }
     refresh();
 }
 
 void Transmit::Event_Close() {
-    ticks_.Stop();
+    stopTicks();
     Program_Module::Transmit_ON = false;
     MIDI_Module::Receive_TYPE = 0;
     display_ = Display{};
     TRNINcR = 1;
     waiting_ = 0;
     refresh();
+}
+
+void Transmit::Close() {
+    Event_Close();
+    view_.CloseWindow();
 }
 }

@@ -56,6 +56,9 @@ public:
     // request: the interval between a stored program and the next request;
     // timeout: the watch on each request after the first.
     Receive(WindowView& view, WindowTimer& request, WindowTimer& timeout);
+    ~Receive() override;
+    Receive(const Receive&) = delete;
+    Receive& operator=(const Receive&) = delete;
 
     void Event_Activate();
     // The interval slider moved (1-100): 10 x value ms shown, 10 x value + 1 ms used.
@@ -80,6 +83,8 @@ public:
     void Close() override;
 
     const Display& Shown() const { return display_; }
+    // Started and neither ended nor closed.
+    bool Running() const;
 
 private:
     enum class InHand { None, Waiting, Sent };
@@ -113,6 +118,9 @@ public:
     static constexpr int SliderLast = 100;
 
     Transmit(WindowView& view, WindowTimer& ticks);
+    ~Transmit();
+    Transmit(const Transmit&) = delete;
+    Transmit& operator=(const Transmit&) = delete;
 
     void Event_Activate();
     // The interval slider moved (0-100): 10 x value ms shown, 10 x value + 1 ms used.
@@ -121,20 +129,35 @@ public:
     void StartCom_Click();
     void Tick();
     void Event_Close();
+    // Closes the window (Event_Close runs).
+    void Close();
 
     const Display& Shown() const { return display_; }
+    // Started and neither sent whole nor stopped.
+    bool Running() const { return sending_; }
+    // Dumps handed to the output queue in this transfer, and the queue's length.
+    int Sent() const { return TRNINcR - 1; }
 
 private:
     void refresh() { view_.Refresh(); }
+    void stopTicks();
 
     WindowView& view_;
     WindowTimer& ticks_;
     Display display_;
+    bool sending_ = false;
     // 1-based position of the next dump in the queue.
     int TRNINcR = 1;
     // Output-queue packets of the last dump queued: as many may wait at a tick.
     std::size_t waiting_ = 0;
 };
+
+// A quit while a window's transfer runs: the question it asks first, empty
+// when none runs.
+std::string QuitQuestion();
+// Ends the running transfer as its window's Close does: nothing more is
+// requested or queued; what the output queue holds still leaves.
+void StopForQuit();
 
 // "B001 " and the name, for a program dump; the bank and slot come from the
 // dump itself. Nothing for a message that is no program dump.

@@ -240,4 +240,8 @@ std::string MoveAside(const std::string& path, const std::string& suffix, std::s
 std::string ReadFailure(const std::string& path, const std::string& reason) {
     return "The file could not be read: " + path + " (" + reason + ")";
 }
+
+std::string WriteFailure(const std::string& path, const std::string& reason) {
+    return "The file could not be saved: " + path + " (" + reason + ")";
+}
 }

@@ -62,4 +62,6 @@ std::string MoveAside(const std::string& path, const std::string& suffix, std::s
 
 // "The file could not be read: " with the path and the reason, on one line.
 std::string ReadFailure(const std::string& path, const std::string& reason);
+// "The file could not be saved: " with the path and the reason, on one line.
+std::string WriteFailure(const std::string& path, const std::string& reason);
 }

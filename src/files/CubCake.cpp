@@ -47,6 +47,21 @@ bool ExportPathUsable(const std::string& path) {
     return fs::is_directory(file.parent_path(), error);
 }
 
+namespace {
+// Writes an export; an unusable path, or a write the system refused with its
+// reason (a full disk), is told. `target` names the file in the message.
+bool Export(const std::string& path, const std::string& text, const std::string& target) {
+    if (!ExportPathUsable(path)) {
+        Outlets::Messages->Notice("Invalid Path" + NL() + "Use PatchView's File Menu to set new path to " + target);
+        return false;
+    }
+    const ZZZZZ::FileWrite written =
+        ZZZZZ::Write_File(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    if (!written) Outlets::Messages->Notice(ZZZZZ::WriteFailure(path, written.reason));
+    return static_cast<bool>(written);
+}
+}
+
 std::string CubPSHead() {
     std::string text;
     Line(text, "[cubase parse file]");
@@ -135,10 +150,7 @@ std::string CreateCakeScr() {
 bool CreateCubFile(std::string& text, bool report) {
     const std::string& path = Declaration_Module::CubasePatchFileName;
     text = CreateCubScr();
-    if (!ExportPathUsable(path) || !ZZZZZ::Save_File(path, text)) {
-        Outlets::Messages->Notice("Invalid Path" + NL() + "Use PatchView's File Menu to set new path to Cubase script");
-        return false;
-    }
+    if (!Export(path, text, "Cubase script")) return false;
     if (report) Outlets::Messages->Notice("Cubase script created in: " + NL() + path);
     return true;
 }
@@ -147,10 +159,7 @@ std::string CreateCakeFile() {
     const std::string& path = Declaration_Module::CakePatchFileName;
     std::string text = CreateCakeScr();
     if (path.size() < MinimumCakePath) return {};
-    if (!ExportPathUsable(path) || !ZZZZZ::Save_File(path, text)) {
-        Outlets::Messages->Notice("Invalid Path" + NL() + "Use PatchView's File Menu to set new path to Cakewalk INS");
-        return text;
-    }
+    if (!Export(path, text, "Cakewalk INS")) return text;
     Outlets::Messages->Notice("Cakewalk Instrument File created in: " + NL() + path);
     return text;
 }

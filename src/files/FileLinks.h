@@ -11,6 +11,7 @@
 #include "core/Outlet.h"
 #include "core/Zuziv_program.h"
 #include "files/FileTypes.h"
+#include "files/VEV_FileL_Module.h"
 
 namespace Files_Module {
 // What a store hands out for an entry it does not have.
@@ -81,8 +82,11 @@ public:
 class OfflineBanks {
 public:
     virtual ~OfflineBanks() = default;
-    virtual void Load_Phantom_Bank(const std::vector<std::uint8_t>& /*data*/, int /*bank*/,
-                                   const std::string& /*path*/) {}
+    // Taken, or why not (nothing changed then).
+    virtual VEV_FileL_Module::ReadResult Load_Phantom_Bank(const std::vector<std::uint8_t>& /*data*/, int /*bank*/,
+                                                           const std::string& /*path*/) {
+        return VEV_FileL_Module::ReadResult::Refused("there are no offline banks");
+    }
     virtual std::vector<std::uint8_t> Save_Phantom_Bank(int /*bank*/) { return {}; }
 };
 

@@ -57,13 +57,8 @@ ReadResult HandToReader(int kind, int bank) {
     const auto& data = FILEMANData;
     switch (kind) {
     case KindAllBanks: return Load_Zuziv_All(data);
-    case KindOfflineBank: {
-        // The offline banks take either model's banks; only a file that is no bank is refused here.
-        const auto messages = Bank_File_Messages(data);
-        if (!messages) return ReadResult::Refused(messages.reason);
-        Outlets::OfflineBankFiles->Load_Phantom_Bank(data, bank, FILEMANFileName);
-        return ReadResult::Taken();
-    }
+    // The offline banks take either model's banks.
+    case KindOfflineBank: return Outlets::OfflineBankFiles->Load_Phantom_Bank(data, bank, FILEMANFileName);
     case KindBank: return Load_Program_Bank(data, bank);
     case KindLibraryLoad: return Load_ProgramLibrary(data);
     case KindSingleProgram: return Filter_Program_Single(data);
@@ -114,8 +109,7 @@ bool SetFileDial(int kind, int mode, const std::string& name) {
         FILEMANFileName = *path;
         const ZZZZZ::FileWrite written = ZZZZZ::Write_File(FILEMANFileName, FILEMANData);
         if (written) return true;
-        Outlets::Messages->Notice("The file could not be saved:" + Declarations::NL + FILEMANFileName +
-                                  Declarations::NL + written.reason);
+        Outlets::Messages->Notice(ZZZZZ::WriteFailure(FILEMANFileName, written.reason));
         return false;
     }
     FILEMANDialogTitle = "Load " + type->name;
@@ -142,9 +136,12 @@ void F_LOAD(int kind, const std::string& name, int bank, int) {
                                                      : "it is only " + std::to_string(FILEMANData.size()) + " bytes long"));
         return;
     }
-    const ReadResult result = HandToReader(kind, bank);
-    if (!result.reason.empty()) Outlets::Messages->Notice(ZZZZZ::ReadFailure(FILEMANFileName, result.reason));
-    else if (result.skipped > 0) Outlets::Messages->Notice(Skipped(kind, result.skipped, FILEMANFileName));
+    ReportRead(kind, FILEMANFileName, HandToReader(kind, bank));
+}
+
+void ReportRead(int kind, const std::string& path, const ReadResult& result) {
+    if (!result.reason.empty()) Outlets::Messages->Notice(ZZZZZ::ReadFailure(path, result.reason));
+    else if (result.skipped > 0) Outlets::Messages->Notice(Skipped(kind, result.skipped, path));
     if (!result.note.empty()) Outlets::Status->Show(result.note);
 }
 

@@ -21,6 +21,9 @@ extern std::vector<std::uint8_t> FILEMANData;
 // kind or is refused by its reader is reported with "The file could not be
 // read: ", the file and the reason; damaged entries left out are reported too.
 void F_LOAD(int kind, const std::string& name, int bank, int unused = 0);
+// Tells what a reader of the kind made of the file: its refusal, or the
+// entries it skipped; nothing for a file taken whole.
+void ReportRead(int kind, const std::string& path, const VEV_FileL_Module::ReadResult& result);
 // Builds the kind's contents (data for kind 11, and for kinds 9 and 14 when
 // given) and, when there are any, shows the save dialog and writes the file.
 // True when a file was written; a failed write is reported to the user.

@@ -2,9 +2,9 @@
 
 #include "core/Categories.h"
 #include "core/Declaration_Module.h"
+#include "core/DataFolderFiles.h"
 #include "core/Declarations.h"
 #include "core/SettingsLines.h"
-#include "core/StatusView.h"
 #include "core/WholeFile.h"
 #include "keyboards/Key_Piano_Module.h"
 #include "midi/Channel.h"
@@ -22,17 +22,12 @@ namespace {
 constexpr std::size_t FirstCategoryLine = 5;
 constexpr std::size_t CategoryLines = 24;
 
-std::string Path() { return Declarations::App_App_Path + MainSettingsFileName; }
-
 void Read() {
-    ZZZZZ::FileRead file = Read_File(Path(), LargestSettingsFile);
-    // A file that cannot be read counts as missing; the status line says so.
-    if (!file) {
-        if (!file.missing) Outlets::Status->Show(ReadFailure(Path(), file.reason));
-        return;
-    }
+    // A file that cannot be read is kept aside and counts as missing.
+    const ZZZZZ::FileRead file =
+        DataFolderFiles::Read(MainSettingsFileName, LargestSettingsFile, "The editor starts from its default settings.");
     // A missing file and an empty one read alike: nothing to take.
-    if (file.bytes.empty()) return;
+    if (!file || file.bytes.empty()) return;
     ApplyIni(std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
 }
 }
@@ -74,11 +69,12 @@ std::string FormatIni() {
 
 bool ReadWriteIni(std::string_view mode) {
     if (mode == "R") Read();
-    if (mode == "W") return Save_File(Path(), FormatIni());
+    if (mode == "W") return DataFolderFiles::Save(MainSettingsFileName, FormatIni(), "the settings");
     return true;
 }
 
 bool SaveModelForNextStart(int model) {
+    if (DataFolderFiles::Shared()) return false;
     NextStartModel = model;
     return ReadWriteIni("W");
 }

@@ -26,15 +26,16 @@ extern int NextStartModel;
 inline constexpr std::size_t LargestSettingsFile = 1u << 20;
 
 // "R" reads the file into the settings (a missing file changes nothing; one
-// that cannot be read changes nothing either and is named on the status
-// line), "W" writes them. The result is false only for a failed write.
+// that cannot be read changes nothing either and is kept aside, the user
+// told), "W" writes them, telling a failure. False only when nothing was written.
 bool ReadWriteIni(std::string_view mode);
 // Takes the settings from the file's text.
 void ApplyIni(std::string_view text);
 // The file's text for the current settings.
 std::string FormatIni();
 // Keeps the model for the next start and writes the settings at once; the
-// running editor goes on with the model it started with.
+// running editor goes on with the model it started with. Nothing is kept in a
+// run that shares its data folder.
 bool SaveModelForNextStart(int model);
 
 void ResetIni();

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Declarations.h"
+#include "core/DataFolderFiles.h"
 #include "core/SettingsLines.h"
-#include "core/StatusView.h"
-#include "core/WholeFile.h"
 #include "files/MainSettings.h"
 
 namespace Pref_Module {
@@ -16,15 +14,10 @@ namespace {
 constexpr std::size_t TextLines = 6;
 constexpr std::size_t FileLines = TextLines + 21;
 
-std::string Path() { return Declarations::App_App_Path + PreferencesFileName; }
-
 void Read() {
-    ZZZZZ::FileRead file = ZZZZZ::Read_File(Path(), ZZZZZ::LargestSettingsFile);
-    if (!file) {
-        if (!file.missing) Outlets::Status->Show(ZZZZZ::ReadFailure(Path(), file.reason));
-        return;
-    }
-    if (file.bytes.empty()) return;
+    const ZZZZZ::FileRead file = DataFolderFiles::Read(PreferencesFileName, ZZZZZ::LargestSettingsFile,
+                                                       "The editor starts from its default preferences.");
+    if (!file || file.bytes.empty()) return;
     ApplyPref(std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
 }
 }
@@ -45,7 +38,7 @@ std::string FormatPref() {
 
 bool ReadWritePref(std::string_view mode) {
     if (mode == "R") Read();
-    if (mode == "W") return ZZZZZ::Save_File(Path(), FormatPref());
+    if (mode == "W") return DataFolderFiles::Save(PreferencesFileName, FormatPref(), "the preferences");
     return true;
 }
 

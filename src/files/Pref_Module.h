@@ -18,8 +18,8 @@ extern std::array<int, 21> Pref_Control;
 extern std::array<std::string, 21> PrefColor;
 
 // "R" reads the file (a missing file changes nothing; one that cannot be read
-// neither, and it is named on the status line), "W" writes it; any other mode
-// does nothing. False only for a failed write.
+// neither, and it is kept aside, the user told), "W" writes it, telling a
+// failure; any other mode does nothing. False only when nothing was written.
 bool ReadWritePref(std::string_view mode);
 // Takes the preferences from the file's text.
 void ApplyPref(std::string_view text);

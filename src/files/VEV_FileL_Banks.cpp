@@ -3,6 +3,7 @@
 
 #include "core/Asker.h"
 #include "core/Declaration_Module.h"
+#include "core/DataFolderFiles.h"
 #include "core/Declarations.h"
 #include "core/Resources.h"
 #include "core/Sysex.h"
@@ -153,8 +154,6 @@ Bytes Save_Zuziv_All_Banks() {
     return file;
 }
 
-bool Save_Zuziv(const std::string& path) { return ZZZZZ::Save_File(path, Save_Zuziv_All_Banks()); }
-
 ByteView AllBanksBodyOf(ByteView data) {
     // Taking the full body by its length first means a program name holding the
     // end marker cannot cut the banks short.
@@ -221,11 +220,11 @@ void PreLoad_App(ByteView contents) {
 }
 
 bool PreSave_App() {
-    const std::string path = Declarations::App_App_Path + BankDataFileName;
-    // One generation back: the file as the last save left it.
-    if (const auto previous = ZZZZZ::Read_File(path, LargestAllBanksFile); previous && !previous.bytes.empty())
-        ZZZZZ::Save_File(Declarations::App_App_Path + BankDataBackupName, previous.bytes);
-    return Save_Zuziv(path);
+    // One generation back: the file as the last save left it (a held one is no save's).
+    const auto previous = ZZZZZ::Read_File(Declarations::App_App_Path + BankDataFileName, LargestAllBanksFile);
+    if (previous && !previous.bytes.empty() && !DataFolderFiles::Held(BankDataFileName))
+        DataFolderFiles::Save(BankDataBackupName, previous.bytes, "the previous banks");
+    return DataFolderFiles::Save(BankDataFileName, Save_Zuziv_All_Banks(), "the banks");
 }
 
 }

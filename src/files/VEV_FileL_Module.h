@@ -118,7 +118,6 @@ ReadResult Load_Program_Bank(ByteView data, int bank);
 Bytes FormatZuziv();
 // The whole all-banks file, 98,330 bytes.
 Bytes Save_Zuziv_All_Banks();
-bool Save_Zuziv(const std::string& path);
 // The largest all-banks file: the container and room for bytes around it.
 inline constexpr std::size_t LargestAllBanksFile = 128 * 1024;
 // The body of an all-banks container: exactly the 98,304 bytes after the start
@@ -140,7 +139,7 @@ void PreLoad_App(ByteView contents = {});
 // The backup the bank data file's previous contents go to at every save.
 inline constexpr const char* BankDataBackupName = "zuziv4.dat.bak";
 // Exit: writes the banks to the bank data file in the data folder, after its
-// previous contents went to the backup.
+// previous contents went to the backup; each failed write is told.
 bool PreSave_App();
 
 // --- library, snapshots, templates ---

@@ -84,8 +84,9 @@ void Poll();
 void Show_MIDI_Setup();
 
 // The MIDI settings file qelzuzmid.ini in the application folder: "R" reads
-// (a file that cannot be read counts as missing and is named on the status
-// line), "W" writes. Returns false when a write failed or the mode is unknown.
+// (a file that cannot be read is kept aside, the user told, and counts as
+// missing), "W" writes, telling a failure. False when nothing was written or
+// the mode is unknown.
 bool ReadWriteMIDI(const std::string& mode);
 // Takes the MIDI settings from the file's text.
 void ApplyMIDISettings(std::string_view text);

@@ -6,10 +6,9 @@
 #include <sstream>
 #include <string_view>
 
+#include "core/DataFolderFiles.h"
 #include "core/Declarations.h"
 #include "core/SettingsLines.h"
-#include "core/StatusView.h"
-#include "core/WholeFile.h"
 #include "midi/MIDI_Module.h"
 
 namespace MIDI_Module {
@@ -18,22 +17,18 @@ constexpr const char* FileName = "qelzuzmid.ini";
 constexpr std::size_t KnownLines = 10;
 constexpr std::size_t LargestFile = 1u << 20;
 
-std::string settingsPath() { return Declarations::App_App_Path + FileName; }
-
 const char* onOff(bool value) { return value ? "on" : "off"; }
 
 bool readSettings() {
-    // A file that cannot be read counts as missing; the status line says so.
-    ZZZZZ::FileRead file = ZZZZZ::Read_File(settingsPath(), LargestFile);
-    if (!file) {
-        if (!file.missing) Outlets::Status->Show(ZZZZZ::ReadFailure(settingsPath(), file.reason));
-        return true;
-    }
+    // A file that cannot be read is kept aside and counts as missing.
+    const ZZZZZ::FileRead file =
+        DataFolderFiles::Read(FileName, LargestFile, "The editor starts without stored MIDI ports.");
+    if (!file) return true;
     ApplyMIDISettings(std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
     return true;
 }
 
-bool writeSettings() { return ZZZZZ::Save_File(settingsPath(), FormatMIDISettings()); }
+bool writeSettings() { return DataFolderFiles::Save(FileName, FormatMIDISettings(), "the MIDI settings"); }
 }
 
 std::string FormatMIDISettings() {

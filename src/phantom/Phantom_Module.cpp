@@ -7,6 +7,7 @@
 #include "commands/Windows.h"
 #include "core/Asker.h"
 #include "core/Declaration_Module.h"
+#include "core/DataFolderFiles.h"
 #include "core/Declarations.h"
 #include "core/ZZZZZ.h"
 #include "files/BankFile.h"
@@ -66,16 +67,8 @@ void WriteRows(int bank) {
     Outlets::PhantomWindow->EndFill();
 }
 
-// What a bank file's path leads to. Only a regular file is opened, so a path
-// that names a folder, a pipe or a device cannot block or flood the read.
-enum class Found { Nothing, TooLarge, File };
-Found Locate(const std::string& path) {
-    std::error_code error;
-    if (path.empty() || !fs::is_regular_file(path, error)) return Found::Nothing;
-    const auto size = fs::file_size(path, error);
-    if (error || size == 0) return Found::Nothing;
-    return size > LargestBankFile ? Found::TooLarge : Found::File;
-}
+// How a row whose file is not there shows it.
+constexpr const char* MissingMark = " (missing)";
 
 // The question before leaving a changed bank; false on cancel. Yes writes the
 // bank to the file its row names now, and only a written file clears the flag.
@@ -88,12 +81,13 @@ bool AskToSave(int bank) {
     }
     const Bytes contents = Save_Phantom_Bank(bank);
     if (contents.empty()) return true;
-    if (ZZZZZ::Save_File(path, contents)) {
-        Changed(bank) = false;
-        Outlets::Messages->Notice("Changes saved");
-    } else {
-        Outlets::Messages->Notice(" Bad file path - changes NOT saved!");
+    if (const ZZZZZ::FileWrite written = ZZZZZ::Write_File(path, contents); !written) {
+        Outlets::Messages->Notice(" Bad file path - changes NOT saved!" + Declarations::NL +
+                                  ZZZZZ::WriteFailure(path, written.reason));
+        return true;
     }
+    Changed(bank) = false;
+    Outlets::Messages->Notice("Changes saved");
     return true;
 }
 
@@ -140,34 +134,44 @@ void Display_Phantom(int bank) {
         ClearPhantomBank(bank);
         return;
     }
-    const Found found = Locate(PhantomPath);
-    const Bytes contents = found == Found::File ? ZZZZZ::Open_File(PhantomPath) : Bytes{};
-    if (found == Found::Nothing || (found == Found::File && contents.empty())) {
+    const ZZZZZ::FileRead file = ZZZZZ::Read_File(PhantomPath, LargestBankFile);
+    if (file.missing) {
         Outlets::Messages->Notice("Cannot locate file: " + Declarations::NL + PhantomPath);
-        ClearPhantomBank(bank);
+        // The row keeps its file (a drive not plugged in), shown as missing,
+        // until the file is back or the user removes the bank.
+        Bank(bank).fill(Zuziv_program{});
+        Changed(bank) = false;
+        LogPhantomPath(PhantomPath, bank);
+        WriteRows(bank);
         return;
     }
-    // A file too large for a bank is no bank: the slots keep what they held.
-    if (found == Found::File) Load_Phantom_Bank(contents, bank, PhantomPath);
+    if (RowOf(bank).missing) LogPhantomPath(PhantomPath, bank);
+    const VEV_FileL_Module::ReadResult read =
+        file ? Load_Phantom_Bank(file.bytes, bank, PhantomPath) : VEV_FileL_Module::ReadResult::Refused(file.reason);
+    Files_Module::ReportRead(Files_Module::KindOfflineBank, PhantomPath, read);
     // The list shows this bank whole, also the slots the file left as they were.
     WriteRows(bank);
 }
 
-bool Load_Phantom_Bank(std::span<const std::uint8_t> contents, int bank, const std::string& path) {
-    if (!InBanks(bank)) return false;
+VEV_FileL_Module::ReadResult Load_Phantom_Bank(std::span<const std::uint8_t> contents, int bank,
+                                               const std::string& path) {
+    using VEV_FileL_Module::ReadResult;
+    if (!InBanks(bank)) return ReadResult::Refused("there is no offline bank " + std::to_string(bank + 1));
+    if (contents.empty()) return ReadResult::Refused("it is empty");
     const auto blocks = VEV_FileL_Module::Split_Bank_File(contents);
-    if (!blocks) return false;
-    bool filled = false;
+    if (!blocks) return ReadResult::Refused(VEV_FileL_Module::Bank_File_Messages(contents).reason);
+    const auto whole = [](const Bytes& block) { return block.size() == Zuziv_program::BlockSize; };
+    const int filled = static_cast<int>(std::count_if(blocks->begin(), blocks->end(), whole));
+    if (filled == 0) return ReadResult::Refused("it holds no program dump");
     for (int slot = 0; slot < Slots; ++slot) {
         const Bytes& block = (*blocks)[static_cast<std::size_t>(slot)];
-        if (block.size() != Zuziv_program::BlockSize) continue;
+        if (!whole(block)) continue;
         SlotOf(bank, slot).SetData(block);
         WriteRow(bank, slot);
-        filled = true;
     }
-    if (filled) LogPhantomPath(path, bank);
+    LogPhantomPath(path, bank);
     Changed(bank) = false;
-    return true;
+    return ReadResult::Taken(Slots - filled);
 }
 
 std::vector<std::uint8_t> Save_Phantom_Bank(int bank) {
@@ -197,8 +201,9 @@ void ClearPhantomBank(int bank) {
 
 void LogPhantomPath(const std::string& path, int bank) {
     if (!InBanks(bank)) return;
-    RowOf(bank) = {VEV_FileL_Module::GetFileName(path), path};
-    Outlets::PhantomWindow->WriteBankRow(bank, RowOf(bank).file, path);
+    const bool missing = !path.empty() && !ZZZZZ::SomethingAt(path);
+    RowOf(bank) = {VEV_FileL_Module::GetFileName(path), path, missing};
+    Outlets::PhantomWindow->WriteBankRow(bank, RowOf(bank).file + (missing ? MissingMark : ""), path);
 }
 
 std::vector<std::string> ReadPathList(std::string_view text) {
@@ -214,15 +219,17 @@ std::string WritePathList(const std::array<BankRow, BankRows>& rows) {
 }
 
 bool ReadWritePHAN(const std::string& mode) {
-    const std::string file = Declarations::App_App_Path + PathListFileName;
     if (mode == "R") {
         PathListRead = true;
-        const Bytes bytes = ZZZZZ::Open_File(file);
-        const auto paths = ReadPathList(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        // A list that cannot be read is kept aside: the quit's list cannot replace it.
+        const ZZZZZ::FileRead file = DataFolderFiles::Read(PathListFileName, LargestPathList,
+                                                           "The offline banks start with no files.");
+        const auto paths =
+            ReadPathList(std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file ? file.bytes.size() : 0));
         for (std::size_t row = 0; row < paths.size(); ++row) LogPhantomPath(paths[row], static_cast<int>(row));
         return true;
     }
-    if (mode == "W") return ZZZZZ::Save_File(file, WritePathList(PathRows));
+    if (mode == "W") return DataFolderFiles::Save(PathListFileName, WritePathList(PathRows), "the offline bank list");
     return false;
 }
 
@@ -352,8 +359,9 @@ Zuziv_program* MutableProgram(int bank, int slot) {
 
 const Zuziv_program* OfflineSource::Program(int bank, int slot) const { return Phantom_Module::Program(bank, slot); }
 
-void OfflineFiles::Load_Phantom_Bank(const std::vector<std::uint8_t>& data, int bank, const std::string& path) {
-    Phantom_Module::Load_Phantom_Bank(data, bank, path);
+VEV_FileL_Module::ReadResult OfflineFiles::Load_Phantom_Bank(const std::vector<std::uint8_t>& data, int bank,
+                                                             const std::string& path) {
+    return Phantom_Module::Load_Phantom_Bank(data, bank, path);
 }
 
 std::vector<std::uint8_t> OfflineFiles::Save_Phantom_Bank(int bank) { return Phantom_Module::Save_Phantom_Bank(bank); }

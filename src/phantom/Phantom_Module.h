@@ -14,6 +14,7 @@
 #include "commands/Windows.h"
 #include "core/Zuziv_program.h"
 #include "files/FileLinks.h"
+#include "files/VEV_FileL_Module.h"
 
 namespace Phantom_Module {
 inline constexpr int BankRows = 100;
@@ -21,6 +22,8 @@ inline constexpr int Slots = 128;
 // A bank file is 38,400 bytes; anything past this is no bank and is not read.
 inline constexpr std::uintmax_t LargestBankFile = 1024 * 1024;
 inline constexpr const char* PathListFileName = "ruzevadi.ini";
+// 100 paths of a few thousand bytes at most; anything larger is no path list.
+inline constexpr std::size_t LargestPathList = 1024 * 1024;
 
 // The offline banks by (bank row, slot); an empty slot holds no block.
 extern std::array<std::array<Zuziv_program, Slots>, BankRows> PHANP;
@@ -35,10 +38,12 @@ extern std::string PhantomPath;
 extern int PhantomProg;
 
 // A bank row's cells: the file name as the list shows it and the full path;
-// both empty for a row without a file.
+// both empty for a row without a file. A row whose file is not there keeps
+// it and is shown as missing.
 struct BankRow {
     std::string file;
     std::string path;
+    bool missing = false;
 };
 extern std::array<BankRow, BankRows> PathRows;
 // True once the path list was read in this run: only then is it written at the end.
@@ -64,18 +69,23 @@ public:
 // Selects a bank row: asks about unsaved changes of the bank shown before
 // (Yes writes it to the file its row names), then reads and shows the new one.
 void ChangePhanBank(int bank);
-// Reads the shown bank's file into the store and the program list, or empties the bank.
+// Reads the shown bank's file into the store and the program list, or empties
+// the bank; a file that is not there leaves the bank empty and its row shown
+// as missing, one that cannot be read is refused with its name and the reason.
 void Display_Phantom(int bank);
 // Fills the bank from a bank file's contents: every 300-byte dump fills its
-// slot, the row names the file and the bank counts as unchanged. False, and
-// nothing changed, when the contents hold no bank.
-bool Load_Phantom_Bank(std::span<const std::uint8_t> contents, int bank, const std::string& path);
+// slot, the row names the file and the bank counts as unchanged; the other
+// slots count as skipped. Refused, nothing changed, when the contents hold no
+// bank of program dumps.
+VEV_FileL_Module::ReadResult Load_Phantom_Bank(std::span<const std::uint8_t> contents, int bank,
+                                               const std::string& path);
 // The bank file of the bank, its empty slots first given the initial program;
 // empty with "Nothing to save." when the bank holds no program. The changed
 // flag stays: it clears only once the file is written.
 std::vector<std::uint8_t> Save_Phantom_Bank(int bank);
 // Empties the bank, its program rows and its row's cells; the file stays on disk.
 void ClearPhantomBank(int bank);
+// The row names the file; one that is not there is shown as missing.
 void LogPhantomPath(const std::string& path, int bank);
 
 // --- the path list ---
@@ -83,8 +93,9 @@ void LogPhantomPath(const std::string& path, int bank);
 std::vector<std::string> ReadPathList(std::string_view text);
 // The non-empty paths in row order, one a line, each ended with LF.
 std::string WritePathList(const std::array<BankRow, BankRows>& rows);
-// "R" reads the list file into the bank rows (nothing when it is missing), "W"
-// writes the rows into it. False when a write failed or the mode is unknown.
+// "R" reads the list file into the bank rows (nothing when it is missing; one
+// that cannot be read is kept aside), "W" writes the rows into it, telling a
+// failure. False when nothing was written or the mode is unknown.
 bool ReadWritePHAN(const std::string& mode);
 
 // --- commands on the shown bank (PhantomBank) ---
@@ -129,7 +140,8 @@ public:
 // The offline banks as the file dialogs see them (file kind 7).
 class OfflineFiles : public Files_Module::OfflineBanks {
 public:
-    void Load_Phantom_Bank(const std::vector<std::uint8_t>& data, int bank, const std::string& path) override;
+    VEV_FileL_Module::ReadResult Load_Phantom_Bank(const std::vector<std::uint8_t>& data, int bank,
+                                                   const std::string& path) override;
     std::vector<std::uint8_t> Save_Phantom_Bank(int bank) override;
 };
 

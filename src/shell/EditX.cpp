@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 
+#include "commands/BankTransfer.h"
 #include "commands/Windows.h"
 #include "controls/ControlMath.h"
 #include "controls/PictureMemory.h"
@@ -461,7 +462,9 @@ void EditX::prepareFirstPaintNow() {
 
 void EditX::closeEvent(QCloseEvent* event) {
     // Asked whatever started the closing: the close box, Quit, a model change.
-    if (!Outlets::Messages->Confirm("Are you sure you want to exit?")) {
+    // A bank transfer that runs is asked about instead; the shut-down stops it.
+    const std::string transfer = BankTransfer::QuitQuestion();
+    if (!Outlets::Messages->Confirm(transfer.empty() ? "Are you sure you want to exit?" : transfer)) {
         event->ignore();
         return;
     }

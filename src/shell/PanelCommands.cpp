@@ -2,6 +2,7 @@
 
 #include "commands/ModPop.h"
 #include "core/Asker.h"
+#include "core/DataFolderFiles.h"
 #include "files/FileLinks.h"
 #include "files/MainSettings.h"
 #include "params/ModuleNew.h"
@@ -11,6 +12,9 @@ namespace ModuleNew {
 namespace {
 using C = PanelCommand;
 constexpr int LinkOscillatorsCode = 600;
+constexpr const char* SharedFolderModel =
+    "The model cannot be kept: another Zuziv Editor uses this data folder. Choose it there, or here once that one "
+    "has quit.";
 
 const CommandRow* rowOf(int code) {
     for (const CommandRow& row : CommandTable())
@@ -125,7 +129,12 @@ void ResetTrack(int track) {
 
 void ChangeModel(int model) {
     if (!IsModel(model)) return;
-    if (!ZZZZZ::SaveModelForNextStart(model)) Outlets::Messages->Notice("Couldn't save the settings.");
+    if (DataFolderFiles::Shared()) {
+        Outlets::Messages->Notice(SharedFolderModel);
+        return;
+    }
+    // A failed save says so itself.
+    ZZZZZ::SaveModelForNextStart(model);
     Outlets::Messages->Notice("Please restart the Zuziv Editor.");
     Outlets::MainWindow->Close();
 }

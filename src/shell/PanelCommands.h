@@ -62,6 +62,7 @@ bool CommandAvailable(int code);
 void ResetTrack(int track);
 // Keeps model 37 or 39 for the next start (the settings are written at once),
 // says "Please restart the Zuziv Editor." and closes the main window, whose
-// exit question then decides. The running editor keeps its model.
+// exit question then decides. The running editor keeps its model. A run that
+// shares its data folder keeps nothing and says so.
 void ChangeModel(int model);
 }

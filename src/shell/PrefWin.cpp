@@ -99,6 +99,7 @@ void PrefWin::showEvent(QShowEvent* event) {
 }
 
 void PrefWin::closeEvent(QCloseEvent* event) {
-    if (!Pref_Module::ReadWritePref("W")) Outlets::Messages->Notice("Couldn't save the preferences.");
+    // A failed save says so itself.
+    Pref_Module::ReadWritePref("W");
     QWidget::closeEvent(event);
 }

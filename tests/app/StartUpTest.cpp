@@ -20,10 +20,11 @@
 #include "files/Pref_Module.h"
 #include "files/VEV_FileL_Module.h"
 #include "core/Categories.h"
-#include "core/StatusView.h"
+#include "phantom/Phantom_Module.h"
 #include "midi/MIDI_Module.h"
 #include "params/MapModule.h"
 #include "support/SharedState.h"
+#include "support/WriteLimit.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -48,24 +49,16 @@ public:
     bool settingsExistedWhenAsked = false;
 };
 
-class StatusLine : public StatusView {
-public:
-    void Show(const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
-};
-
 class StartUp : public SharedStateTest {
 protected:
     void SetUp() override {
         SharedStateTest::SetUp();
         Outlets::Messages.Set(&notices);
-        Outlets::Status.Set(&status);
     }
     // A later run of the application: nothing of this run's memory is left.
     void Restart() {
         ResetSharedState();
         Outlets::Messages.Set(&notices);
-        Outlets::Status.Set(&status);
     }
     // A first run that chose the Desktop and quit, leaving every file behind.
     void FirstRun() {
@@ -88,7 +81,6 @@ protected:
 
     TempFolder folder;
     FakeNotices notices;
-    StatusLine status;
     ScriptedModelQuestion question;
 };
 
@@ -237,17 +229,44 @@ TEST_F(StartUp, AQuitBeforeMidiWasOpenedLeavesTheMidiSettingsAsTheyWere) {
     EXPECT_TRUE(fs::exists(folder.File("kestrune.ini")));
 }
 
-TEST_F(StartUp, FailedWritesAtShutDownAreReportedInWritingOrder) {
+// Each write the quit makes that fails is told, in writing order, with its
+// file and the system's reason; a full disk too.
+TEST_F(StartUp, FailedWritesAtShutDownNameTheirFileAndReason) {
+    const char* const written[] = {"qelzuzmid.ini", "zuziv4.dat", "kestrune.ini", "ruzevadi.ini"};
+    const auto saying = [this](const char* what, const char* name, const std::string& reason) {
+        return std::string("Couldn't save ") + what + ": " + folder.File(name) + " (" + reason + ")";
+    };
     question.answers = {ModuleNew::ModelDesktop};
+    {
+        App app(question);
+        app.Event_Open(Folder());
+        Phantom_Module::PathListRead = true;
+        // A folder in each file's place: the rename over it fails.
+        for (const char* name : written) {
+            fs::remove(folder.File(name));
+            fs::create_directories(folder.Path() / name / "inside");
+        }
+        app.Event_Close();
+        EXPECT_EQ(notices.notices, (std::vector<std::string>{saying("the MIDI settings", "qelzuzmid.ini", "it is a folder"),
+                                                             saying("the banks", "zuziv4.dat", "it is a folder"),
+                                                             saying("the settings", "kestrune.ini", "it is a folder"),
+                                                             saying("the offline bank list", "ruzevadi.ini", "it is a folder")}));
+    }
+    for (const char* name : written) fs::remove_all(folder.File(name));
+    FirstRun();
+    notices.notices.clear();
     App app(question);
     app.Event_Open(Folder());
-    // A folder in the file's place: the rename over it fails.
-    for (const char* name : {"zuziv4.dat", "kestrune.ini"}) {
-        fs::remove(folder.File(name));
-        fs::create_directories(folder.Path() / name / "inside");
+    const Bytes banks = folder.Read("zuziv4.dat");
+    {
+        const WriteLimit diskFull(8);
+        app.Event_Close();
     }
-    app.Event_Close();
-    EXPECT_EQ(notices.notices, (std::vector<std::string>{"Couldn't save the banks.", "Couldn't save the settings."}));
+    EXPECT_EQ(notices.notices, (std::vector<std::string>{saying("the MIDI settings", "qelzuzmid.ini", "File too large"),
+                                                         saying("the previous banks", "zuziv4.dat.bak", "File too large"),
+                                                         saying("the banks", "zuziv4.dat", "File too large"),
+                                                         saying("the settings", "kestrune.ini", "File too large")}));
+    EXPECT_EQ(folder.Read("zuziv4.dat"), banks) << "a failed save keeps the file it would have replaced";
 }
 
 TEST_F(StartUp, UnhandledExceptionsAreHandled) {
@@ -255,8 +274,8 @@ TEST_F(StartUp, UnhandledExceptionsAreHandled) {
     EXPECT_TRUE(app.Event_UnhandledException("anything"));
 }
 
-// Start-up speaks before the main window exists; its status line shows it then.
-TEST(StartUpStatus, ASettingsFileThatCannotBeReadIsNamedOnceTheWindowIsThere) {
+// The whole editor tells a settings file it could not read, and keeps it aside.
+TEST(StartUpNotice, ASettingsFileThatCannotBeReadIsToldAndKeptAside) {
     ResetSharedState();
     QTemporaryDir folder;
     const std::string data = folder.path().toStdString() + "/";
@@ -272,12 +291,12 @@ TEST(StartUpStatus, ASettingsFileThatCannotBeReadIsNamedOnceTheWindowIsThere) {
     ScriptedMenuPresenter menus;
     {
         Application application({service, messages, model, dialogs, menus, data});
-        application.Start();
-        ASSERT_EQ(application.MainWindow(), nullptr) << "the splash comes first";
-        EditX::Get().show();  // as the splash's schedule does
-        EXPECT_EQ(application.MainWindow()->StatLab().xCaption,
-                  "The file could not be read: " + data + "zuzprf.ini (it is a folder)");
+        ASSERT_TRUE(application.Start());
+        EXPECT_EQ(messages.notices,
+                  std::vector<std::string>{"The file could not be read: " + data + "zuzprf.ini (it is a folder)\nIt was kept as " +
+                                           data + "zuzprf.ini.bad. The editor starts from its default preferences."});
     }
+    EXPECT_TRUE(fs::is_directory(data + "zuzprf.ini.bad/inside"));
     ResetSharedState();
 }
 
@@ -312,28 +331,33 @@ TEST(ExceptionTrace, TheLineReachesStandardErrorAndTheOpenTrace) {
     ResetSharedState();
 }
 
-// A settings file that cannot be read counts as missing and is named on the
-// status line; the editor starts all the same, and only a missing model asks.
-TEST_F(StartUp, EachSettingsFileDamagedOrUnreadableStillStartsTheEditor) {
+// A settings file that cannot be read is kept aside before the quit can save
+// defaults over it, and the user is told where; the editor starts all the
+// same, and only a missing model asks. Nothing of the file is lost.
+TEST_F(StartUp, EachSettingsFileDamagedOrUnreadableIsKeptAside) {
     enum Damage { AFolder, ALinkLoop, TooLarge, Junk };
     const struct {
         const char* name;
         Damage damage;
-        const char* reason;  // on the status line; empty for none
+        const char* reason;  // told at start-up; empty for none
+        const char* consequence;  // told with the reason
         bool asksModel;
+        bool writtenAtQuit;
     } cases[] = {
-        {"kestrune.ini", AFolder, "it is a folder", true},
-        {"kestrune.ini", ALinkLoop, "Too many levels of symbolic links", true},
-        {"kestrune.ini", TooLarge, "it is larger than 1048576 bytes", true},
-        {"kestrune.ini", Junk, "", true},
-        {"zuzprf.ini", AFolder, "it is a folder", false},
-        {"zuzprf.ini", ALinkLoop, "Too many levels of symbolic links", false},
-        {"zuzprf.ini", TooLarge, "it is larger than 1048576 bytes", false},
-        {"zuzprf.ini", Junk, "", false},
-        {"qelzuzmid.ini", AFolder, "it is a folder", false},
-        {"qelzuzmid.ini", ALinkLoop, "Too many levels of symbolic links", false},
-        {"qelzuzmid.ini", TooLarge, "it is larger than 1048576 bytes", false},
-        {"qelzuzmid.ini", Junk, "", false},
+        {"kestrune.ini", AFolder, "it is a folder", "The editor starts from its default settings.", true, true},
+        {"kestrune.ini", ALinkLoop, "Too many levels of symbolic links", "The editor starts from its default settings.", true, true},
+        {"kestrune.ini", TooLarge, "it is larger than 1048576 bytes", "The editor starts from its default settings.", true, true},
+        {"kestrune.ini", Junk, "", "", true, true},
+        {"zuzprf.ini", AFolder, "it is a folder", "The editor starts from its default preferences.", false, false},
+        {"zuzprf.ini", ALinkLoop, "Too many levels of symbolic links", "The editor starts from its default preferences.", false, false},
+        {"zuzprf.ini", TooLarge, "it is larger than 1048576 bytes", "The editor starts from its default preferences.", false, false},
+        {"zuzprf.ini", Junk, "", "", false, false},
+        {"qelzuzmid.ini", AFolder, "it is a folder", "The editor starts without stored MIDI ports.", false, true},
+        {"qelzuzmid.ini", ALinkLoop, "Too many levels of symbolic links", "The editor starts without stored MIDI ports.",
+         false, true},
+        {"qelzuzmid.ini", TooLarge, "it is larger than 1048576 bytes", "The editor starts without stored MIDI ports.",
+         false, true},
+        {"qelzuzmid.ini", Junk, "", "", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.damage));
@@ -341,6 +365,7 @@ TEST_F(StartUp, EachSettingsFileDamagedOrUnreadableStillStartsTheEditor) {
         FirstRun();
         const std::string path = folder.File(c.name);
         fs::remove(path);
+        Bytes contents;
         switch (c.damage) {
         case AFolder: fs::create_directories(path + "/inside"); break;
         case ALinkLoop:
@@ -348,17 +373,16 @@ TEST_F(StartUp, EachSettingsFileDamagedOrUnreadableStillStartsTheEditor) {
             fs::create_symlink(path, path + ".other");
             break;
         case TooLarge:
-            folder.Write(c.name, {});
-            fs::resize_file(path, (1u << 20) + 1);
+            contents.assign((1u << 20) + 1, 'k');
+            folder.Write(c.name, contents);
             break;
-        case Junk: {
-            Bytes junk(3000);
-            for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<std::uint8_t>(i * 37 + 11);
-            folder.Write(c.name, junk);
+        case Junk:
+            contents.resize(3000);
+            for (std::size_t i = 0; i < contents.size(); ++i) contents[i] = static_cast<std::uint8_t>(i * 37 + 11);
+            folder.Write(c.name, contents);
             break;
         }
-        }
-        status.shown.clear();
+        notices.notices.clear();
         question.asked = 0;
         question.answers = {ModuleNew::ModelDesktop};
         App app(question);
@@ -367,10 +391,27 @@ TEST_F(StartUp, EachSettingsFileDamagedOrUnreadableStillStartsTheEditor) {
         EXPECT_TRUE(ModuleNew::IsModel(ModuleNew::ZUZIV_MODEL));
         EXPECT_EQ(Slot(0, 0), FactorySlot(37, 0, 0)) << "the banks are there";
         const std::vector<std::string> expected =
-            *c.reason ? std::vector<std::string>{"The file could not be read: " + path + " (" + c.reason + ")"}
+            *c.reason ? std::vector<std::string>{"The file could not be read: " + path + " (" + c.reason + ")\nIt was kept as " +
+                                                 path + ".bad. " + c.consequence}
                       : std::vector<std::string>{};
-        EXPECT_EQ(status.shown, expected);
+        EXPECT_EQ(notices.notices, expected);
         app.Event_Close();
+        EXPECT_EQ(notices.notices, expected) << "the quit says nothing more";
+        // What the user had is still there, as it was.
+        const std::string kept = *c.reason ? path + ".bad" : path;
+        switch (c.damage) {
+        case AFolder: EXPECT_TRUE(fs::is_directory(kept + "/inside")); break;
+        case ALinkLoop: EXPECT_EQ(fs::read_symlink(kept), path + ".other"); break;
+        case TooLarge: EXPECT_EQ(folder.Read(fs::path(kept).filename().string()), contents); break;
+        case Junk:
+            if (!c.writtenAtQuit) {
+                EXPECT_EQ(folder.Read(c.name), contents);
+            }
+            break;
+        }
+        if (*c.reason) {
+            EXPECT_EQ(fs::is_regular_file(path), c.writtenAtQuit) << "the quit writes a new file beside it";
+        }
         Restart();
     }
 }
@@ -384,10 +425,16 @@ TEST_F(StartUp, ADataPathTooLongToUseStartsAndQuits) {
     app.Event_Open(tooLong);
     EXPECT_EQ(question.asked, 1);
     EXPECT_EQ(Slot(1, 1), FactorySlot(37, 1, 1));
-    EXPECT_EQ(notices.notices, std::vector<std::string>{"Couldn't save the settings."}) << "the model could not be kept";
+    const auto saying = [&tooLong](const char* what, const char* name) {
+        return std::string("Couldn't save ") + what + ": " + tooLong + name + " (File name too long)";
+    };
+    EXPECT_EQ(notices.notices, std::vector<std::string>{saying("the settings", "kestrune.ini")})
+        << "the model could not be kept";
     notices.notices.clear();
     app.Event_Close();
-    EXPECT_EQ(notices.notices, (std::vector<std::string>{"Couldn't save the banks.", "Couldn't save the settings."}));
+    EXPECT_EQ(notices.notices, (std::vector<std::string>{saying("the MIDI settings", "qelzuzmid.ini"),
+                                                         saying("the banks", "zuziv4.dat"),
+                                                         saying("the settings", "kestrune.ini")}));
 }
 
 // A bank data file that cannot be read whole is kept aside before anything can
@@ -408,6 +455,7 @@ TEST_F(StartUp, ADamagedBankDataFileIsKeptByteForByte) {
         {"end marker missing", Bytes_, Bytes(whole.begin(), whole.end() - 13), "it has no end marker", false},
         {"half of it", Bytes_, Bytes(whole.begin(), whole.begin() + 49000), "it has no end marker", false},
         {"five bytes", Bytes_, Bytes{1, 2, 3, 4, 5}, "it has no start marker", true},
+        {"empty", Bytes_, Bytes{}, "it is empty", false},
         {"one byte too many in its body", Bytes_,
          [&] {
              Bytes longer = whole;
@@ -454,33 +502,43 @@ TEST_F(StartUp, ADamagedBankDataFileIsKeptByteForByte) {
     }
 }
 
-// When the damaged file cannot even be moved aside, the quit leaves it alone.
-TEST_F(StartUp, ADamagedBankDataFileThatCannotBeMovedIsNeverSavedOver) {
-    // A folder just deep enough that "zuziv4.dat" fits in a path and "zuziv4.dat.bad" does not.
+// When a damaged file cannot even be moved aside, the quit leaves it alone.
+TEST_F(StartUp, DamagedFilesThatCannotBeMovedAreNeverSavedOver) {
+    // A folder just deep enough that "zuziv4.dat" and "kestrune.ini" fit in a
+    // path and "zuziv4.dat.bad" and "kestrune.ini.bad" do not.
     std::string deep = folder.Path().string();
     while (deep.size() + 1 + 200 < 4081) deep += "/" + std::string(200, 'd');
     deep += "/" + std::string(4081 - deep.size() - 1, 'e');
     ASSERT_EQ(deep.size(), 4081u);
     fs::create_directories(deep);
-    const std::string path = deep + "/zuziv4.dat";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << "damaged";
-    }
+    const std::string banks = deep + "/zuziv4.dat";
+    const std::string settings = deep + "/kestrune.ini";
+    std::ofstream(banks, std::ios::binary) << "damaged";
+    std::ofstream(settings, std::ios::binary) << std::string((1u << 20) + 1, 'k');
     question.answers = {ModuleNew::ModelDesktop};
     App app(question);
     app.Event_Open(deep + "/");
-    ASSERT_FALSE(notices.notices.empty());
-    EXPECT_EQ(notices.notices.back(), "The file could not be read: " + path +
-                                          " (it has no start marker)\nIt could not be kept aside (File name too long), so "
-                                          "the banks will not be saved over it when the editor quits.");
+    ASSERT_EQ(notices.notices.size(), 3u);
+    EXPECT_EQ(notices.notices[1], "Couldn't save the settings: " + settings +
+                                      " could not be read at start-up and stays as it was.")
+        << "the model chosen is not kept over it";
+    EXPECT_EQ(notices.notices[0], "The file could not be read: " + settings +
+                                      " (it is larger than 1048576 bytes)\nIt could not be kept aside (File name too long), so the editor "
+                                      "will not save kestrune.ini when it quits. The editor starts from its default settings.");
+    EXPECT_EQ(notices.notices[2], "The file could not be read: " + banks +
+                                      " (it has no start marker)\nIt could not be kept aside (File name too long), so the "
+                                      "editor will not save zuziv4.dat when it quits. Programs it could not give start "
+                                      "from the factory banks.");
     notices.notices.clear();
     app.Event_Close();
-    ASSERT_FALSE(notices.notices.empty());
-    EXPECT_EQ(notices.notices.front(),
-              "The banks were not saved: zuziv4.dat could not be read at start-up and stays as it was.");
-    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(notices.notices,
+              (std::vector<std::string>{
+                  "Couldn't save the MIDI settings: " + deep + "/qelzuzmid.ini (File name too long)",
+                  "Couldn't save the banks: " + banks + " could not be read at start-up and stays as it was.",
+                  "Couldn't save the settings: " + settings + " could not be read at start-up and stays as it was."}));
+    std::ifstream in(banks, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "damaged");
+    EXPECT_EQ(fs::file_size(settings), (1u << 20) + 1);
 }
 
 TEST_F(StartUp, StartUpRemovesStaleTemporariesAndTheQuitKeepsABackup) {

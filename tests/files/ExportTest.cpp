@@ -83,6 +83,22 @@ TEST_F(Export, PathsThatNameNoFileInAnExistingFolderAreRefused) {
     EXPECT_FALSE(std::filesystem::exists(folder.File("missing")));
 }
 
+// A usable path whose write fails (a full disk) is told with the system's reason, not as a bad path.
+TEST_F(Export, AWriteThatFailsIsToldWithItsReason) {
+    Declaration_Module::CubasePatchFileName = folder.File("zuziv.txt");
+    Declaration_Module::CakePatchFileName = folder.File("zuziv.ins");
+    std::string text;
+    {
+        const WriteLimit diskFull(16);
+        EXPECT_FALSE(CubCake::CreateCubFile(text, true));
+        EXPECT_FALSE(CubCake::CreateCakeFile().empty());
+    }
+    EXPECT_EQ(notices.notices,
+              (std::vector<std::string>{"The file could not be saved: " + folder.File("zuziv.txt") + " (File too large)",
+                                        "The file could not be saved: " + folder.File("zuziv.ins") + " (File too large)"}));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("zuziv.txt")));
+}
+
 TEST_F(Export, ACakewalkPathUnderTenBytesIsSkippedSilently) {
     Declaration_Module::CakePatchFileName = "/tmp/z.in";  // 9 bytes
     EXPECT_EQ(CubCake::CreateCakeFile(), "");

@@ -171,7 +171,12 @@ class FakeOffline : public Files_Module::OfflineBanks {
 public:
     std::vector<std::pair<int, std::string>> loaded;
     Bytes toSave;
-    void Load_Phantom_Bank(const Bytes&, int bank, const std::string& path) override { loaded.emplace_back(bank, path); }
+    // Each load answers this.
+    VEV_FileL_Module::ReadResult answer = VEV_FileL_Module::ReadResult::Taken();
+    VEV_FileL_Module::ReadResult Load_Phantom_Bank(const Bytes&, int bank, const std::string& path) override {
+        loaded.emplace_back(bank, path);
+        return answer;
+    }
     Bytes Save_Phantom_Bank(int) override { return toSave; }
 };
 

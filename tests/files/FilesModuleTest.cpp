@@ -90,17 +90,20 @@ TEST_F(FileKinds, LoadHandsFilesOfTenBytesOrMoreToTheKindsReader) {
     EXPECT_EQ(programs.sent[0], program);
     EXPECT_EQ(FILEMANData, edit);
 
-    // 9 bytes reach no reader, 10 do; the offline banks take a bank of either
-    // model, and a file that is no bank never reaches them.
+    // 9 bytes reach no reader, 10 do, and the offline banks' refusal is told;
+    // they take a bank of either model.
     const std::string nine = Choose("nine.m_b", Bytes(9, 1));
     F_LOAD(KindOfflineBank, "", 4);
     EXPECT_EQ(notices.notices, std::vector<std::string>{"The file could not be read: " + nine + " (it is only 9 bytes long)"});
+    EXPECT_TRUE(offline.loaded.empty());
     const std::string ten = Choose("ten.m_b", Bytes(10, 1));
     notices.notices.clear();
+    offline.answer = VEV_FileL_Module::ReadResult::Refused("it holds no program dump");
     F_LOAD(KindOfflineBank, "", 4);
-    EXPECT_EQ(notices.notices, std::vector<std::string>{"The file could not be read: " + ten +
-                                                        " (it holds 0 System Exclusive messages; a bank file holds 128)"});
-    EXPECT_TRUE(offline.loaded.empty());
+    EXPECT_EQ(notices.notices,
+              std::vector<std::string>{"The file could not be read: " + ten + " (it holds no program dump)"});
+    offline.answer = VEV_FileL_Module::ReadResult::Taken();
+    offline.loaded.clear();
     for (auto& program : Declaration_Module::EVL_PROG[1]) program = MakeProgram(2);
     Declarations::BuildQHEAD(0x27);
     const std::string keyboardBank = Choose("keyboard.m_b", VEV_FileL_Module::Save_Program_Bank(1));
@@ -188,7 +191,7 @@ TEST_F(FileKinds, AFailedSaveIsReportedAndKeepsTheOldFile) {
         EXPECT_FALSE(F_SAVE(KindSingleProgram, "", 0, Bytes{1, 2}));
     }
     EXPECT_EQ(notices.notices,
-              std::vector<std::string>{"The file could not be saved:\n" + folder.File("old.syx") + "\nFile too large"});
+              std::vector<std::string>{"The file could not be saved: " + folder.File("old.syx") + " (File too large)"});
     EXPECT_EQ(folder.Read("old.syx"), (Bytes{7, 7, 7}));
 
     dialogs.answers = {std::nullopt};

@@ -144,7 +144,10 @@ TEST_F(Phantom, SaveQuestionWhenLeavingAChangedBank) {
         {"no", false, 1, 2, "", {askZero}, {}, 1, true, false},
         {"yes, written to the file the row names", false, 1, 1, other, {"Save changes in the bank other           "},
          {"Changes saved"}, 1, false, true},
-        {"yes, failed", false, 1, 1, unwritable, {askZero}, {" Bad file path - changes NOT saved!"}, 1, true, false},
+        {"yes, failed", false, 1, 1, unwritable, {askZero},
+         {" Bad file path - changes NOT saved!\nThe file could not be saved: " + unwritable +
+          " (No such file or directory)"},
+         1, true, false},
     };
     for (const Case& c : cases) {
         Phantom_Module::Reset();
@@ -199,6 +202,9 @@ TEST_F(Phantom, DeclinedChangesAreGoneWhenTheBankIsSelectedAgain) {
     EXPECT_FALSE(PhantomBankChg[0]);
 }
 
+// Every bank file the row's path cannot give is refused with its name and the
+// reason, and the bank stays as it was; a file not there leaves the bank
+// empty and the row keeps its path, shown as missing.
 TEST_F(Phantom, PathsThatLeadToNoBankFile) {
     const std::string missing = folder.File("missing.m_b");
     const std::string empty = folder.File("empty.m_b");
@@ -208,42 +214,83 @@ TEST_F(Phantom, PathsThatLeadToNoBankFile) {
     const std::string pipe = folder.File("pipe.m_b");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const std::string large = folder.File("large.m_b");
+    const Bytes full = VEV_FileL_Module::Format_Bank_File(BankOf("Full", 0), 0);
     // A real bank with more than 1 MiB of text after it.
-    folder.Write("large.m_b", VEV_FileL_Module::Format_Bank_File(BankOf("Large", 0), 0) + Bytes(1024 * 1024, 'x'));
-    const std::string notABank = folder.File("short.m_b");
-    {
-        const Bytes full = VEV_FileL_Module::Format_Bank_File(BankOf("Short", 0), 0);
-        folder.Write("short.m_b", Bytes(full.begin(), full.end() - 300));
-    }
+    folder.Write("large.m_b", full + Bytes(1024 * 1024, 'x'));
+    folder.Write("short.m_b", Bytes(full.begin(), full.end() - 300));
+    folder.Write("cut.m_b", Bytes(full.begin(), full.end() - 150));
+    Bytes shortMessages;
+    for (int m = 0; m < 128; ++m) shortMessages = shortMessages + Bytes{0xF0, 0x01, 0x25, 0x7F, 0xF7};
+    folder.Write("short messages.m_b", shortMessages);
+    Bytes noise(5000);
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::uint8_t>((i * 37 + 11) % 0x70);
+    folder.Write("noise.m_b", noise);
 
     const struct {
         const char* what;
         std::string path;
-        bool located;
-    } cases[] = {{"missing", missing, false}, {"empty", empty, false},   {"folder", directory, false},
-                 {"pipe", pipe, false},       {"too large", large, true}, {"127 dumps", notABank, true}};
+        const char* reason;  // null: the file is not there
+    } cases[] = {
+        {"missing", missing, nullptr},
+        {"empty", empty, "it is empty"},
+        {"folder", directory, "it is a folder"},
+        {"pipe", pipe, "it is not a regular file"},
+        {"too large", large, "it is larger than 1048576 bytes"},
+        {"127 dumps", folder.File("short.m_b"), "it holds 127 System Exclusive messages; a bank file holds 128"},
+        {"cut in its last dump", folder.File("cut.m_b"),
+         "it holds 127 System Exclusive messages; a bank file holds 128"},
+        {"128 short messages", folder.File("short messages.m_b"), "it holds no program dump"},
+        {"random bytes", folder.File("noise.m_b"), "it holds 0 System Exclusive messages; a bank file holds 128"},
+    };
     for (const auto& c : cases) {
         Phantom_Module::Reset();
         Outlets::PhantomWindow.Set(&window);
         Outlets::OfflineList.Set(&window);
         notices = {};
-        window.journal.clear();
         LogPhantomPath(c.path, 2);
         PHANP[2][7] = MakeProgram(1, 0, "Kept");
         window.journal.clear();
         ChangePhanBank(2);
-        if (!c.located) {
+        EXPECT_EQ(PathRows[2].path, c.path) << c.what << ": the row keeps its file";
+        if (!c.reason) {
             EXPECT_EQ(notices.notices, std::vector<std::string>{"Cannot locate file: " + Declarations::NL + c.path}) << c.what;
             EXPECT_EQ(NameOf(2, 7), "(empty)") << c.what;
-            EXPECT_EQ(PathRows[2].path, "") << c.what << ": the row loses its file";
-            EXPECT_EQ(window.journal, std::vector<std::string>{"bank row 2 |"}) << c.what;
+            EXPECT_TRUE(PathRows[2].missing) << c.what;
+            EXPECT_EQ(window.journal, std::vector<std::string>{"bank row 2 missing          (missing)|" + c.path}) << c.what;
+            EXPECT_EQ(window.rows[7], "|") << c.what;
         } else {
-            EXPECT_TRUE(notices.notices.empty()) << c.what;
+            EXPECT_EQ(notices.notices, std::vector<std::string>{"The file could not be read: " + c.path + " (" +
+                                                                c.reason + ")"})
+                << c.what;
             EXPECT_EQ(NameOf(2, 7), "Kept") << c.what << ": nothing is read";
-            EXPECT_EQ(PathRows[2].path, c.path) << c.what;
+            EXPECT_FALSE(PathRows[2].missing) << c.what;
             EXPECT_EQ(window.rows[7], "Kept            |- Not Assigned -") << c.what << ": the list shows this bank";
         }
     }
+}
+
+// A drive not plugged in: its bank keeps its row and its line in the path
+// list, shown as missing, until the file is there again.
+TEST_F(Phantom, AMissingBankFileKeepsItsRowUntilItIsFoundAgain) {
+    const std::string path = folder.File("drive/away.m_b");
+    folder.Write(PathListFileName, ToBytes(path + "\n"));
+    ASSERT_TRUE(ReadWritePHAN("R"));
+    EXPECT_TRUE(PathRows[0].missing);
+    EXPECT_EQ(window.journal, std::vector<std::string>{"bank row 0 away             (missing)|" + path});
+    ChangePhanBank(0);
+    EXPECT_EQ(notices.notices, std::vector<std::string>{"Cannot locate file: " + Declarations::NL + path});
+    ASSERT_TRUE(ReadWritePHAN("W"));
+    EXPECT_EQ(folder.Text(PathListFileName), path + "\n") << "the quit keeps it in the list";
+
+    std::filesystem::create_directories(folder.File("drive"));
+    WriteBank("drive/away.m_b", "Back", 0);
+    ChangePhanBank(1);
+    window.journal.clear();
+    ChangePhanBank(0);
+    EXPECT_EQ(NameOf(0, 3), "Back 3");
+    EXPECT_FALSE(PathRows[0].missing);
+    ASSERT_FALSE(window.journal.empty());
+    EXPECT_EQ(window.journal.back(), "bank row 0 away            |" + path);
 }
 
 TEST_F(Phantom, ARowWithoutAFileEmptiesTheBank) {

@@ -165,7 +165,7 @@ TEST_P(PhantomWindow, LeavingAChangedBankAsksToSaveIt) {
         {0, false, 0, {}, false},
         {2, false, 1, {}, false},
         {1, false, 1, {"Changes saved"}, true},
-        {1, true, 1, {" Bad file path - changes NOT saved!"}, false},
+        {1, true, 1, {" Bad file path - changes NOT saved!\nThe file could not be saved: " + first + " (it is a folder)"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);

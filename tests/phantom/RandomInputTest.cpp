@@ -2,6 +2,7 @@
 // change nothing, and a path list written again reads back the same paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "core/ZZZZZ.h"
@@ -45,8 +46,13 @@ TEST_F(RandomOfflineInput, BankFilesLoadWholeProgramsOrNothing) {
         }
         const auto before = Phantom_Module::PHANP[0];
         Phantom_Module::PhantomBankChg[0] = true;
-        const bool bank = Phantom_Module::Load_Phantom_Bank(data, 0, "/random.m_b");
-        ASSERT_EQ(bank, count == 128 || count == 256);
+        const bool bank = static_cast<bool>(Phantom_Module::Load_Phantom_Bank(data, 0, "/random.m_b"));
+        // 128 messages (or 256) of which one at least is a program dump.
+        const auto blocks = VEV_FileL_Module::Split_Bank_File(data);
+        ASSERT_EQ(bank, blocks && std::ranges::any_of(*blocks, [](const Bytes& b) { return !b.empty(); }));
+        if (count != 128 && count != 256) {
+            ASSERT_FALSE(bank);
+        }
         ASSERT_EQ(Phantom_Module::PhantomBankChg[0], !bank);
         if (!bank) {
             ASSERT_TRUE(Phantom_Module::PHANP[0] == before);

@@ -236,7 +236,8 @@ TEST_F(Dialogs, PreferencesShowTheFileAndKeepWhatTheyCannotShow) {
     fs::create_directories(folder.Path() / "zuzprf.ini" / "inside");
     window.show();
     window.close();
-    EXPECT_EQ(notices.notices, std::vector<std::string>{"Couldn't save the preferences."});
+    EXPECT_EQ(notices.notices, std::vector<std::string>{"Couldn't save the preferences: " + folder.File("zuzprf.ini") +
+                                                        " (it is a folder)"});
 }
 
 TEST_F(Dialogs, TheTransparencyPopUpRemembersEachWindowsPercentage) {

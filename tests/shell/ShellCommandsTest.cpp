@@ -202,8 +202,17 @@ TEST_F(ShellCommands, AModelChangeIsKeptForTheNextStartAndEndsInTheExitQuestion)
     std::filesystem::remove(folder.File("kestrune.ini"));
     std::filesystem::create_directories(folder.Path() / "kestrune.ini" / "inside");
     ModuleNew::ChangeModel(ModuleNew::ModelKeyboard);
-    EXPECT_EQ(Done(), (Entries{"close main window", "notice Couldn't save the settings.",
+    EXPECT_EQ(Done(), (Entries{"close main window",
+                               "notice Couldn't save the settings: " + folder.File("kestrune.ini") + " (it is a folder)",
                                "notice Please restart the Zuziv Editor."}));
+
+    // A run that shares its data folder with another editor keeps no model and asks for no restart.
+    std::filesystem::remove_all(folder.File("kestrune.ini"));
+    DataFolderFiles::SetShared(true);
+    ModuleNew::ChangeModel(ModuleNew::ModelKeyboard);
+    EXPECT_EQ(Done(), (Entries{"notice The model cannot be kept: another Zuziv Editor uses this data folder. Choose "
+                               "it there, or here once that one has quit."}));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("kestrune.ini")));
 }
 
 TEST_F(ShellCommands, TheCategoryMenuAppliesTheChoiceToItsTarget) {

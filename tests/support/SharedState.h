@@ -5,6 +5,7 @@
 
 #include "banks/QSnapShots.h"
 #include "core/Categories.h"
+#include "core/DataFolderFiles.h"
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
 #include "core/Outlet.h"
@@ -38,6 +39,7 @@ inline void ResetSharedState() {
     Outlets::ClearAll();
     Declaration_Module::Reset();
     Declarations::Reset();
+    DataFolderFiles::Reset();
     Program_Module::Reset();
     VEV_Format::Reset();
     PROG_Lib_Module::Reset();
