@@ -13,8 +13,9 @@
 
 namespace {
 constexpr int WheelBox = 0;
-constexpr int ScrollDownIncreases = 1;
-constexpr int ScrollUpIncreases = -1;
+// A wheel step of 1 raises a value on a turn up (away from the user); -1 on a turn down.
+constexpr int ScrollDownIncreases = -1;
+constexpr int ScrollUpIncreases = 1;
 
 QLabel* text(QWidget* parent, const QRect& box, const char* caption) {
     auto* label = new QLabel(caption, parent);
