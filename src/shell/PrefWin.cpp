@@ -9,6 +9,7 @@
 
 #include "controls/ControlFaces.h"
 #include "core/Asker.h"
+#include "editor/CaptionModule.h"
 #include "files/Pref_Module.h"
 
 namespace {
@@ -27,6 +28,8 @@ QComboBox* box(QWidget* parent, const QRect& place, std::initializer_list<const 
     auto* combo = new QComboBox(parent);
     combo->setGeometry(place);
     for (const char* item : items) combo->addItem(item);
+    // A stored preference that is no item shows as a value without an entry does on the panel.
+    combo->setPlaceholderText(CaptionModule::NoEntry);
     combo->setCurrentIndex(0);
     return combo;
 }

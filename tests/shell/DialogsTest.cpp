@@ -222,6 +222,7 @@ TEST_F(Dialogs, PreferencesShowTheFileAndKeepWhatTheyCannotShow) {
     EXPECT_EQ(Pref_Module::Pref_Control[0], 1);
     // Knob motion 7 is no item: nothing chosen, nothing changed.
     EXPECT_EQ(window.ECcom[1]->currentIndex(), -1);
+    EXPECT_EQ(window.ECcom[1]->placeholderText(), "*/*");
     EXPECT_EQ(Pref_Module::Pref_Control[1], 7);
     EXPECT_EQ(window.ECcom[2]->currentText(), "Use SYSEX commands");
     QTest::mouseClick(window.PushButton1, Qt::LeftButton);
