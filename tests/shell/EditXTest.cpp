@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QLabel>
 #include <QTest>
 
@@ -9,7 +10,9 @@
 #include "controls/QelLabel.h"
 #include "controls/QelLed.h"
 #include "core/Program_Module.h"
+#include "editor/CaptionModule.h"
 #include "editor/EditACon.h"
+#include "editor/ProgramDisplay.h"
 #include "editor/FlashEA.h"
 #include "sequencer/SeqAE.h"
 #include "core/Categories.h"
@@ -255,6 +258,62 @@ TEST_P(EditorTest, PagesSwitchAndScaleWithTheWindow) {
     window->ScaleALL(0);
     EXPECT_GT(window->ScaleWN, 0.0f);
     EXPECT_GT(window->EA().width(), 0);
+}
+
+// The panel keeps a picture of itself and draws only what changed: after a
+// page round trip, a zoom round trip and a received program, the window shows
+// what a panel drawn afresh in the same state shows.
+TEST_P(EditorTest, ThePanelIsAFreshDrawingAfterPagesZoomsAndAProgram) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // The edit buffer the activation asks for is in and shown.
+    QTest::qWait(300);
+    const auto expectFresh = [&](const char* after) {
+        QTest::qWait(20);
+        QCoreApplication::processEvents();
+        const EditACon& shown = window->EA();
+        ControlServices captioned;
+        captioned.caption = [](int param, int value) { return CaptionModule::SndValDes(param, value); };
+        EditACon fresh(captioned);
+        fresh.ScaleMe(shown.ScaleWN());
+        fresh.resize(shown.size());
+        ProgramDisplay::Display_FlashEA(EVL_EDIT, fresh);
+        fresh.ParSyncO->xValue = shown.ParSyncO->xValue;
+        fresh.ParSyncE->xValue = shown.ParSyncE->xValue;
+        // The part of the panel the window shows.
+        const QRect place = QRect(shown.mapTo(window, QPoint(0, 0)), shown.size()).intersected(window->rect());
+        const QImage expected = fresh.grab(place.translated(-shown.mapTo(window, QPoint(0, 0))))
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+        const auto* buffer = static_cast<const QImage*>(window->backingStore()->paintDevice());
+        const QImage seen = buffer->copy(place).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(seen.size(), expected.size()) << after;
+        int wrong = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x)
+                if (seen.pixel(x, y) != expected.pixel(x, y) && wrong++ == 0) first = QPoint(x, y);
+        EXPECT_EQ(wrong, 0) << after << ", first at " << first.x() << "," << first.y();
+    };
+    expectFresh("the first drawing");
+    for (int round = 0; round < 2; ++round) {
+        QTest::keyClick(window, Qt::Key_Home);
+        QTest::qWait(20);
+        QTest::keyClick(window, Qt::Key_Home);
+        expectFresh("a page round trip");
+    }
+    const QSize size = window->size();
+    window->resize(size.width() * 3 / 2, size.height() * 3 / 2);
+    expectFresh("a zoom");
+    window->resize(size);
+    expectFresh("a zoom round trip");
+    bus.Emit(simPorts->Source(), instrument->ProgramDump(2, 17));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->EA().CurSndN->text() == "C:018"; }, 1000));
+    expectFresh("a received program");
+    QTest::keyClick(window, Qt::Key_Home);
+    QTest::qWait(20);
+    QTest::keyClick(window, Qt::Key_Home);
+    expectFresh("a received program and a page round trip");
 }
 
 // A burst from the instrument: a knob turned through 1,000 values, a program
