@@ -23,20 +23,38 @@ void onMessage(double /*deltaTime*/, std::vector<unsigned char>* message, void* 
     static_cast<PacketInbox*>(userData)->Deliver(message->data(), message->size());
 }
 
+// The input clients' names after the client's own.
+constexpr const char* InstrumentClient = " In";
+constexpr const char* KeyboardClient = " Keyboard In";
+
 int rowOf(const std::vector<std::string>& names, const std::string& name) {
     for (std::size_t k = 0; k < names.size(); ++k)
         if (names[k] == name) return static_cast<int>(k);
     return -1;
 }
 
-template <typename Ports>
-std::vector<std::string> displayNames(Ports* ports) {
+}
+
+// Each RtMidi object is a client of its own, named as it was made: a port is
+// ours when the client part of its name ("client:port") is one of them.
+bool RtMidiPortService::Own(const std::string& displayName) const {
+    const std::string client = displayName.substr(0, displayName.find(':'));
+    for (const std::string& own : {clientName_, clientName_ + InstrumentClient, clientName_ + KeyboardClient,
+                                   std::string(MidiPorts::VirtualSourceName),
+                                   std::string(MidiPorts::VirtualDestinationName)})
+        if (client == own) return true;
+    return false;
+}
+
+std::vector<std::string> RtMidiPortService::displayNames(RtMidi* ports) const {
     std::vector<std::string> names;
     if (!ports) return names;
     const unsigned count = ports->getPortCount();
-    for (unsigned k = 0; k < count; ++k) names.push_back(RtMidiPortService::DisplayNameOf(ports->getPortName(k)));
+    for (unsigned k = 0; k < count; ++k) {
+        std::string name = DisplayNameOf(ports->getPortName(k));
+        if (!Own(name)) names.push_back(std::move(name));
+    }
     return names;
-}
 }
 
 RtMidi::Api RtMidiPortService::ApiFromEnvironment() {
@@ -96,7 +114,7 @@ void RtMidiPortService::openClient() {
         output_->setErrorCallback(reportError, &failed);
         output_->getPortCount();  // JACK connects to its server only now
         if (!failed) {
-            inputs_[0] = openInput(clientName_ + " In", *inboxes_[0]);
+            inputs_[0] = openInput(clientName_ + InstrumentClient, *inboxes_[0]);
             inputs_[0]->setErrorCallback(reportError, &failed);
             inputs_[0]->getPortCount();
         }
@@ -210,7 +228,7 @@ void RtMidiPortService::ConnectSource(MidiPorts::Input input, int index) {
     DisconnectSource(input);
     if (!port && keyboard) {
         try {
-            port = openInput(clientName_ + " Keyboard In", *inboxes_[1]);
+            port = openInput(clientName_ + KeyboardClient, *inboxes_[1]);
             // Reported, never thrown: this runs in an event handler.
             port->setErrorCallback(reportError, &failed_);
         } catch (const RtMidiError& error) {

@@ -52,6 +52,10 @@ private:
     void openClient();
     void finishOpening();
     int currentRow(RtMidi& ports, const std::vector<std::string>& lastNames, int index);
+    // Whether a listed port belongs to one of this service's clients.
+    bool Own(const std::string& displayName) const;
+    // The display names of the ports RtMidi lists, without our own.
+    std::vector<std::string> displayNames(RtMidi* ports) const;
 
     Poster& poster_;
     RtMidi::Api api_;
