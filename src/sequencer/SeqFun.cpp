@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include "controls/ListRows.h"
 #include "core/Declaration_Module.h"
 #include "sequencer/SeqAE.h"
 #include "sequencer/Seq_Module.h"
@@ -61,7 +62,6 @@ SeqFun::SeqFun(PanelFinder panel, QWidget* parent)
       panel_(std::move(panel)) {
     instance = this;
     setWindowTitle("Sequencer Functions");
-    setFixedSize(611, 142);
     setFocusPolicy(Qt::StrongFocus);
     for (int t = 0; t < 4; ++t) {
         auto* button = new QPushButton(QString("Seq %1").arg(t + 1), this);
@@ -119,6 +119,23 @@ SeqFun::SeqFun(PanelFinder panel, QWidget* parent)
     ButD_->setGeometry(522, 114, 69, 20);
     ButD_->setFont(SizedFont(11));
     connect(ButD_, &QPushButton::clicked, this, &QWidget::close);
+    FitContent();
+}
+
+// The places above start at the window's edges and cut the lists' last row:
+// the lists show their nine rows whole, everything moves in by a margin and
+// the window takes the size of what it holds.
+void SeqFun::FitContent() {
+    constexpr int Margin = 8;
+    for (QListWidget* list : {List1_, List2_}) {
+        list->ensurePolished();
+        list->setFixedHeight(ListRows::HeightFor(*list, list->sizeHintForRow(0), list->count()));
+    }
+    QRect held;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) held |= child->geometry();
+    const QPoint shift = QPoint(Margin, Margin) - held.topLeft();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->move(child->pos() + shift);
+    setFixedSize(held.size() + QSize(2 * Margin, 2 * Margin));
 }
 
 SeqFun::~SeqFun() {
