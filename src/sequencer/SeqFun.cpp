@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
+#include <algorithm>
 
 #include "controls/ListRows.h"
 #include "core/Declaration_Module.h"
@@ -25,8 +26,9 @@ QFont SizedFont(int points, bool bold = false) {
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect bounds, int points = 12) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(bounds);
     label->setFont(SizedFont(points));
+    // Never narrower than its text.
+    label->setGeometry(bounds.adjusted(0, 0, std::max(0, label->sizeHint().width() - bounds.width()), 0));
     return label;
 }
 

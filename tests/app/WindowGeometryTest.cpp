@@ -118,7 +118,8 @@ protected:
 TEST_P(WindowGeometry, EveryWindowHoldsItsChildrenAndShowsWholeRows) {
     window->show();
     for (Window which : {Window::ProgramBanks, Window::BankManager, Window::MidiSetup, Window::Snapshots,
-                         Window::PatchView, Window::OfflineBanks, Window::SequencerFunctions}) {
+                         Window::PatchView, Window::OfflineBanks, Window::SequencerFunctions,
+                         Window::SequencerTemplates}) {
         QWidget& shown = Open(which);
         shown.activateWindow();
         QCoreApplication::processEvents();
