@@ -18,6 +18,7 @@
 #include "core/Categories.h"
 #include "core/Sysex.h"
 #include "shell/PanelCommands.h"
+#include "support/SamePixels.h"
 
 namespace {
 using Declaration_Module::EVL_EDIT;
@@ -282,18 +283,10 @@ TEST_P(EditorTest, ThePanelIsAFreshDrawingAfterPagesZoomsAndAProgram) {
         fresh.ParSyncE->xValue = shown.ParSyncE->xValue;
         // The part of the panel the window shows.
         const QRect place = QRect(shown.mapTo(window, QPoint(0, 0)), shown.size()).intersected(window->rect());
-        const QImage expected = fresh.grab(place.translated(-shown.mapTo(window, QPoint(0, 0))))
-                                    .toImage()
-                                    .convertToFormat(QImage::Format_RGB32);
         const auto* buffer = static_cast<const QImage*>(window->backingStore()->paintDevice());
-        const QImage seen = buffer->copy(place).convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(seen.size(), expected.size()) << after;
-        int wrong = 0;
-        QPoint first(-1, -1);
-        for (int y = 0; y < seen.height(); ++y)
-            for (int x = 0; x < seen.width(); ++x)
-                if (seen.pixel(x, y) != expected.pixel(x, y) && wrong++ == 0) first = QPoint(x, y);
-        EXPECT_EQ(wrong, 0) << after << ", first at " << first.x() << "," << first.y();
+        EXPECT_TRUE(SamePixels(buffer->copy(place),
+                               fresh.grab(place.translated(-shown.mapTo(window, QPoint(0, 0)))).toImage()))
+            << after;
     };
     expectFresh("the first drawing");
     for (int round = 0; round < 2; ++round) {
