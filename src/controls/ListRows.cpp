@@ -8,6 +8,8 @@
 
 namespace ListRows {
 int Chrome(const QAbstractItemView& list) {
+    // A style sheet changes the frame and the heading only once it is applied.
+    list.ensurePolished();
     int chrome = 2 * list.frameWidth();
     const QHeaderView* heading = nullptr;
     if (const auto* table = qobject_cast<const QTableView*>(&list)) heading = table->horizontalHeader();
