@@ -36,14 +36,13 @@ int rowOf(const std::vector<std::string>& names, const std::string& name) {
 }
 
 // Each RtMidi object is a client of its own, named as it was made: a port is
-// ours when the client part of its name ("client:port") is one of them.
+// ours when the client part of its name ("client:port") is one of ours.
 bool RtMidiPortService::Own(const std::string& displayName) const {
     const std::string client = displayName.substr(0, displayName.find(':'));
-    for (const std::string& own : {clientName_, clientName_ + InstrumentClient, clientName_ + KeyboardClient,
-                                   std::string(MidiPorts::VirtualSourceName),
-                                   std::string(MidiPorts::VirtualDestinationName)})
-        if (client == own) return true;
-    return false;
+    if (client == clientName_ || client == clientName_ + InstrumentClient || client == clientName_ + KeyboardClient)
+        return true;
+    return (virtualSource_ && client == MidiPorts::VirtualSourceName) ||
+           (virtualDestination_ && client == MidiPorts::VirtualDestinationName);
 }
 
 std::vector<std::string> RtMidiPortService::displayNames(RtMidi* ports) const {
