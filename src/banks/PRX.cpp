@@ -13,6 +13,7 @@
 #include "banks/BankGrid.h"
 #include "keyboards/TypedKeys.h"
 #include "banks/ProgramBanks.h"
+#include "controls/ListRows.h"
 #include "core/Declaration_Module.h"
 #include "shell/EditX.h"
 #include "shell/Menus.h"
@@ -21,14 +22,17 @@
 namespace {
 PRX* openWindow = nullptr;
 
-constexpr int ListLefts[] = {11, 298, 585};
+constexpr int ListLeft = 11;
+constexpr int ListGap = 12;
 constexpr int ListTop = 8;
-constexpr int ListWidth = 275;
+// The transparency button right of the lists, inside the window's edge.
+constexpr int TransparencyWidth = 17;
+constexpr int TransparencyMargin = 3;
 constexpr int NumberWidth = 36;
 constexpr int NameWidth = 114;
 constexpr int RowHeight = 18;
 constexpr int FontSize = 11;
-constexpr int OkLeft = 762;
+constexpr int OkWidth = 80;
 constexpr int MinimumWidth = 600;
 constexpr int MinimumHeight = 317;
 constexpr int MaximumHeight = 1200;
@@ -132,7 +136,6 @@ PRX::PRX() {
     }
 
     ChangeTrans_ = new TransparencyButton(content, [this] { TransWin::Get().ShowMe(this, TransparencyNumber); });
-    ChangeTrans_->setGeometry(861, 8, 17, 18);
 
     PushOK_ = new QPushButton("OK", content);
     PushOK_->setAutoDefault(false);
@@ -208,11 +211,21 @@ void PRX::UpdateCommands() {
 
 int PRX::MenuBarHeight() const { return menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height(); }
 
+// The three lists share the width left of the transparency button and show
+// whole rows in the height the window leaves them; OK sits under the last list's
+// right end.
 void PRX::LayOut() {
     const ProgramBanks::Layout layout = ProgramBanks::Resized(height() - MenuBarHeight());
-    for (int bank = 0; bank < 3; ++bank)
-        PrgGrd(bank).setGeometry(ListLefts[bank], ListTop, ListWidth, std::max(layout.listHeight, 0));
-    PushOK_->setGeometry(OkLeft, layout.okTop, 80, 18);
+    const int button = width() - TransparencyMargin - TransparencyWidth;
+    const int listsRight = button - TransparencyMargin;
+    const int listWidth = (listsRight - ListLeft - 2 * ListGap) / 3;
+    for (int bank = 0; bank < 3; ++bank) {
+        BankGrid& list = PrgGrd(bank);
+        list.setGeometry(ListLeft + bank * (listWidth + ListGap), ListTop, listWidth,
+                         ListRows::FittedHeight(list, RowHeight, layout.listHeight));
+    }
+    ChangeTrans_->setGeometry(button, ListTop, TransparencyWidth, 18);
+    PushOK_->setGeometry(PrgGrd(2).geometry().right() + 1 - OkWidth, layout.okTop, OkWidth, 18);
 }
 
 void PRX::Event_Open() {

@@ -27,7 +27,6 @@ PatchView* PatchView::Find() { return openWindow; }
 
 PatchView::PatchView() : QWidget(nullptr, Qt::Window) {
     setWindowTitle(Title);
-    setMinimumSize(64, 64);
     resize(501, 332);
     setFocusPolicy(Qt::StrongFocus);
     for (int index = 0; index < 2; ++index) {
@@ -43,6 +42,8 @@ PatchView::PatchView() : QWidget(nullptr, Qt::Window) {
     Text1_->setFont(ControlFaces::TextFont(8));
     Text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const PatchViewText::Size least = PatchViewText::MinimumSize(Command2_->geometry().bottom() + 1);
+    setMinimumSize(least.width, least.height);
     openWindow = this;
 }
 

@@ -14,6 +14,8 @@ constexpr int TextLeft = 170;
 constexpr int TextTop = 0;
 constexpr int RightMargin = 11;
 constexpr int BottomMargin = 14;
+constexpr int LeastTextWidth = 120;
+constexpr int LeastTextHeight = 60;
 constexpr int ListedBanks = 2;
 }
 
@@ -46,5 +48,9 @@ std::string Shown(std::string_view exported) {
 Area TextArea(int windowWidth, int windowHeight) {
     return {TextLeft, TextTop, std::max(windowWidth - TextLeft - RightMargin, 1),
             std::max(windowHeight - TextTop - BottomMargin, 1)};
+}
+
+Size MinimumSize(int buttonsBottom) {
+    return {TextLeft + LeastTextWidth + RightMargin, std::max(buttonsBottom, TextTop + LeastTextHeight) + BottomMargin};
 }
 }

@@ -39,4 +39,11 @@ struct Area {
     int height;
 };
 Area TextArea(int windowWidth, int windowHeight);
+// The smallest window: its buttons, the lowest ending at buttonsBottom, and
+// beside them a text area of a few short lines.
+struct Size {
+    int width;
+    int height;
+};
+Size MinimumSize(int buttonsBottom);
 }

@@ -9,6 +9,7 @@
 #include "banks/BankGrid.h"
 #include "keyboards/TypedKeys.h"
 #include "controls/ControlFaces.h"
+#include "controls/ListRows.h"
 #include "shell/EditX.h"
 
 namespace {
@@ -18,6 +19,7 @@ constexpr int Width = 387;
 constexpr int ListLeft = 8;
 constexpr int ListTop = 27;
 constexpr int ListBottomMargin = 14;
+constexpr int RowHeight = 20;
 
 const QColor EvenRow(0xF1, 0xF6, 0xFE);
 const QColor OddRow(0xFF, 0xFF, 0xFF);
@@ -94,7 +96,7 @@ SNAP::SNAP() : QWidget(nullptr, Qt::Window) {
     PushSend_->setDefault(true);
     connect(PushSend_, &QPushButton::clicked, this, [this] { list_.SendOne(SnGrid_->ListIndex()); });
 
-    SnGrid_ = new BankGrid(4, 20, 12, this);
+    SnGrid_ = new BankGrid(4, RowHeight, 12, this);
     SnGrid_->setHorizontalHeaderLabels({"No.", "Program", "Category", "Send"});
     SnGrid_->setColumnWidth(0, 38);
     SnGrid_->setColumnWidth(1, 160);
@@ -185,7 +187,10 @@ void SNAP::PushEdit_Action() {
     }
 }
 
-void SNAP::ResizeMe() { SnGrid_->setGeometry(ListLeft, ListTop, width() - 2 * ListLeft, height() - ListTop - ListBottomMargin); }
+void SNAP::ResizeMe() {
+    SnGrid_->setGeometry(ListLeft, ListTop, width() - 2 * ListLeft,
+                         ListRows::FittedHeight(*SnGrid_, RowHeight, height() - ListTop - ListBottomMargin));
+}
 
 void SNAP::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

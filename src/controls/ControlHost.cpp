@@ -52,31 +52,9 @@ void ControlHost::Par_SetValue(int index, int value, bool send) {
             else
                 KeepPanel();
         }
-        if (firstPaintShown_ && PanelKept()) {
-            // The first painting drew the panel straight onto the window, where
-            // gradients round a little differently: from now on it shows the picture.
-            firstPaintShown_ = false;
-            update(OpenRegion());
-        }
         for (const QRect& area : pending_) update(area);
         pending_.clear();
     }, Qt::QueuedConnection);
-}
-
-QRegion ControlHost::OpenRegion() const {
-    // The whole panel but its child widgets that lie over no control: they
-    // paint themselves when they change.
-    QRegion open(rect());
-    for (const QObject* child : children()) {
-        const auto* widget = qobject_cast<const QWidget*>(child);
-        if (!widget || widget->isWindow() || !widget->isVisible()) continue;
-        const QRect place = widget->geometry();
-        const bool overControl = std::any_of(ParV.begin(), ParV.end(), [&](const auto& c) {
-            return place.intersects(QRect(c->Left, c->Top, c->Width, c->Height));
-        });
-        if (!overControl) open -= place;
-    }
-    return open;
 }
 
 QRect ControlHost::ValueArea(QelVirCont& control) {
@@ -226,7 +204,6 @@ void ControlHost::paintEvent(QPaintEvent* event) {
         // the panel itself; its picture is made once the loop has time.
         UpdatePictures();
         PaintWhole(painter);
-        firstPaintShown_ = true;
         if (!panelWanted_) {
             panelWanted_ = true;
             QTimer::singleShot(0, this, [this] {

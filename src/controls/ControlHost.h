@@ -64,9 +64,6 @@ private:
     QImage panel_;
     bool panelWanted_ = false;
     bool composeQueued_ = false;
-    // The window shows a painting drawn without the picture.
-    bool firstPaintShown_ = false;
-    QRegion OpenRegion() const;
     bool PanelKept() const;
     // The background, every control's picture and what PaintOver adds.
     void PaintWhole(QPainter& painter);

@@ -84,7 +84,7 @@ constexpr TextList<47> CommonDestinations = {
 std::string Destination(int value, std::string_view at47, std::string_view at48) {
     if (value == 47) return std::string(at47);
     if (value == 48) return std::string(at48);
-    return Pick(CommonDestinations, value, "");
+    return Pick(CommonDestinations, value, NoEntry);
 }
 
 constexpr TextList<109> ParameterNames = {
@@ -115,7 +115,7 @@ std::string BuiltParameterName(int index) {
         return "Seq " + std::to_string(track + 1) + " Step " + std::to_string(index - 119 - 16 * track);
     }
     if (index >= 184 && index <= 199) return "Name Character " + std::to_string(index - 183);
-    return {};
+    return NoEntry;
 }
 }
 
@@ -130,7 +130,7 @@ std::string KeyListCap(int step) {
 }
 
 std::string MainParDes(int kind, int value) {
-    if (kind == 999) return Pick(ClockModes, value, "");
+    if (kind == 999) return Pick(ClockModes, value, NoEntry);
     return std::to_string(value);
 }
 
@@ -160,7 +160,7 @@ std::string SndParDes96(int value) { return Pick(VoiceModes, value, NoEntry); }
 std::string SndParDes97(int value) { return Pick(ArpModes, value, NoEntry); }
 
 std::string SndParDes105(int value) {
-    if (value >= 0 && value <= 108) return Pick(ParameterNames, value, "");
+    if (value >= 0 && value <= 108) return Pick(ParameterNames, value, NoEntry);
     return BuiltParameterName(value);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // Value captions: the text a musician reads for a parameter value, by caption kind.
-// Every integer gives a text (possibly empty); nothing is cached or shared.
+// Every integer gives a text; nothing is cached or shared.
 #include <string>
 
 namespace CaptionModule {
-// The caption of a closed list for a value it has no entry for; value menus skip it.
+// The caption of every list (closed lists, destinations, parameter names, clock
+// modes) for a value it has no entry for; value menus skip it.
 inline constexpr const char* NoEntry = "*/*";
 
 // The caption of value under caption kind; a kind without a routine shows the number.

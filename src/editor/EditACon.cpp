@@ -28,6 +28,8 @@ constexpr int SmallFont = 12;
 constexpr Place DisplayWindow{695, 67, 164, 43};
 // The bezel the display window sits in, centred on it in the sequencer section's free room.
 constexpr Place DisplayBezel{681, 50, 192, 77};
+// How far the bezel's lip and edges reach past its place.
+constexpr int DisplayOverhang = 2;
 
 struct Title {
     const char* text;
@@ -275,6 +277,24 @@ void EditACon::PaintBackground(QPainter& painter) {
     };
     for (const PanelTitle& title : PaintedTitles()) drawTitle(title.text, title.x, title.y);
 
+    // The display is drawn into a picture of its own, then copied: its
+    // gradients come out the same wherever the painter's device starts (the
+    // window's buffer below the toolbar, or the panel's own picture).
+    const QRect area = ScaledRect(DisplayBezel, s).adjusted(-DisplayOverhang, -DisplayOverhang, DisplayOverhang,
+                                                            DisplayOverhang);
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QImage display((QSizeF(area.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    display.setDevicePixelRatio(ratio);
+    display.fill(Qt::transparent);
+    {
+        QPainter onDisplay(&display);
+        onDisplay.translate(-area.topLeft());
+        PaintDisplay(onDisplay, s);
+    }
+    painter.drawImage(area.topLeft(), display);
+}
+
+void EditACon::PaintDisplay(QPainter& painter, float s) {
     // The display's bezel: a recessed plate with a lit lower lip, held by four screws.
     const QRectF bezel = QRectF(ScaledRect(DisplayBezel, s)).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -77,6 +77,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The display's bezel, its screws and its window, in panel pixels.
+    void PaintDisplay(QPainter& painter, float s);
     void SetInitial(const ControlServices& services);
     void PlaceChildren();
     void FitName();

@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 
 #include "commands/ModPop.h"
+#include "controls/ListRows.h"
 #include "core/Asker.h"
 #include "core/Declaration_Module.h"
 #include "generators/GeneticsLists.h"
@@ -47,6 +48,11 @@ QPushButton* Button(const QString& caption, QWidget* parent, const QRect& where)
     return button;
 }
 
+// A list's height at most that high, showing its heading and whole rows.
+int WholeRows(const ProgramList& list, int height) {
+    return ListRows::FittedHeight(list, list.verticalHeader()->defaultSectionSize(), height);
+}
+
 // The row a heading press or a sort leaves selected keeps its number, so the
 // entry behind it is found again from column 0.
 int EntryOfRow(const ProgramList& list, int row) {
@@ -79,7 +85,7 @@ SndMut::SndMut() : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
         (list == 0 ? MBSelect : DBSelect) = select;
 
         auto* parents = new ProgramList({}, {38, -1}, content);
-        parents->setGeometry(8, top + 26, 160, list == 0 ? 216 : 220);
+        parents->setGeometry(8, top + 26, 160, WholeRows(*parents, list == 0 ? 216 : 220));
         parents->setFont(listFont);
         parents->SetColours({Rgb(0x000000), {Rgb(0xD8CA18), Rgb(0x00FFFF)}, Rgb(0x000000)});
         parents->SetGrid(ProgramList::Grid::Both);
@@ -95,7 +101,7 @@ SndMut::SndMut() : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     }
     const QFont systemFont = PixelFont(font().family(), 12);
     TopList = new ProgramList({"No.", "Top Offspring"}, {45, 170}, content);
-    TopList->setGeometry(176, 40, 231, GeneticsLists::HeadingOnlyHeight);
+    TopList->setGeometry(176, 40, 231, WholeRows(*TopList, GeneticsLists::HeadingOnlyHeight));
     TopList->setFont(systemFont);
     TopList->SetColours({Rgb(0x000000), {Rgb(0x00FFFF)}, Rgb(0x000000)});
     TopList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -114,7 +120,7 @@ SndMut::SndMut() : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     connect(BevelButton3, &QPushButton::clicked, this, [this] { BevelButton3_Action(); });
 
     Kids = new ProgramList({"No.", "The Kids"}, {45, 170}, content);
-    Kids->setGeometry(442, 40, 231, GeneticsLists::HeadingOnlyHeight);
+    Kids->setGeometry(442, 40, 231, WholeRows(*Kids, GeneticsLists::HeadingOnlyHeight));
     Kids->setFont(systemFont);
     Kids->SetColours({Rgb(0x000000), {Rgb(0xFFCC66)}, Rgb(0x000000)});
     Kids->setDragEnabled(true);
@@ -126,7 +132,7 @@ SndMut::SndMut() : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
 
     // The parameter grid and the audition, below them.
     PPGrid = new ProgramList({"No.", "E", "Parameter"}, {30, 16, 170}, content);
-    PPGrid->setGeometry(176, 340, 236, 164);
+    PPGrid->setGeometry(176, 340, 236, WholeRows(*PPGrid, 164));
     PPGrid->SetColours({Rgb(0x2E1F10), {Rgb(0xFFFFFF)}, Rgb(0x000000)});
     PPGrid->SetGrid(ProgramList::Grid::Vertical);
     connect(PPGrid, &QTableWidget::cellClicked, this, [this](int row, int column) { PPGrid_CellClick(row, column); });
@@ -258,7 +264,7 @@ void SndMut::GenR_Action(int mode) {
         Kids->horizontalHeader()->setSortIndicatorShown(false);
     }
     Kids->show();
-    Kids->setFixedHeight(GeneticsLists::KidsHeight);
+    Kids->setFixedHeight(WholeRows(*Kids, GeneticsLists::KidsHeight));
     Kids->setFocus();
     BevelButton3->show();
 }
@@ -383,7 +389,7 @@ void SndMut::AppendTopRow(int entry) {
     if (!program) return;
     TopList->AppendRow({Text(GeneticsLists::EntryNumber(entry)), Latin1(program->Name())});
     const GeneticsLists::ListHeight height = GeneticsLists::TopListHeight(TopList->rowCount());
-    TopList->setFixedHeight(height.pixels);
+    TopList->setFixedHeight(WholeRows(*TopList, height.pixels));
     TopList->setVerticalScrollBarPolicy(height.scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 

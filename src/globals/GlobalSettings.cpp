@@ -16,6 +16,7 @@
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
 #include "core/Program_Module.h"
+#include "editor/CaptionModule.h"
 #include "globals/GlobalTable.h"
 #include "keyboards/TypedKeys.h"
 #include "midi/MidiOutlets.h"
@@ -145,6 +146,8 @@ void GlobalSettings::build(const GlobalWindowTable::Control& control) {
     case GlobalTable::Control::PopUp: {
         auto* popUp = new QComboBox(this);
         for (const char* item : control.items) popUp->addItem(item);
+        // A value beyond the items shows as a value without an entry does on the panel.
+        popUp->setPlaceholderText(CaptionModule::NoEntry);
         place(*popUp, control.box);
         qSc_[index] = popUp;
         made.push_back(popUp);
@@ -183,7 +186,7 @@ void GlobalSettings::ShowItem(int index, int item) {
     QComboBox* popUp = qSc(index);
     if (!popUp) return;
     const QSignalBlocker quiet(popUp);
-    // A value beyond the items (only the instrument can send one) shows no item.
+    // A value beyond the items (only the instrument can send one) chooses no item.
     popUp->setCurrentIndex(item >= 0 && item < popUp->count() ? item : -1);
 }
 

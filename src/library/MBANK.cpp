@@ -12,9 +12,11 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 
 #include "controls/ControlFaces.h"
+#include "controls/ListRows.h"
 #include "core/Categories.h"
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
@@ -123,12 +125,17 @@ MBANK::MBANK() : QMainWindow(nullptr) {
     setWindowTitle("Zuziv Bank Manager");
     // The window itself keeps the keyboard focus, so typed keys reach it.
     setFocusPolicy(Qt::StrongFocus);
-    content_ = new QWidget(this);
+    content_ = new QWidget;
     content_->installEventFilter(this);
-    setCentralWidget(content_);
+    content_->setFixedSize(ContentWidth, ContentHeight);
+    // A smaller window scrolls its controls rather than cutting them off.
+    auto* scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(content_);
+    setCentralWidget(scroller);
     BuildMenuBar();
     BuildControls();
-    // Smaller only clips the controls; never larger than the content.
+    // Never larger than the content.
     setMinimumSize(343, 100 + MenuBarHeight());
     setMaximumSize(ContentWidth, ContentHeight + MenuBarHeight());
     resize(ContentWidth, ContentHeight + MenuBarHeight());
@@ -221,7 +228,7 @@ void MBANK::BuildControls() {
 
     PrGrid_ = new ProgramListBox({{"No.", 36}, {"Program", 114}, {"Category", 200}, {"", 0}}, 18,
                                  {0x0D1317, 0x000000, {0xD8CA18, 0x00FFFF, 0x34A8ED}, false}, c);
-    Put(*PrGrid_, {7, 89, 302, 470});
+    Put(*PrGrid_, {7, 89, 302, ListRows::FittedHeight(*PrGrid_, PrGrid_->RowHeight(), 470)});
     PrGrid_->pressed = [] { Declaration_Module::drag_prg.clear(); };
     PrGrid_->contextClicked = [this](const QPoint& at) { BankManager::PrGridMenu(View(), at.x(), at.y()); };
     PrGrid_->dragTag = [this](int) { return std::string(BankManager::PrGrid_DragRow(View())); };
@@ -232,7 +239,7 @@ void MBANK::BuildControls() {
     auto* separator = new QFrame(c);
     separator->setFrameShape(QFrame::VLine);
     separator->setFrameShadow(QFrame::Sunken);
-    Put(*separator, {320, 2, 3, 705});
+    Put(*separator, {320, 2, 3, ContentHeight - 4});
 
     SSCommand1_[0] = new ArrowButton(ArrowButton::Picture::Right, c);
     Put(*SSCommand1_[0], {335, 91, 34, 141});
@@ -375,7 +382,7 @@ void MBANK::ShowCategory(int category, const std::vector<PROG_Lib_Module::Librar
     LbGrid_->SetRows(cells);
     const PROG_Lib_Module::ListHeight height = PROG_Lib_Module::LbGridHeight(static_cast<int>(rows.size()));
     LbGrid_->setVerticalScrollBarPolicy(height.scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    LbGrid_->resize(LibraryListWidth, height.pixels);
+    LbGrid_->resize(LibraryListWidth, ListRows::FittedHeight(*LbGrid_, LbGrid_->RowHeight(), height.pixels));
     // While programs are being added the list stays hidden until the end.
     if (shown) LbGrid_->show();
 }

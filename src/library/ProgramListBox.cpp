@@ -87,11 +87,19 @@ ProgramListBox::ProgramListBox(const std::vector<Column>& columns, int rowHeight
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);
     header()->setMinimumSectionSize(0);
+    int last = -1;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const int column = static_cast<int>(i);
-        if (columns[i].width == 0) setColumnHidden(column, true);
-        else setColumnWidth(column, columns[i].width);
+        if (columns[i].width == 0) {
+            setColumnHidden(column, true);
+        } else {
+            setColumnWidth(column, columns[i].width);
+            last = column;
+        }
     }
+    // The last shown column takes the width the others leave beside the scroll
+    // bar, so that its heading stands over it.
+    if (last >= 0) header()->setSectionResizeMode(last, QHeaderView::Stretch);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -102,8 +110,7 @@ ProgramListBox::ProgramListBox(const std::vector<Column>& columns, int rowHeight
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The columns may be wider than the list: they are clipped on the right,
-    // never scrolled sideways (as a drag near the edge would do).
+    // Never scrolled sideways (as a drag near the edge would do).
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         if (value != 0) horizontalScrollBar()->setValue(0);
     });

@@ -117,11 +117,13 @@ std::vector<std::string> LoopbackPortService::names(const std::vector<int>& ids)
 
 std::vector<std::string> LoopbackPortService::Sources() {
     lastSources_ = bus_.Sources();
+    std::erase(lastSources_, virtualSource_);
     return names(lastSources_);
 }
 
 std::vector<std::string> LoopbackPortService::Destinations() {
     lastDestinations_ = bus_.Destinations();
+    std::erase(lastDestinations_, virtualDestination_);
     return names(lastDestinations_);
 }
 

@@ -48,7 +48,11 @@ QTreeWidget* portList(QWidget* page, const char* heading, QRect where) {
     list->setColumnCount(2);
     list->setHeaderLabels({" ", heading});
     list->setColumnWidth(0, 20);
-    list->setColumnWidth(1, 300);
+    // The name takes the rest of the width: a long one is cut in its middle,
+    // never scrolled sideways (its whole text is the row's tooltip).
+    list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideMiddle);
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSortingEnabled(false);
@@ -210,8 +214,12 @@ void MIDI_IO::ShowDriver() {
 
 void MIDI_IO::fill(QTreeWidget* list, const std::vector<std::string>& names, int selected) {
     list->clear();
-    for (std::size_t k = 0; k < names.size(); ++k)
-        list->addTopLevelItem(new QTreeWidgetItem({QString::number(k + 1), QString::fromStdString(names[k])}));
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const QString name = QString::fromStdString(names[k]);
+        auto* row = new QTreeWidgetItem({QString::number(k + 1), name});
+        row->setToolTip(1, name);
+        list->addTopLevelItem(row);
+    }
     if (selected >= 0 && selected < list->topLevelItemCount()) {
         list->topLevelItem(selected)->setSelected(true);
         list->setCurrentItem(list->topLevelItem(selected));

@@ -46,7 +46,8 @@ public:
     virtual void CreateVirtualDestination(ReadHandler handler) = 0;
 
     // One enumeration: the display names of the endpoints present now, in the
-    // service's order. Connections below take an index into the last one.
+    // service's order, without the client's own ports (choosing one would make
+    // a loop). Connections below take an index into the last one.
     virtual std::vector<std::string> Sources() = 0;
     virtual std::vector<std::string> Destinations() = 0;
 

@@ -25,6 +25,10 @@ void onMessage(double /*deltaTime*/, std::vector<unsigned char>* message, void* 
     static_cast<PacketInbox*>(userData)->Deliver(message->data(), message->size());
 }
 
+// The input clients' names after the client's own.
+constexpr const char* InstrumentClient = " In";
+constexpr const char* KeyboardClient = " Keyboard In";
+
 int rowOf(const std::vector<std::string>& names, const std::string& name) {
     for (std::size_t k = 0; k < names.size(); ++k)
         if (names[k] == name) return static_cast<int>(k);
@@ -72,6 +76,23 @@ public:
 private:
     RtMidiIn input_;
 };
+}
+
+// Each client is named as it was made: a port is ours when the client part of
+// its name ("client:port") is one of ours.
+bool RtMidiPortService::Own(const std::string& displayName) const {
+    const std::string client = displayName.substr(0, displayName.find(':'));
+    if (client == clientName_ || client == clientName_ + InstrumentClient || client == clientName_ + KeyboardClient)
+        return true;
+    return (virtualSource_ && client == MidiPorts::VirtualSourceName) ||
+           (virtualDestination_ && client == MidiPorts::VirtualDestinationName);
+}
+
+std::vector<std::string> RtMidiPortService::listed(const std::vector<std::string>& portNames) const {
+    std::vector<std::string> names;
+    for (std::string& name : displayNames(portNames))
+        if (!Own(name)) names.push_back(std::move(name));
+    return names;
 }
 
 RtMidi::Api RtMidiPortService::ApiFromEnvironment() {
@@ -135,7 +156,7 @@ void RtMidiPortService::openClient() {
         output_->setErrorCallback(reportError, &failed);
         output_->getPortCount();  // JACK connects to its server only now
         if (!failed) {
-            inputs_[0] = openInput(clientName_ + " In", *inboxes_[0]);
+            inputs_[0] = openInput(clientName_ + InstrumentClient, *inboxes_[0]);
             inputs_[0]->SourceNames();
         }
     } catch (const RtMidiError& error) {
@@ -218,13 +239,13 @@ void RtMidiPortService::OpenDeferred() {
 
 std::vector<std::string> RtMidiPortService::Sources() {
     finishOpening();
-    lastSources_ = inputs_[0] ? displayNames(inputs_[0]->SourceNames()) : std::vector<std::string>{};
+    lastSources_ = inputs_[0] ? listed(inputs_[0]->SourceNames()) : std::vector<std::string>{};
     return lastSources_;
 }
 
 std::vector<std::string> RtMidiPortService::Destinations() {
     finishOpening();
-    lastDestinations_ = output_ ? displayNames(portNames(*output_)) : std::vector<std::string>{};
+    lastDestinations_ = output_ ? listed(portNames(*output_)) : std::vector<std::string>{};
     return lastDestinations_;
 }
 
@@ -236,7 +257,7 @@ void RtMidiPortService::ConnectSource(MidiPorts::Input input, int index) {
     DisconnectSource(input);
     if (!port && keyboard) {
         try {
-            port = openInput(clientName_ + " Keyboard In", *inboxes_[1]);
+            port = openInput(clientName_ + KeyboardClient, *inboxes_[1]);
         } catch (const RtMidiError& error) {
             std::cerr << "MIDI: " << error.getMessage() << '\n';
             port.reset();

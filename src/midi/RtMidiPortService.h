@@ -53,6 +53,10 @@ private:
     // Opens the output and the instrument's input; on failure neither is kept.
     void openClient();
     void finishOpening();
+    // Whether a listed port belongs to one of this service's clients.
+    bool Own(const std::string& displayName) const;
+    // The display names of the ports a client lists, without our own.
+    std::vector<std::string> listed(const std::vector<std::string>& portNames) const;
 
     Poster& poster_;
     RtMidi::Api api_;

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "core/Declaration_Module.h"
 #include "core/Declarations.h"
 #include "commands/ProgramSend.h"
+#include "controls/ListRows.h"
 #include "files/FileTypes.h"
 #include "files/Files_Module.h"
 #include "keyboards/TypedKeys.h"
@@ -32,6 +34,12 @@ constexpr QRgb EvenRow = 0xF1F6FE;
 constexpr QRgb OddRow = 0xFFFFFF;
 constexpr QRgb GridLine = 0xA0A0A0;
 constexpr int RowHeight = 18;
+constexpr int StatLeft = 222;
+constexpr int GridBottomMargin = 16;
+constexpr int NumberWidth = 38;
+constexpr int NameWidth = 160;
+constexpr int SendWidth = 55;
+constexpr int LeastCategoryWidth = 60;
 constexpr int SendColumn = 3;
 constexpr int CategoryColumn = 2;
 constexpr int ProgramColumn = 1;
@@ -234,9 +242,6 @@ PhanSnd::PhanSnd()
     AddMenuHandlers();
     content_ = new QWidget(this);
     setCentralWidget(content_);
-    setMinimumSize(300, 120);
-    setMaximumSize(32000, 32000);
-    resize(460, 384);
 
     AddBT = new QPushButton("Add Current Program", content_);
     AddBT->setGeometry(ListLeft, 3, 147, 20);
@@ -244,7 +249,7 @@ PhanSnd::PhanSnd()
     PushButton1->setGeometry(ListLeft + 152, 3, 63, 20);
     PushButton1->setDefault(true);
     Stat = new QLabel("-", content_);
-    Stat->setGeometry(ListLeft + 222, 3, 219, 20);
+    Stat->setGeometry(ListLeft + StatLeft, 3, 219, 20);
     Stat->setTextFormat(Qt::PlainText);
     for (QPushButton* button : {AddBT, PushButton1}) button->setFocusPolicy(Qt::NoFocus);
     connect(AddBT, &QPushButton::clicked, this, [this] { AddBT_Action(); });
@@ -289,13 +294,22 @@ PhanSnd::PhanSnd()
     }
     pathList->header()->setSectionResizeMode(QHeaderView::Interactive);
     pathList->header()->setSectionResizeMode(2, QHeaderView::Stretch);
-    pathList->setColumnWidth(0, 38);
-    pathList->setColumnWidth(1, 160);
+    pathList->setColumnWidth(0, NumberWidth);
+    pathList->setColumnWidth(1, NameWidth);
     LPrGrid->header()->setSectionResizeMode(QHeaderView::Fixed);
     LPrGrid->header()->setSectionResizeMode(CategoryColumn, QHeaderView::Stretch);
-    LPrGrid->setColumnWidth(0, 38);
-    LPrGrid->setColumnWidth(ProgramColumn, 160);
-    LPrGrid->setColumnWidth(SendColumn, 55);
+    LPrGrid->setColumnWidth(0, NumberWidth);
+    LPrGrid->setColumnWidth(ProgramColumn, NameWidth);
+    LPrGrid->setColumnWidth(SendColumn, SendWidth);
+
+    pathList->setFixedHeight(ListRows::FittedHeight(*pathList, RowHeight, GridTop - 1 - pathList->y()));
+    // Small enough still to show three rows of the grid and its columns beside its scroll bar.
+    const int menuBarHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
+    const int columns = NumberWidth + NameWidth + SendWidth + LeastCategoryWidth;
+    setMinimumSize(2 * ListLeft + 2 * LPrGrid->frameWidth() + LPrGrid->verticalScrollBar()->sizeHint().width() + columns,
+                   menuBarHeight + GridTop + ListRows::HeightFor(*LPrGrid, RowHeight, 3) + GridBottomMargin);
+    setMaximumSize(32000, 32000);
+    resize(460, 384);
 
     connect(pathList, &QTreeWidget::itemSelectionChanged, this, [this] { pathList_Change(); });
     LPrGrid->SetPressHandler([this](int row, int column, bool contextual) {
@@ -371,11 +385,10 @@ void PhanSnd::Event_Open() {
 void PhanSnd::Event_Resized() {
     const QSize area = content_->size();
     const int listWidth = std::max(area.width() - 2 * ListLeft, 1);
-    const int gridHeight = area.height() - GridTop - 16;
     pathList->resize(listWidth, pathList->height());
-    // Too low a window has no room for the grid.
-    LPrGrid->setVisible(gridHeight > 0);
-    LPrGrid->setGeometry(ListLeft, GridTop, listWidth, std::max(gridHeight, 1));
+    Stat->resize(std::max(listWidth - StatLeft, 0), Stat->height());
+    LPrGrid->setGeometry(ListLeft, GridTop, listWidth,
+                         ListRows::FittedHeight(*LPrGrid, RowHeight, area.height() - GridTop - GridBottomMargin));
 }
 
 void PhanSnd::resizeEvent(QResizeEvent* event) {

@@ -7,7 +7,9 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
+#include <algorithm>
 
+#include "controls/ListRows.h"
 #include "core/Declaration_Module.h"
 #include "sequencer/SeqAE.h"
 #include "sequencer/Seq_Module.h"
@@ -24,8 +26,9 @@ QFont SizedFont(int points, bool bold = false) {
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect bounds, int points = 12) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(bounds);
     label->setFont(SizedFont(points));
+    // Never narrower than its text.
+    label->setGeometry(bounds.adjusted(0, 0, std::max(0, label->sizeHint().width() - bounds.width()), 0));
     return label;
 }
 
@@ -61,7 +64,6 @@ SeqFun::SeqFun(PanelFinder panel, QWidget* parent)
       panel_(std::move(panel)) {
     instance = this;
     setWindowTitle("Sequencer Functions");
-    setFixedSize(611, 142);
     setFocusPolicy(Qt::StrongFocus);
     for (int t = 0; t < 4; ++t) {
         auto* button = new QPushButton(QString("Seq %1").arg(t + 1), this);
@@ -120,6 +122,23 @@ SeqFun::SeqFun(PanelFinder panel, QWidget* parent)
     ButD_->setGeometry(522, 114, 69, 20);
     ButD_->setFont(SizedFont(11));
     connect(ButD_, &QPushButton::clicked, this, &QWidget::close);
+    FitContent();
+}
+
+// The places above start at the window's edges and cut the lists' last row:
+// the lists show their nine rows whole, everything moves in by a margin and
+// the window takes the size of what it holds.
+void SeqFun::FitContent() {
+    constexpr int Margin = 8;
+    for (QListWidget* list : {List1_, List2_}) {
+        list->ensurePolished();
+        list->setFixedHeight(ListRows::HeightFor(*list, list->sizeHintForRow(0), list->count()));
+    }
+    QRect held;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) held |= child->geometry();
+    const QPoint shift = QPoint(Margin, Margin) - held.topLeft();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->move(child->pos() + shift);
+    setFixedSize(held.size() + QSize(2 * Margin, 2 * Margin));
 }
 
 SeqFun::~SeqFun() {

@@ -49,6 +49,7 @@ protected:
 private:
     void RangeChanged(int index, int value);
     void ShowRange();
+    void FitContent();
     void ClearSelection();
 
     PanelFinder panel_;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "controls/ListRows.h"
 #include "editor/MenuModel.h"
 #include "files/FileTypes.h"
 #include "files/Files_Module.h"
@@ -141,7 +142,9 @@ void SeqlibWin::Refresh() {
 }
 
 void SeqlibWin::resizeEvent(QResizeEvent* event) {
-    LBGrid_->setGeometry(LBGrid_->x(), GridTop, LBGrid_->width(), height() - GridTop - GridBottomMargin);
+    LBGrid_->setGeometry(LBGrid_->x(), GridTop, LBGrid_->width(),
+                         ListRows::FittedHeight(*LBGrid_, LBGrid_->verticalHeader()->defaultSectionSize(),
+                                                height() - GridTop - GridBottomMargin));
     QWidget::resizeEvent(event);
 }
 

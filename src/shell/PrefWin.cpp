@@ -9,12 +9,14 @@
 
 #include "controls/ControlFaces.h"
 #include "core/Asker.h"
+#include "editor/CaptionModule.h"
 #include "files/Pref_Module.h"
 
 namespace {
 constexpr int WheelBox = 0;
-constexpr int ScrollDownIncreases = 1;
-constexpr int ScrollUpIncreases = -1;
+// A wheel step of 1 raises a value on a turn up (away from the user); -1 on a turn down.
+constexpr int ScrollDownIncreases = -1;
+constexpr int ScrollUpIncreases = 1;
 
 QLabel* text(QWidget* parent, const QRect& box, const char* caption) {
     auto* label = new QLabel(caption, parent);
@@ -26,6 +28,8 @@ QComboBox* box(QWidget* parent, const QRect& place, std::initializer_list<const 
     auto* combo = new QComboBox(parent);
     combo->setGeometry(place);
     for (const char* item : items) combo->addItem(item);
+    // A stored preference that is no item shows as a value without an entry does on the panel.
+    combo->setPlaceholderText(CaptionModule::NoEntry);
     combo->setCurrentIndex(0);
     return combo;
 }

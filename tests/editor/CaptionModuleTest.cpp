@@ -38,7 +38,7 @@ TEST(Captions, FormattedValues) {
         {93, 0, "Range   0"}, {93, 12, "Range   12"},
         {999, 0, "Internal"}, {999, 1, "Internal-Sent"},
         {999, 2, "External"}, {999, 3, "External-Sent"},
-        {999, 4, ""},         {999, -1, ""},
+        {999, 4, "*/*"},      {999, -1, "*/*"},
     });
 }
 
@@ -130,8 +130,8 @@ TEST(Captions, DestinationLists) {
                     {40, 46, "Sub Osc 2"},
                     {40, 47, "Feedback Gain"},
                     {40, 48, "Seq Slew"},
-                    {40, 49, ""},
-                    {40, -1, ""},
+                    {40, 49, "*/*"},
+                    {40, -1, "*/*"},
                     {400, 48, "Seq Slew"},
                     {401, 47, "Feedback Gain"},
                     {401, 48, "Seq 1 Slew"},
@@ -140,8 +140,8 @@ TEST(Captions, DestinationLists) {
                     {441, 48, "Sequencer 1 Slew"},
                     {442, 47, "Sequencer 3 Slew"},
                     {442, 48, "Sequencer 3 Slew"},
-                    {401, 49, ""},
-                    {442, -1, ""}});
+                    {401, 49, "*/*"},
+                    {442, -1, "*/*"}});
     // The variants share every entry below 47.
     for (int kind : {400, 401, 403, 441, 442})
         for (int value = 0; value <= 46; ++value)
@@ -168,8 +168,8 @@ TEST(Captions, ParameterNames) {
                     {105, 183, "Seq 4 Step 16"},
                     {105, 184, "Name Character 1"},
                     {105, 199, "Name Character 16"},
-                    {105, 200, ""},
-                    {105, -1, ""}});
+                    {105, 200, "*/*"},
+                    {105, -1, "*/*"}});
 }
 
 // The painted controls caption whatever value they are handed; no kind may fault on

@@ -16,6 +16,7 @@
 #include "editor/EditACon.h"
 #include "editor/PanelSections.h"
 #include "model/ModelProfile.h"
+#include "support/SamePixels.h"
 #include "support/SharedState.h"
 
 namespace {
@@ -288,15 +289,7 @@ TEST_P(EditAConTest, TheWindowShowsWhatAFreshPanelShowsAfterChanges) {
         fresh.ScaleMe(shown.ScaleWN());
         fresh.resize(shown.size());
         show(fresh, values);
-        const QImage expected = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage seen = window->copy(shown.rect()).convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(seen.size(), expected.size()) << after;
-        int wrong = 0;
-        QPoint first(-1, -1);
-        for (int y = 0; y < seen.height(); ++y)
-            for (int x = 0; x < seen.width(); ++x)
-                if (seen.pixel(x, y) != expected.pixel(x, y) && wrong++ == 0) first = QPoint(x, y);
-        EXPECT_EQ(wrong, 0) << after << ", first at " << first.x() << "," << first.y();
+        EXPECT_TRUE(SamePixels(window->copy(shown.rect()), fresh.grab().toImage())) << after;
     };
     Random::SeededGenerator draws(13);
     for (int program = 0; program < 4; ++program) {

@@ -148,7 +148,8 @@ TEST_P(GeneratorWindows, TheGeneticsButtonOpensOneWindowThatClosingOnlyHides) {
     EXPECT_EQ(genetics.PPGrid->Cell(199, 0), "199");
     EXPECT_EQ(genetics.EXCL[18]->text(), "PROGRAM NAME");
     EXPECT_EQ(genetics.EXCL[12]->text(), GetParam() == ModuleNew::ModelDesktop ? "PARAM KNOBS" : "UNISON");
-    EXPECT_EQ(genetics.Kids->height(), 18);
+    // The heading whole (20 pixels in a frame of 1), no row.
+    EXPECT_EQ(genetics.Kids->height(), 22);
     EXPECT_FALSE(genetics.BevelButton3->isVisible());
 
     Breed(genetics, 1);
@@ -178,7 +179,8 @@ TEST_P(GeneratorWindows, BreedingNeedsBothParentsAndKeepsTheOffspringUntilItRuns
     ASSERT_EQ(genetics.Kids->rowCount(), 128);
     EXPECT_EQ(genetics.Kids->Cell(0, 0), "001");
     EXPECT_EQ(genetics.Kids->Cell(127, 0), "128");
-    EXPECT_EQ(genetics.Kids->height(), 292);
+    // Whole rows: the heading and 16 rows of 16 pixels.
+    EXPECT_EQ(genetics.Kids->height(), 22 + 16 * 16);
     EXPECT_TRUE(genetics.BevelButton3->isVisible());
     // The morph's ends are the parents, in every bred byte within range.
     const Zuziv_program& mommy = Declaration_Module::Slot(0, 3);

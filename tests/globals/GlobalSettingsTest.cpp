@@ -130,7 +130,9 @@ TEST_P(BothWindows, OpeningShowsTheStoredValuesSetsTheEditorChannelAndSendsNoCha
     EXPECT_EQ(shown.qSc(2)->currentText(), "Channel 5");
     EXPECT_EQ(Key_Piano_Module::MIDI_CH, 4);
     EXPECT_EQ(shown.qSc(3)->currentText(), "External with send");
+    // A value without an item shows as on the panel.
     EXPECT_EQ(shown.qSc(4)->currentIndex(), -1);
+    EXPECT_EQ(shown.qSc(4)->placeholderText(), "*/*");
     EXPECT_EQ(shown.qSc(5)->currentText(), "All");
     EXPECT_TRUE(shown.qSk(6)->isChecked());
     EXPECT_FALSE(shown.qSk(7)->isChecked());

@@ -280,8 +280,8 @@ TEST_P(ManagerWindow, BankRowsDraggedOntoACategoryLabelAndTheLibraryList) {
     EXPECT_EQ(manager.CatNu(0)->text(), "(3)");
     EXPECT_TRUE(Sent().empty());
 
-    // The bank list's columns are wider than the list; they are never scrolled sideways.
-    ASSERT_GT(manager.PrGrid()->horizontalScrollBar()->maximum(), 0);
+    // The bank list's last column ends at its scroll bar: nothing to scroll sideways.
+    EXPECT_EQ(manager.PrGrid()->horizontalScrollBar()->maximum(), 0);
     manager.PrGrid()->horizontalScrollBar()->setValue(30);
     EXPECT_EQ(manager.PrGrid()->horizontalScrollBar()->value(), 0);
 

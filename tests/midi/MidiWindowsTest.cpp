@@ -5,8 +5,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -162,6 +164,44 @@ TEST_P(MidiWindows, MidiSetupListsThePortsPollsAndSetsTheChannel) {
     EXPECT_EQ(MIDI_IO::Existing(), setup);
     EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 1);
     EXPECT_EQ(setup->Stat->text().toStdString(), MidiSetup::Notice);
+}
+
+// The port lists never offer the editor's own virtual ports (choosing one would
+// make a loop), and show each name whole or cut in its middle, with the whole
+// name as its tooltip, never scrolled sideways.
+TEST_P(MidiWindows, MidiSetupShowsWholeNamesAndNotTheEditorsOwnPorts) {
+    const std::string longName = "Interface With A Long Name Of Its Own:MIDI Port 12 of the rack in the back room";
+    bus.AddSource({"Interface With A Long Name Of Its Own", "MIDI Port 12 of the rack in the back room", ""});
+    bus.AddDestination({"Interface With A Long Name Of Its Own", "MIDI Port 12 of the rack in the back room", ""},
+                       [](const Bytes&) {});
+    MIDI_Module::Show_MIDI_Setup();
+    MIDI_IO* setup = MIDI_IO::Existing();
+    ASSERT_NE(setup, nullptr);
+    setup->Event_Activate();
+    for (QTreeWidget* list : {setup->cbi, setup->Cbo, setup->cbk}) {
+        int longRow = -1;
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            const std::string name = list->topLevelItem(row)->text(1).toStdString();
+            EXPECT_NE(name, std::string(":") + MidiPorts::VirtualSourceName);
+            EXPECT_NE(name, std::string(":") + MidiPorts::VirtualDestinationName);
+            if (name == longName) longRow = row;
+        }
+        ASSERT_GE(longRow, 0);
+        QTreeWidgetItem* item = list->topLevelItem(longRow);
+        EXPECT_EQ(item->toolTip(1).toStdString(), longName);
+        EXPECT_EQ(list->textElideMode(), Qt::ElideMiddle);
+        // Picked, the list still starts at the names' first letters.
+        list->clearSelection();
+        item->setSelected(true);
+        list->scrollToItem(item);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        EXPECT_LE(list->header()->sectionViewportPosition(1) + list->header()->sectionSize(1), list->viewport()->width());
+        // Too long for its column: cut in its middle.
+        EXPECT_GT(list->fontMetrics().horizontalAdvance(QString::fromStdString(longName)), list->header()->sectionSize(1));
+    }
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, longName);
 }
 
 TEST_P(MidiWindows, ReceivingBankBAsksForEachProgramAndFillsTheBank) {

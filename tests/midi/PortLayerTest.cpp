@@ -60,10 +60,10 @@ TEST_F(PortLayer, DisplayNamesJoinModelNameAndConnectedDevice) {
     bus.AddSource({"", "Port 1", ""});
     bus.AddDestination({"Interface X", "Port 2", "Synth"}, {});
     MIDI_OSX_Module::Initialize_MIDI_OSX();
-    // Our own virtual ports stand in the lists like any other endpoint.
-    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_NAME, (std::vector<std::string>{"Interface X:Port 1:Synth", "Interface X:Port 1",
-                                                                       ":Port 1", ":Zuziv V-Output Port"}));
-    EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_NAME, (std::vector<std::string>{"Interface X:Port 2:Synth", ":Zuziv V-Input Port"}));
+    // Our own virtual ports are not listed: choosing one would make a loop.
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_NAME,
+              (std::vector<std::string>{"Interface X:Port 1:Synth", "Interface X:Port 1", ":Port 1"}));
+    EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_NAME, (std::vector<std::string>{"Interface X:Port 2:Synth"}));
 }
 
 TEST_F(PortLayer, StartUpFindsTheStoredPortsByNameOnly) {
@@ -108,7 +108,7 @@ TEST_F(PortLayer, ARefusedClientIsReportedOnceAndStartUpGoesOn) {
     MIDI_Module::MIDI_IN_STRING = "Hub:In";
     MIDI_OSX_Module::Initialize_MIDI_OSX();
     EXPECT_EQ(host.notices, std::vector<std::string>{"Couldn't create a MIDI Client..."});
-    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_NAME.size(), 2u);
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_NAME, std::vector<std::string>{"Hub:In"});
     MIDI_Module::Send_NRPN(1, 1);
     poster.RunPending();
 }
@@ -121,11 +121,10 @@ TEST_F(PortLayer, ANewEnumerationKeepsTheConnectionUntilTheUserChooses) {
     bus.Remove(synth);
     const int back = bus.AddSource({"Hub", "Synth", ""});
     MIDI_OSX_Module::GetDeviceNamesOSX();
-    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_NAME,
-              (std::vector<std::string>{":Zuziv V-Output Port", "Hub:Added", "Hub:Synth"}));
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_NAME, (std::vector<std::string>{"Hub:Added", "Hub:Synth"}));
     EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Hub:Synth");
 
-    MIDI_Module::MIDI_IN_NUMBER = 1;
+    MIDI_Module::MIDI_IN_NUMBER = 0;
     MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
     EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Hub:Added");
     bus.Emit(back, {0xC0, 9});

@@ -210,20 +210,24 @@ TEST_P(RealPortsOpened, TheEditorTalksToTheSimulatedInstrumentOverJack) {
     EXPECT_EQ(block[41], fresh.EditBuffer()[41]);
 }
 
+// Other applications see the virtual ports; the editor's own lists never offer
+// them (choosing one would make a loop).
 TEST_F(RealPorts, TheVirtualPortsOpenOnlyOnceTheWindowIsUp) {
     if (!JackServerRuns()) GTEST_SKIP() << "no JACK server reachable";
     ASSERT_TRUE(service.CreateClient());
     service.CreateVirtualSource();
     service.CreateVirtualDestination([](const MidiPorts::PacketList&) {});
-    const auto published = [&] {
-        const std::vector<std::string> sources = service.Sources();
-        const std::vector<std::string> destinations = service.Destinations();
-        return rowStartingWith(sources, MidiPorts::VirtualSourceName) >= 0 &&
-               rowStartingWith(destinations, MidiPorts::VirtualDestinationName) >= 0;
+    RtMidiPortService other{poster, RtMidi::UNIX_JACK, "zuziv-other-test"};
+    ASSERT_TRUE(other.CreateClient());
+    const auto publishedTo = [](RtMidiPortService& seeing) {
+        return rowStartingWith(seeing.Sources(), MidiPorts::VirtualSourceName) >= 0 &&
+               rowStartingWith(seeing.Destinations(), MidiPorts::VirtualDestinationName) >= 0;
     };
-    EXPECT_FALSE(published());
+    EXPECT_FALSE(publishedTo(other));
     service.OpenDeferred();
-    EXPECT_TRUE(eventually(published, 5s));
+    EXPECT_TRUE(eventually([&] { return publishedTo(other); }, 5s));
+    EXPECT_FALSE(publishedTo(service));
+    other.Close();
     service.Close();
 }
 }

@@ -127,7 +127,11 @@ TEST_P(PhantomWindow, OpensOnceWithItsRowsAndHidesOnClose) {
     EXPECT_EQ(window.pathList->geometry().left(), 8);
     EXPECT_EQ(window.pathList->width(), window.centralWidget()->width() - 16);
     EXPECT_EQ(window.LPrGrid->width(), window.pathList->width());
-    EXPECT_EQ(window.LPrGrid->geometry().bottom() + 1, window.centralWidget()->height() - 16);
+    // The grid ends within 16 pixels of the bottom, showing whole rows of 18.
+    const int gridBottom = window.LPrGrid->geometry().bottom() + 1;
+    EXPECT_LE(gridBottom, window.centralWidget()->height() - 16);
+    EXPECT_GT(gridBottom, window.centralWidget()->height() - 16 - 18);
+    EXPECT_EQ(window.LPrGrid->viewport()->height() % 18, 0);
 
     // Typed keys play the computer-keyboard piano, also from the lists.
     ClickCell(*window.LPrGrid, 4, 0);

@@ -299,9 +299,14 @@ TEST_P(SeqTools, TemplatesOpenOnBankAAndKeepTheirListWhenClosed) {
     EXPECT_EQ(grid.rowCount(), 128);
     EXPECT_EQ(Seq_Module::SEQ_COL->at(3), Seq_Module::TemplateOf(Declaration_Module::Slot(1, 3)));
 
-    // Only the height follows the window.
+    // Only the height follows the window, in whole rows.
     templates->resize(240, 400);
-    EXPECT_EQ(grid.geometry(), QRect(7, 27, 226, 363));
+    const int row = grid.rowHeight(0);
+    EXPECT_EQ(grid.geometry().topLeft(), QPoint(7, 27));
+    EXPECT_EQ(grid.width(), 226);
+    EXPECT_LE(grid.geometry().bottom() + 1, 390);
+    EXPECT_GT(grid.geometry().bottom() + 1, 390 - row);
+    EXPECT_EQ(grid.viewport()->height() % row, 0);
     templates->close();
     EXPECT_FALSE(templates->isVisible());
     ModuleNew::SendCommandMessage(0, 700, 0, 0);

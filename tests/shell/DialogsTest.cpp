@@ -19,6 +19,7 @@
 #include "ShellJournal.h"
 #include "app/ModelQuestion.h"
 #include "controls/ButtonClass.h"
+#include "controls/PanelControl.h"
 #include "core/ZZZZZ.h"
 #include "files/FileFakes.h"
 #include "files/MainSettings.h"
@@ -194,9 +195,9 @@ TEST_F(Dialogs, PreferencesTakeEffectAtOnceAndAreWrittenWhenTheWindowCloses) {
     PrefWin window;
     window.show();
     EXPECT_EQ(window.windowTitle(), "Preferences");
-    EXPECT_EQ(window.ECcom[0]->currentText(), "Scroll Down to Increase values");
+    EXPECT_EQ(window.ECcom[0]->currentText(), "Scroll Up to Increase values");
     EXPECT_EQ(window.ECcom[1]->currentText(), "Circular motion");
-    window.ECcom[0]->setCurrentIndex(1);
+    window.ECcom[0]->setCurrentIndex(0);
     EXPECT_EQ(Pref_Module::Pref_Control[0], -1);
     EXPECT_EQ(Pref_Module::ControlInput().wheelStep, -1);
     window.ECcom[1]->setCurrentIndex(1);
@@ -209,6 +210,36 @@ TEST_F(Dialogs, PreferencesTakeEffectAtOnceAndAreWrittenWhenTheWindowCloses) {
     EXPECT_EQ(Lines(folder.Text("zuzprf.ini")), expected);
 }
 
+TEST_F(Dialogs, EachWheelChoiceSaysWhatTheWheelDoes) {
+    PrefWin window;
+    window.show();
+    // Every proposal comes straight back as the shown value, as the routing does.
+    struct : ControlListener {
+        PanelControl knob;
+        void SendParamChange(int, int, int, int, int value, bool) override { knob.setValue(value, false); }
+        void SendChangeMessage(int, int, int, int) override {}
+        void SendCommandMessage(int, int, int, int) override {}
+    } routing;
+    PanelControl& knob = routing.knob;
+    knob.InitializeMe(7, "Cutoff", 100, 60, 65, 64, 0, 127, ControlKind::Knob, 12, 0);
+    knob.SetServices({&routing, nullptr, [] { return Pref_Module::ControlInput(); }});
+    // Qt's wheel delta is positive for a turn up, away from the user.
+    constexpr int Up = 120, Down = -120;
+    const struct {
+        const char* choice;
+        int afterUp, afterDown;
+    } cases[] = {{"Scroll Up to Increase values", 65, 64}, {"Scroll Down to Increase values", 63, 64}};
+    for (const auto& c : cases) {
+        window.ECcom[0]->setCurrentText(c.choice);
+        ASSERT_EQ(window.ECcom[0]->currentText(), c.choice);
+        knob.setValue(64, false);
+        knob.MouseWheel(Up);
+        EXPECT_EQ(knob.xValue, c.afterUp) << c.choice;
+        knob.MouseWheel(Down);
+        EXPECT_EQ(knob.xValue, c.afterDown) << c.choice;
+    }
+}
+
 TEST_F(Dialogs, PreferencesShowTheFileAndKeepWhatTheyCannotShow) {
     std::string file = "red\ngreen\n\nblue\nx\ny\n0\n7\n1\n";
     for (int i = 9; i < 27; ++i) file += std::to_string(i) + "\n";
@@ -216,11 +247,12 @@ TEST_F(Dialogs, PreferencesShowTheFileAndKeepWhatTheyCannotShow) {
     Pref_Module::ReadWritePref("R");
     PrefWin window;
     window.show();
-    // A wheel step of 0 shows as "Scroll Up", which makes it -1.
-    EXPECT_EQ(window.ECcom[0]->currentIndex(), 1);
-    EXPECT_EQ(Pref_Module::Pref_Control[0], -1);
+    // A wheel step of 0 shows as "Scroll Up", which makes it 1.
+    EXPECT_EQ(window.ECcom[0]->currentText(), "Scroll Up to Increase values");
+    EXPECT_EQ(Pref_Module::Pref_Control[0], 1);
     // Knob motion 7 is no item: nothing chosen, nothing changed.
     EXPECT_EQ(window.ECcom[1]->currentIndex(), -1);
+    EXPECT_EQ(window.ECcom[1]->placeholderText(), "*/*");
     EXPECT_EQ(Pref_Module::Pref_Control[1], 7);
     EXPECT_EQ(window.ECcom[2]->currentText(), "Use SYSEX commands");
     QTest::mouseClick(window.PushButton1, Qt::LeftButton);
@@ -228,7 +260,7 @@ TEST_F(Dialogs, PreferencesShowTheFileAndKeepWhatTheyCannotShow) {
     const auto lines = Lines(folder.Text("zuzprf.ini"));
     ASSERT_EQ(lines.size(), 27u);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 9),
-              (std::vector<std::string>{"red", "green", "", "blue", "x", "y", "-1", "7", "1"}));
+              (std::vector<std::string>{"red", "green", "", "blue", "x", "y", "1", "7", "1"}));
     EXPECT_EQ(lines[26], "26");
 
     // A file that cannot be written is reported.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QLabel>
 #include <QTest>
 
@@ -9,12 +10,15 @@
 #include "controls/QelLabel.h"
 #include "controls/QelLed.h"
 #include "core/Program_Module.h"
+#include "editor/CaptionModule.h"
 #include "editor/EditACon.h"
+#include "editor/ProgramDisplay.h"
 #include "editor/FlashEA.h"
 #include "sequencer/SeqAE.h"
 #include "core/Categories.h"
 #include "core/Sysex.h"
 #include "shell/PanelCommands.h"
+#include "support/SamePixels.h"
 
 namespace {
 using Declaration_Module::EVL_EDIT;
@@ -255,6 +259,54 @@ TEST_P(EditorTest, PagesSwitchAndScaleWithTheWindow) {
     window->ScaleALL(0);
     EXPECT_GT(window->ScaleWN, 0.0f);
     EXPECT_GT(window->EA().width(), 0);
+}
+
+// The panel keeps a picture of itself and draws only what changed: after a
+// page round trip, a zoom round trip and a received program, the window shows
+// what a panel drawn afresh in the same state shows.
+TEST_P(EditorTest, ThePanelIsAFreshDrawingAfterPagesZoomsAndAProgram) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // The edit buffer the activation asks for is in and shown.
+    QTest::qWait(300);
+    const auto expectFresh = [&](const char* after) {
+        QTest::qWait(20);
+        QCoreApplication::processEvents();
+        const EditACon& shown = window->EA();
+        ControlServices captioned;
+        captioned.caption = [](int param, int value) { return CaptionModule::SndValDes(param, value); };
+        EditACon fresh(captioned);
+        fresh.ScaleMe(shown.ScaleWN());
+        fresh.resize(shown.size());
+        ProgramDisplay::Display_FlashEA(EVL_EDIT, fresh);
+        fresh.ParSyncO->xValue = shown.ParSyncO->xValue;
+        fresh.ParSyncE->xValue = shown.ParSyncE->xValue;
+        // The part of the panel the window shows.
+        const QRect place = QRect(shown.mapTo(window, QPoint(0, 0)), shown.size()).intersected(window->rect());
+        const auto* buffer = static_cast<const QImage*>(window->backingStore()->paintDevice());
+        EXPECT_TRUE(SamePixels(buffer->copy(place),
+                               fresh.grab(place.translated(-shown.mapTo(window, QPoint(0, 0)))).toImage()))
+            << after;
+    };
+    expectFresh("the first drawing");
+    for (int round = 0; round < 2; ++round) {
+        QTest::keyClick(window, Qt::Key_Home);
+        QTest::qWait(20);
+        QTest::keyClick(window, Qt::Key_Home);
+        expectFresh("a page round trip");
+    }
+    const QSize size = window->size();
+    window->resize(size.width() * 3 / 2, size.height() * 3 / 2);
+    expectFresh("a zoom");
+    window->resize(size);
+    expectFresh("a zoom round trip");
+    bus.Emit(simPorts->Source(), instrument->ProgramDump(2, 17));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->EA().CurSndN->text() == "C:018"; }, 1000));
+    expectFresh("a received program");
+    QTest::keyClick(window, Qt::Key_Home);
+    QTest::qWait(20);
+    QTest::keyClick(window, Qt::Key_Home);
+    expectFresh("a received program and a page round trip");
 }
 
 // A burst from the instrument: a knob turned through 1,000 values, a program
