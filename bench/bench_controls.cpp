@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "controls/ControlHost.h"
-#include "controls/EnvClass.h"
+#include "controls/EnvelopeEditor.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr float Zoom = 1.5f;
 // A sound panel's worth of controls: 60 knobs, 40 value boxes, 11 LED switches.
 void FillPanel(ControlHost& panel) {
     for (int i = 0; i < 111; ++i) {
-        QelVirCont& c = panel.AddControl();
+        PaintedControl& c = panel.AddControl();
         const int left = 10 + (i % 15) * 75;
         const int top = 30 + (i / 15) * 80;
         if (i < 60) c.InitializeMe(i, "Cutoff", left, top, 65, 64, 0, 127, ControlKind::Knob, 0, 0);
@@ -27,7 +27,7 @@ void FillPanel(ControlHost& panel) {
 }
 
 void PaintOneKnob(benchmark::State& state) {
-    QelVirCont knob;
+    PaintedControl knob;
     knob.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ControlKind::Knob, 0, 0);
     knob.ScaleMe(Zoom);
     int value = 0;
@@ -39,7 +39,7 @@ void PaintOneKnob(benchmark::State& state) {
 BENCHMARK(PaintOneKnob)->Unit(benchmark::kMicrosecond);
 
 void PaintEnvelopeEditor(benchmark::State& state) {
-    EnvClass env;
+    EnvelopeEditor env;
     env.Open();
     env.ScaleWN = Zoom;
     env.SetValueS(30, 70, 80, 60);

@@ -30,24 +30,24 @@
 
 #include "app/Application.h"
 #include "controls/ControlMath.h"
-#include "controls/QelLabel.h"
+#include "controls/StatusLabel.h"
 #include "core/Asker.h"
-#include "core/Declaration_Module.h"
 #include "core/Random.h"
+#include "core/SharedState.h"
 #include "core/Sysex.h"
-#include "editor/EditACon.h"
 #include "editor/MenuModel.h"
+#include "editor/SoundEditorPanel.h"
 #include "files/FileLinks.h"
-#include "midi/MIDI_Input.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "midi/MidiInput.h"
+#include "midi/MidiMessages.h"
+#include "midi/PortSetup.h"
 #include "midi/QtPoster.h"
 #include "midi/RtMidiPortService.h"
 #include "model/ControlKind.h"
-#include "model/Model.h"
-#include "shell/EditX.h"
-#include "shell/Intr.h"
+#include "model/InstrumentModel.h"
+#include "shell/MainWindow.h"
 #include "shell/SplashSchedule.h"
+#include "shell/SplashWindow.h"
 #include "support/QuietPorts.h"
 #include "support/SharedState.h"
 
@@ -114,7 +114,7 @@ private:
     std::function<void()> tick_;
     bool running_ = false;
 };
-class Model : public App::ModelAsker {
+class Model : public Lifecycle::ModelAsker {
 public:
     explicit Model(int model) : model_(model) {}
     int SelectModel() override { return model_; }
@@ -134,9 +134,9 @@ public:
     void Start(float zoom) {
         application_.Start();
         ticks_.RunOut();
-        EditX& window = *application_.MainWindow();
+        MainWindow& window = *application_.ShownMainWindow();
         window.show();
-        window.resize(static_cast<int>(EditX::ContentWidth * zoom), static_cast<int>(EditX::ContentHeight * zoom));
+        window.resize(static_cast<int>(MainWindow::ContentWidth * zoom), static_cast<int>(MainWindow::ContentHeight * zoom));
         // The edit-buffer request 100 ms after activation, and the pause after it
         // that holds back every message behind it. A window manager may activate
         // the window again at any time: later requests are put off past the run.
@@ -144,13 +144,13 @@ public:
             const auto until = Clock::now() + span;
             while (Clock::now() < until) QApplication::processEvents(QEventLoop::AllEvents, 5);
         };
-        wait(std::chrono::milliseconds(EditX::RequestDelayMs + 50));
+        wait(std::chrono::milliseconds(MainWindow::RequestDelayMs + 50));
         window.Timer1().stop();
         window.Timer1().setInterval(24 * 3600 * 1000);
-        wait(MIDI_Module::SysexPause + std::chrono::milliseconds(20));
+        wait(MidiMessages::SysexPause + std::chrono::milliseconds(20));
         Settle();
     }
-    EditX& Window() { return *application_.MainWindow(); }
+    MainWindow& Window() { return *application_.ShownMainWindow(); }
     Application& App() { return application_; }
     AtOnceTicker& Ticks() { return ticks_; }
 
@@ -163,27 +163,27 @@ private:
     SilentAsker asker_;
     AtOnceTicker ticks_;
     Model model_;
-    Files_Module::FileDialogProvider dialogs_;
+    UserFiles::FileDialogProvider dialogs_;
     MenuPresenter menus_;
     Application application_;
 };
 
-const char* ModelName(int model) { return model == ModuleNew::ModelDesktop ? "Desktop" : "Keyboard"; }
+const char* ModelName(int model) { return model == InstrumentModel::ModelDesktop ? "Desktop" : "Keyboard"; }
 
 int ModelOf(const benchmark::State& state) {
-    return state.range(0) == 0 ? ModuleNew::ModelDesktop : ModuleNew::ModelKeyboard;
+    return state.range(0) == 0 ? InstrumentModel::ModelDesktop : InstrumentModel::ModelKeyboard;
 }
 float ZoomOf(const benchmark::State& state) { return static_cast<float>(state.range(1)) / 100.0f; }
 
 // The knob under the filter's "Frequency", found by kind: the first knob of the panel.
-const QelVirCont* FirstKnob(EditACon& panel) {
+const PaintedControl* FirstKnob(SoundEditorPanel& panel) {
     for (int i = 0; i < panel.ControlCount(); ++i)
-        if (const QelVirCont* c = panel.Control(i); c && c->CntType == ControlKind::Knob && c->Width > 0) return c;
+        if (const PaintedControl* c = panel.Control(i); c && c->CntType == ControlKind::Knob && c->Width > 0) return c;
     return nullptr;
 }
 
 // Where a circular drag of the knob would give a value other than the shown one.
-QPoint NewValueAt(const QelVirCont& knob) {
+QPoint NewValueAt(const PaintedControl& knob) {
     const int radius = knob.Width / 2;
     for (const QPoint offset : {QPoint(-radius / 3, -radius / 2), QPoint(radius / 3, -radius / 2)}) {
         const QPoint inKnob = QPoint(radius, radius) + offset;
@@ -211,8 +211,8 @@ void KnobDrag(benchmark::State& state) {
     TimedPorts ports;
     Editor editor(ModelOf(state), ports, folder.path());
     editor.Start(ZoomOf(state));
-    EditACon& panel = editor.Window().EA();
-    const QelVirCont* knob = FirstKnob(panel);
+    SoundEditorPanel& panel = editor.Window().EA();
+    const PaintedControl* knob = FirstKnob(panel);
     if (!knob) return state.SkipWithError("no knob");
     const QPoint press(knob->Left + knob->Width / 2, knob->Top + knob->Width / 2 - knob->Width / 4);
     Samples samples;
@@ -263,7 +263,7 @@ void ReceivedProgramShown(benchmark::State& state) {
     Samples samples;
     for (auto _ : state) {
         const auto start = Clock::now();
-        MIDI_Module::SysexFilter(dumps[next]);
+        MidiMessages::SysexFilter(dumps[next]);
         next = (next + 1) % dumps.size();
         Editor::Settle();
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
@@ -282,7 +282,7 @@ void WholePanelRepaint(benchmark::State& state) {
     TimedPorts ports;
     Editor editor(ModelOf(state), ports, folder.path());
     editor.Start(ZoomOf(state));
-    EditACon& panel = editor.Window().EA();
+    SoundEditorPanel& panel = editor.Window().EA();
     Samples samples;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -369,13 +369,13 @@ void ControllerStream(benchmark::State& state) {
             &tap);
         for (unsigned k = 0; k < tapIn.getPortCount(); ++k)
             if (tapIn.getPortName(k).find("ZuzivProducer") != std::string::npos) tapIn.openPort(k, "tap");
-        MIDI_OSX_Module::GetDeviceNamesOSX();
+        PortSetup::ListPorts();
         int row = -1;
-        for (std::size_t k = 0; k < MIDI_Module::MIDIPORT_IN_NAME.size(); ++k)
-            if (MIDI_Module::MIDIPORT_IN_NAME[k].find("ZuzivProducer") != std::string::npos) row = static_cast<int>(k);
+        for (std::size_t k = 0; k < MidiMessages::MIDIPORT_IN_NAME.size(); ++k)
+            if (MidiMessages::MIDIPORT_IN_NAME[k].find("ZuzivProducer") != std::string::npos) row = static_cast<int>(k);
         if (row < 0) return state.SkipWithError("the producer's port is not listed");
-        MIDI_Module::MIDI_IN_NUMBER = row;
-        MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+        MidiMessages::MIDI_IN_NUMBER = row;
+        PortSetup::ConnectInput();
         Editor::Settle();
 
         // Sound parameters 10..17 take turns every 16384 pairs; the value counts.
@@ -428,7 +428,7 @@ void ControllerStream(benchmark::State& state) {
             const auto tick = Clock::now();
             while (Clock::now() - tick < std::chrono::milliseconds(2))
                 QApplication::processEvents(QEventLoop::AllEvents, 1);
-            queuePeak = std::max(queuePeak, MIDI_Module::PRMC.Count());
+            queuePeak = std::max(queuePeak, MidiMessages::ReceivedQueue.Count());
             residentPeak = std::max(residentPeak, ResidentKilobytes());
             if (const long n = shownPair(); n >= 0) {
                 shown = std::max(shown, n);
@@ -466,7 +466,7 @@ void ShowMainWindowUntilPainted(Editor& editor) {
         }
     } seen;
     editor.Ticks().RunOut();
-    EditX& window = *editor.App().MainWindow();
+    MainWindow& window = *editor.App().ShownMainWindow();
     window.EA().installEventFilter(&seen);
     window.show();
     while (!seen.painted) QApplication::processEvents();
@@ -490,7 +490,7 @@ double PacedStartUntilPainted(Editor& editor, Clock::time_point start) {
     struct SplashPaintSeen : QObject {
         bool painted = false;
         bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::Paint && qobject_cast<Intr*>(watched)) painted = true;
+            if (event->type() == QEvent::Paint && qobject_cast<SplashWindow*>(watched)) painted = true;
             return false;
         }
     } splash;

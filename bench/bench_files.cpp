@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/Declarations.h"
-#include "files/FileLinks.h"
-#include "files/VEV_FileL_Module.h"
+#include "core/Session.h"
 #include "core/WholeFile.h"
-#include "params/ModuleNew.h"
+#include "files/FileFormats.h"
+#include "files/FileLinks.h"
+#include "params/ParameterRouting.h"
 
 namespace {
-struct Library : Files_Module::LibraryStore {
+struct Library : UserFiles::LibraryStore {
     std::array<std::vector<Zuziv_program>, 32> programs;
     int Size(int category) const override { return static_cast<int>(programs[static_cast<std::size_t>(category)].size()); }
     const Zuziv_program& Program(int category, int entry) const override {
@@ -28,8 +28,8 @@ struct Library : Files_Module::LibraryStore {
 };
 
 void FactoryBanks() {
-    ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
-    VEV_FileL_Module::PreLoad_App();
+    InstrumentModel::Current = InstrumentModel::ModelDesktop;
+    FileFormats::LoadBankData();
 }
 
 std::string BenchFile(const char* name) {
@@ -38,21 +38,21 @@ std::string BenchFile(const char* name) {
 
 void BM_SaveAllBanks(benchmark::State& state) {
     FactoryBanks();
-    for (auto _ : state) benchmark::DoNotOptimize(VEV_FileL_Module::Save_Zuziv_All_Banks());
+    for (auto _ : state) benchmark::DoNotOptimize(FileFormats::Save_Zuziv_All_Banks());
 }
 BENCHMARK(BM_SaveAllBanks);
 
 void BM_LoadAllBanks(benchmark::State& state) {
     FactoryBanks();
-    const auto file = VEV_FileL_Module::Save_Zuziv_All_Banks();
-    for (auto _ : state) benchmark::DoNotOptimize(VEV_FileL_Module::Load_Zuziv_All(file));
+    const auto file = FileFormats::Save_Zuziv_All_Banks();
+    for (auto _ : state) benchmark::DoNotOptimize(FileFormats::Load_Zuziv_All(file));
 }
 BENCHMARK(BM_LoadAllBanks);
 
 void BM_SaveAllBanksToDisk(benchmark::State& state) {
     FactoryBanks();
     const std::string path = BenchFile("zuziv-bench.zuz");
-    for (auto _ : state) benchmark::DoNotOptimize(ZZZZZ::Save_File(path, VEV_FileL_Module::Save_Zuziv_All_Banks()));
+    for (auto _ : state) benchmark::DoNotOptimize(WholeFile::Save_File(path, FileFormats::Save_Zuziv_All_Banks()));
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_SaveAllBanksToDisk);
@@ -60,8 +60,8 @@ BENCHMARK(BM_SaveAllBanksToDisk);
 void BM_LoadAllBanksFromDisk(benchmark::State& state) {
     FactoryBanks();
     const std::string path = BenchFile("zuziv-bench-load.zuz");
-    ZZZZZ::Save_File(path, VEV_FileL_Module::Save_Zuziv_All_Banks());
-    for (auto _ : state) benchmark::DoNotOptimize(VEV_FileL_Module::Load_Zuziv_All(ZZZZZ::Open_File(path)));
+    WholeFile::Save_File(path, FileFormats::Save_Zuziv_All_Banks());
+    for (auto _ : state) benchmark::DoNotOptimize(FileFormats::Load_Zuziv_All(WholeFile::Open_File(path)));
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_LoadAllBanksFromDisk);
@@ -69,7 +69,7 @@ BENCHMARK(BM_LoadAllBanksFromDisk);
 Library TenThousand() {
     FactoryBanks();
     Library library;
-    const auto body = VEV_FileL_Module::FormatZuziv();
+    const auto body = FileFormats::FormatZuziv();
     for (int i = 0; i < 10000; ++i) {
         Zuziv_program program;
         program.SetData(std::span(body).subspan(256u * static_cast<std::size_t>(i % 384), 256));
@@ -81,7 +81,7 @@ Library TenThousand() {
 void BM_SaveLibrary10000(benchmark::State& state) {
     Library library = TenThousand();
     Outlets::Library.Set(&library);
-    for (auto _ : state) benchmark::DoNotOptimize(VEV_FileL_Module::Save_Library());
+    for (auto _ : state) benchmark::DoNotOptimize(FileFormats::Save_Library());
     Outlets::Library.Clear();
 }
 BENCHMARK(BM_SaveLibrary10000);
@@ -89,12 +89,12 @@ BENCHMARK(BM_SaveLibrary10000);
 void BM_LoadLibrary10000(benchmark::State& state) {
     Library library = TenThousand();
     Outlets::Library.Set(&library);
-    const auto file = VEV_FileL_Module::Save_Library();
+    const auto file = FileFormats::Save_Library();
     for (auto _ : state) {
         state.PauseTiming();
         library.programs = {};
         state.ResumeTiming();
-        VEV_FileL_Module::Load_ProgramLibrary(file);
+        FileFormats::Load_ProgramLibrary(file);
     }
     Outlets::Library.Clear();
 }

@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "core/Declarations.h"
-#include "midi/MIDI_Input.h"
-#include "midi/MIDI_Module.h"
+#include "core/Session.h"
+#include "midi/MidiInput.h"
+#include "midi/MidiMessages.h"
 #include "support/QuietPorts.h"
 
 namespace {
@@ -41,29 +41,29 @@ std::vector<Bytes> mixedStream() {
 }
 
 void ParseMixedStream(benchmark::State& state) {
-    MIDI_Module::Reset();
+    MidiMessages::Reset();
     const auto blocks = mixedStream();
     std::size_t bytes = 0;
     for (const auto& block : blocks) bytes += block.size();
     for (auto _ : state) {
-        for (const auto& block : blocks) MIDI_Module::SysexFilter(block);
-        MIDI_Module::PRMC = ColClass{};  // the drain would empty it
+        for (const auto& block : blocks) MidiMessages::SysexFilter(block);
+        MidiMessages::ReceivedQueue = ReceivedChanges{};  // the drain would empty it
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
 }
 BENCHMARK(ParseMixedStream)->Unit(benchmark::kMicrosecond);
 
 void SendNrpnUntilTheBytesLeave(benchmark::State& state) {
-    MIDI_Module::Reset();
+    MidiMessages::Reset();
     CountingPort port;
-    MIDI_Module::Output().SetPort(&port);
+    MidiMessages::Output().SetPort(&port);
     int parameter = 0;
     for (auto _ : state) {
-        MIDI_Module::Send_NRPN(parameter, 64);
+        MidiMessages::Send_NRPN(parameter, 64);
         parameter = (parameter + 1) % 384;
     }
     benchmark::DoNotOptimize(port.bytes);
-    MIDI_Module::Reset();
+    MidiMessages::Reset();
 }
 BENCHMARK(SendNrpnUntilTheBytesLeave);
 }

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/Asker.h"
-#include "core/Declarations.h"
+#include "core/Session.h"
 #include "files/FileLinks.h"
-#include "params/ModuleNew.h"
+#include "params/ParameterRouting.h"
 
 namespace Fuzz {
-struct Library : Files_Module::LibraryStore {
+struct Library : UserFiles::LibraryStore {
     std::array<std::vector<Zuziv_program>, 32> programs;
     int Size(int category) const override { return static_cast<int>(programs[static_cast<std::size_t>(category)].size()); }
     const Zuziv_program& Program(int category, int entry) const override {
@@ -27,7 +27,7 @@ struct Library : Files_Module::LibraryStore {
     }
 };
 
-struct Snapshots : Files_Module::SnapshotStore {
+struct Snapshots : UserFiles::SnapshotStore {
     std::vector<Zuziv_program> list;
     int Count() const override { return static_cast<int>(list.size()); }
     const Zuziv_program& Snapshot(int index) const override { return list[static_cast<std::size_t>(index)]; }
@@ -37,7 +37,7 @@ struct Snapshots : Files_Module::SnapshotStore {
     }
 };
 
-struct Templates : Files_Module::TemplateStore {
+struct Templates : UserFiles::TemplateStore {
     std::vector<std::vector<std::uint8_t>> records;
     bool exists = false;
     bool Exists() const override { return exists; }
@@ -55,7 +55,7 @@ struct Answers : Asker {
     int Ask(const std::string&) override { return ++turn % 3; }
 };
 
-struct Programs : Files_Module::ProgramLinks {
+struct Programs : UserFiles::ProgramLinks {
     std::vector<Zuziv_program> sent;
     void Send_Edit_Program(const Zuziv_program& program) override {
         if (!program.OK()) std::abort();
@@ -66,8 +66,8 @@ struct Programs : Files_Module::ProgramLinks {
 // The Desktop's header, once per process.
 inline void UseDesktop() {
     static const bool ready = [] {
-        ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
-        Declarations::BuildQHEAD(ModuleNew::ModelDesktop);
+        InstrumentModel::Current = InstrumentModel::ModelDesktop;
+        Session::BuildSysexHeader(InstrumentModel::ModelDesktop);
         return true;
     }();
     (void)ready;

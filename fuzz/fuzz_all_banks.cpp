@@ -6,12 +6,12 @@
 #include <span>
 
 #include "FuzzStores.h"
-#include "core/Declaration_Module.h"
-#include "files/VEV_FileL_Module.h"
+#include "core/SharedState.h"
+#include "files/FileFormats.h"
 
 namespace {
 void everySlotWhole() {
-    for (const auto& bank : Declaration_Module::EVL_PROG)
+    for (const auto& bank : SharedState::Banks)
         for (const auto& program : bank)
             if (!program.OK()) std::abort();
 }
@@ -20,11 +20,11 @@ void everySlotWhole() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fuzz::UseDesktop();
     const std::span<const std::uint8_t> bytes(data, size);
-    const std::string damage = VEV_FileL_Module::AllBanksDamage(bytes);
-    const VEV_FileL_Module::ReadResult result = VEV_FileL_Module::Load_Zuziv_All(bytes);
+    const std::string damage = FileFormats::AllBanksDamage(bytes);
+    const FileFormats::ReadResult result = FileFormats::Load_Zuziv_All(bytes);
     if (result.reason != damage) std::abort();
-    if (result && VEV_FileL_Module::FormatZuziv().size() != VEV_FileL_Module::AllBanksBody) std::abort();
-    VEV_FileL_Module::PreLoad_App(bytes);
+    if (result && FileFormats::FormatZuziv().size() != FileFormats::AllBanksBody) std::abort();
+    FileFormats::LoadBankData(bytes);
     everySlotWhole();
     return 0;
 }

@@ -5,20 +5,20 @@
 #include <span>
 
 #include "FuzzStores.h"
-#include "core/Declaration_Module.h"
-#include "files/VEV_FileL_Module.h"
+#include "core/SharedState.h"
+#include "files/FileFormats.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool ready = [] {
         Fuzz::UseDesktop();
-        VEV_FileL_Module::PreLoad_App();
+        FileFormats::LoadBankData();
         return true;
     }();
     (void)ready;
     const int bank = static_cast<int>(size % 3);
-    const auto before = Declaration_Module::EVL_PROG[static_cast<std::size_t>(bank)];
-    const VEV_FileL_Module::ReadResult result = VEV_FileL_Module::Load_Program_Bank({data, size}, bank);
-    const auto& after = Declaration_Module::EVL_PROG[static_cast<std::size_t>(bank)];
+    const auto before = SharedState::Banks[static_cast<std::size_t>(bank)];
+    const FileFormats::ReadResult result = FileFormats::Load_Program_Bank({data, size}, bank);
+    const auto& after = SharedState::Banks[static_cast<std::size_t>(bank)];
     if (!result && (result.reason.empty() || after != before)) std::abort();
     if (result.skipped < 0 || result.skipped >= 128) std::abort();
     int changed = 0;

@@ -5,18 +5,18 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/Declaration_Module.h"
+#include "core/SharedState.h"
 #include "globals/GlobalDump.h"
-#include "globals/PGlobals_Module.h"
+#include "globals/GlobalSettings.h"
 #include "midi/Channel.h"
-#include "params/ModuleNew.h"
+#include "params/ParameterRouting.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    const int models[] = {ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard, 0, 0};
-    ModuleNew::ZUZIV_MODEL = models[data[0] & 3];
-    Declaration_Module::Win_Main = (data[0] >> 2) & 1;
-    PGlobals_Module::Reset();
+    const int models[] = {InstrumentModel::ModelDesktop, InstrumentModel::ModelKeyboard, 0, 0};
+    InstrumentModel::Current = models[data[0] & 3];
+    SharedState::MainWindowOpen = (data[0] >> 2) & 1;
+    GlobalSettings::Reset();
     const std::vector<std::uint8_t> message(data + 1, data + size);
 
     const GlobalDump::Result result = GlobalDump::Decode(message);
@@ -29,11 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
 
-    const int channel = Key_Piano_Module::MIDI_CH;
-    PGlobals_Module::Main_Dump(message);
-    for (std::size_t n = 0; n < PGlobals_Module::MAIN_PAR.size(); ++n)
-        if (PGlobals_Module::MAIN_PAR[n] != (n < result.values.size() ? result.values[n] : 0)) std::abort();
-    if (Key_Piano_Module::MIDI_CH < 0 || Key_Piano_Module::MIDI_CH > 15) std::abort();
-    if (Declaration_Module::Win_Main == 0 && Key_Piano_Module::MIDI_CH != channel) std::abort();
+    const int channel = PlayedNotes::MidiChannel;
+    GlobalSettings::TakeDump(message);
+    for (std::size_t n = 0; n < GlobalSettings::Values.size(); ++n)
+        if (GlobalSettings::Values[n] != (n < result.values.size() ? result.values[n] : 0)) std::abort();
+    if (PlayedNotes::MidiChannel < 0 || PlayedNotes::MidiChannel > 15) std::abort();
+    if (SharedState::MainWindowOpen == 0 && PlayedNotes::MidiChannel != channel) std::abort();
     return 0;
 }

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "FuzzStores.h"
-#include "files/VEV_FileL_Module.h"
+#include "files/FileFormats.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Fuzz::Library library;
@@ -17,15 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Outlets::Messages.Set(&answers);
     Outlets::FilePrograms.Set(&programs);
     library.Clear();
-    const VEV_FileL_Module::ReadResult result = VEV_FileL_Module::Load_ProgramLibrary({data, size});
+    const FileFormats::ReadResult result = FileFormats::Load_ProgramLibrary({data, size});
     if (result.skipped < 0 || (result.WasTaken() && !result.reason.empty())) std::abort();
 
     // Categories 0-23 are what a library file keeps.
     for (std::size_t category = 24; category < library.programs.size(); ++category) library.programs[category].clear();
     const auto taken = library.programs;
-    const auto file = VEV_FileL_Module::Save_Library();
+    const auto file = FileFormats::Save_Library();
     if (file.empty()) return 0;
     library.Clear();
-    if (!VEV_FileL_Module::Load_ProgramLibrary(file) || library.programs != taken) std::abort();
+    if (!FileFormats::Load_ProgramLibrary(file) || library.programs != taken) std::abort();
     return 0;
 }

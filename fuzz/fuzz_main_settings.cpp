@@ -8,10 +8,10 @@
 #include "files/MainSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ZZZZZ::ResetIni();
-    ZZZZZ::ApplyIni(std::string_view(reinterpret_cast<const char*>(data), size));
-    const std::string written = ZZZZZ::FormatIni();
-    ZZZZZ::ApplyIni(written);
-    if (ZZZZZ::FormatIni() != written) std::abort();
+    MainSettings::ResetIni();
+    MainSettings::ApplyIni(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string written = MainSettings::FormatIni();
+    MainSettings::ApplyIni(written);
+    if (MainSettings::FormatIni() != written) std::abort();
     return 0;
 }

@@ -8,24 +8,24 @@
 #include <cstdlib>
 #include <span>
 
-#include "core/Declarations.h"
-#include "midi/MIDI_Input.h"
-#include "midi/MIDI_Module.h"
+#include "core/Session.h"
+#include "midi/MidiInput.h"
+#include "midi/MidiMessages.h"
 
 namespace {
 void check() {
-    if (MIDI_Module::sMIDIMes.Pending().size() > MidiStream::SysexAssembler::Cap) std::abort();
-    if (MIDI_Module::Output().ForwardedPending() > OutputQueue::ForwardedByteLimit) std::abort();
-    if (Declarations::GONOT) std::abort();
+    if (MidiMessages::SysexBeingCollected.Pending().size() > MidiStream::SysexAssembler::Cap) std::abort();
+    if (MidiMessages::Output().ForwardedPending() > OutputQueue::ForwardedByteLimit) std::abort();
+    if (Session::SendSuppressed) std::abort();
 }
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    MIDI_Module::Reset();
-    MIDIInPortKbdClass keyboard;
-    MIDIInVirtual virtualInput;
-    MIDI_Module::ClockOn = size % 2 == 1;
-    MIDI_Module::VsysexOn = size % 4 >= 2;
+    MidiMessages::Reset();
+    KeyboardInput keyboard;
+    VirtualInput virtualInput;
+    MidiMessages::ForwardSystem = size % 2 == 1;
+    MidiMessages::VirtualSysex = size % 4 >= 2;
     std::span<const std::uint8_t> rest(data, size);
     while (!rest.empty()) {
         const std::uint8_t control = rest[0];
@@ -36,10 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (control & 3) {
         case 0: keyboard.Event_Read({block}); break;
         case 1: virtualInput.Event_Read({block}); break;
-        default: MIDI_Module::SysexFilter(block); break;
+        default: MidiMessages::SysexFilter(block); break;
         }
         check();
     }
-    MIDI_Module::Reset();
+    MidiMessages::Reset();
     return 0;
 }

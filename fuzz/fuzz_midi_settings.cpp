@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "midi/MIDI_Module.h"
+#include "midi/MidiMessages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    MIDI_Module::Reset();
-    MIDI_Module::ApplyMIDISettings(std::string_view(reinterpret_cast<const char*>(data), size));
-    const std::string written = MIDI_Module::FormatMIDISettings();
-    MIDI_Module::ApplyMIDISettings(written);
-    if (MIDI_Module::FormatMIDISettings() != written) std::abort();
+    MidiMessages::Reset();
+    MidiMessages::ApplyMIDISettings(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string written = MidiMessages::FormatMIDISettings();
+    MidiMessages::ApplyMIDISettings(written);
+    if (MidiMessages::FormatMIDISettings() != written) std::abort();
     return 0;
 }

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "files/Pref_Module.h"
+#include "files/Preferences.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Pref_Module::Reset();
-    Pref_Module::ApplyPref(std::string_view(reinterpret_cast<const char*>(data), size));
-    const std::string written = Pref_Module::FormatPref();
-    Pref_Module::ApplyPref(written);
-    if (Pref_Module::FormatPref() != written) std::abort();
+    Preferences::Reset();
+    Preferences::ApplyPref(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string written = Preferences::FormatPref();
+    Preferences::ApplyPref(written);
+    if (Preferences::FormatPref() != written) std::abort();
     return 0;
 }

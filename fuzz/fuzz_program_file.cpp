@@ -5,15 +5,15 @@
 #include <span>
 
 #include "FuzzStores.h"
-#include "files/VEV_FileL_Module.h"
+#include "files/FileFormats.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Fuzz::Programs programs;
     Fuzz::UseDesktop();
     Outlets::FilePrograms.Set(&programs);
     programs.sent.clear();
-    const VEV_FileL_Module::ReadResult result = VEV_FileL_Module::Filter_Program_Single({data, size});
+    const FileFormats::ReadResult result = FileFormats::Filter_Program_Single({data, size});
     if (result.WasTaken() != (programs.sent.size() == 1) || result.WasTaken() == !result.reason.empty()) std::abort();
-    if (size > VEV_FileL_Module::LargestProgramFile && result) std::abort();
+    if (size > FileFormats::LargestProgramFile && result) std::abort();
     return 0;
 }

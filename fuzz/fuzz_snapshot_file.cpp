@@ -5,7 +5,7 @@
 #include <span>
 
 #include "FuzzStores.h"
-#include "files/VEV_FileL_Module.h"
+#include "files/FileFormats.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Fuzz::Library library;
@@ -17,13 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Outlets::Messages.Set(&answers);
     library.Clear();
     snapshots.list.clear();
-    const VEV_FileL_Module::ReadResult result = VEV_FileL_Module::Load_ProgramSnaps({data, size});
+    const FileFormats::ReadResult result = FileFormats::Load_ProgramSnaps({data, size});
     if (result.skipped < 0 || (result.WasTaken() && !result.reason.empty())) std::abort();
 
     const auto taken = snapshots.list;
-    const auto file = VEV_FileL_Module::Save_SnapPrg();
+    const auto file = FileFormats::Save_SnapPrg();
     if (file.empty()) return 0;
     snapshots.list.clear();
-    if (!VEV_FileL_Module::Load_ProgramSnaps(file) || snapshots.list != taken) std::abort();
+    if (!FileFormats::Load_ProgramSnaps(file) || snapshots.list != taken) std::abort();
     return 0;
 }

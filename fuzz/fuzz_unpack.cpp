@@ -2,17 +2,17 @@
 #include <cstdlib>
 #include <span>
 
-#include "core/VEV_Zip.h"
+#include "core/Packing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto block = VEV_Zip::UnPackData(std::span<const std::uint8_t>(data, size));
-    if (!block.empty() && block.size() != VEV_Zip::BlockSize) std::abort();
+    const auto block = Packing::UnPackData(std::span<const std::uint8_t>(data, size));
+    if (!block.empty() && block.size() != Packing::BlockSize) std::abort();
     // A well-formed packed form (7-bit bytes, no header bits past byte 255)
     // survives a round trip.
     if (!block.empty()) {
         bool wellFormed = (data[288] & 0x70) == 0;
         for (std::size_t i = 0; i < size; ++i) wellFormed = wellFormed && data[i] < 0x80;
-        if (wellFormed && VEV_Zip::PackData(block) != std::vector<std::uint8_t>(data, data + size)) std::abort();
+        if (wellFormed && Packing::PackData(block) != std::vector<std::uint8_t>(data, data + size)) std::abort();
     }
     return 0;
 }

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/Zuziv_program.h"
+#include "files/FileFormats.h"
 #include "model/ParameterCatalogue.h"
-#include "files/VEV_FileL_Module.h"
 
 namespace {
 
@@ -262,8 +262,8 @@ std::vector<std::uint8_t> Make(int model) {
     Random random(model == 0x27 ? 0x5A75A7'0027ull : 0x5A75A7'0025ull);
     const auto& recipes = Recipes();
     std::set<std::string> used;
-    using VEV_FileL_Module::DataEnd;
-    using VEV_FileL_Module::DataStart;
+    using FileFormats::DataEnd;
+    using FileFormats::DataStart;
     std::vector<std::uint8_t> file(DataStart.begin(), DataStart.end());
     for (int program = 0; program < 384; ++program) {
         const Recipe& recipe = recipes[static_cast<std::size_t>(program) % recipes.size()];

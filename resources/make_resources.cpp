@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "FactoryBanks.h"
-#include "core/VEV_Zip.h"
+#include "core/Packing.h"
 #include "core/Zuziv_program.h"
 
 namespace {
@@ -64,7 +64,7 @@ bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
 
 bool write(const std::string& path, const std::vector<std::uint8_t>& programBlock) {
     std::vector<std::uint8_t> bytes = {'I', 'N', 'I', 'T', ' '};
-    const auto packed = VEV_Zip::PackData(programBlock);
+    const auto packed = Packing::PackData(programBlock);
     bytes.insert(bytes.end(), packed.begin(), packed.end());
     return writeFile(path, bytes);
 }

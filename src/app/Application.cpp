@@ -11,60 +11,60 @@
 #include <future>
 
 #include "app/StartStyle.h"
-#include "banks/PatchView.h"
-#include "banks/PRX.h"
+#include "banks/PatchViewWindow.h"
+#include "banks/ProgramBanksWindow.h"
 #include "banks/ProgramDialogsLink.h"
-#include "banks/SNAP.h"
-#include "banks/renwin.h"
-#include "banks/writesnd.h"
-#include "controls/QelLabel.h"
+#include "banks/RenameDialog.h"
+#include "banks/SnapshotsWindow.h"
+#include "banks/WriteProgramDialog.h"
+#include "controls/StatusLabel.h"
 #include "core/Asker.h"
 #include "core/DataFolderFiles.h"
-#include "core/Declarations.h"
 #include "core/Random.h"
+#include "core/Session.h"
 #include "core/StatusView.h"
 #include "core/Trace.h"
-#include "editor/EditACon.h"
-#include "editor/FlashEA.h"
 #include "editor/MenuModel.h"
+#include "editor/SectionPopup.h"
+#include "editor/SoundEditorPanel.h"
 #include "files/FileLinks.h"
-#include "generators/Morpher.h"
-#include "generators/SndMut.h"
-#include "globals/GlobalSettings.h"
-#include "keyboards/SplitW.h"
-#include "keyboards/StatWin.h"
-#include "keyboards/VPiano.h"
-#include "library/MBANK.h"
-#include "midi/ADOSUP.h"
-#include "midi/M_REC.h"
-#include "midi/M_TRN.h"
-#include "midi/MIDI_IO.h"
-#include "midi/MIDI_Module.h"
+#include "generators/GeneticsWindow.h"
+#include "generators/MorpherWindow.h"
+#include "globals/GlobalSettingsWindow.h"
+#include "keyboards/KeyPickerWindow.h"
+#include "keyboards/NotePopup.h"
+#include "keyboards/VirtualPianoWindow.h"
+#include "library/BankManagerWindow.h"
+#include "midi/BankReceiveWindow.h"
+#include "midi/BankTransmitWindow.h"
+#include "midi/MidiMessages.h"
 #include "midi/MidiOutlets.h"
+#include "midi/MidiSetupWindow.h"
+#include "midi/OsUpdateWindow.h"
 #include "midi/PortService.h"
 #include "midi/QtPoster.h"
-#include "params/ModuleNew.h"
-#include "phantom/PhanSnd.h"
-#include "sequencer/FlashSQ.h"
-#include "sequencer/SeqAE.h"
-#include "sequencer/SeqEdit.h"
-#include "sequencer/SeqFun.h"
-#include "sequencer/SeqlibWin.h"
-#include "sequencer/SeqPanelLayout.h"
-#include "sequencer/Seq_Module.h"
-#include "shell/About.h"
-#include "shell/EditX.h"
-#include "shell/Menus.h"
+#include "params/ParameterRouting.h"
+#include "phantom/OfflineBanksWindow.h"
+#include "sequencer/SequencerEditWindow.h"
+#include "sequencer/SequencerFunctionsWindow.h"
+#include "sequencer/SequencerPanel.h"
+#include "sequencer/SequencerPanelLayout.h"
+#include "sequencer/SequencerPopup.h"
+#include "sequencer/SequencerTemplatesWindow.h"
+#include "sequencer/StepFunctions.h"
+#include "shell/AboutWindow.h"
+#include "shell/MainWindow.h"
 #include "shell/PanelCommands.h"
-#include "shell/PrefWin.h"
+#include "shell/PreferencesWindow.h"
+#include "shell/SharedMenus.h"
 #include "shell/ShellOutlets.h"
 #include "shell/SplashPicture.h"
-#include "shell/TransWin.h"
+#include "shell/TransparencyPopup.h"
 
 // The routing's NRPNs go out through the MIDI layer, on the editor's channel.
-class Application::Wire : public ModuleNew::NrpnSink {
+class Application::Wire : public ParameterRouting::NrpnSink {
 public:
-    void Send_NRPN(int parameter, int value) override { MIDI_Module::Send_NRPN(parameter, value); }
+    void Send_NRPN(int parameter, int value) override { MidiMessages::Send_NRPN(parameter, value); }
 };
 
 // The main window's status line. What start-up says before the window exists
@@ -73,7 +73,7 @@ public:
 class Application::StatusLine : public QObject, public StatusView {
 public:
     void Show(const std::string& text) override {
-        if (EditX* window = EditX::Find()) {
+        if (MainWindow* window = MainWindow::Find()) {
             window->StatLab().Caption(text);
             return;
         }
@@ -86,7 +86,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        EditX* window = EditX::Find();
+        MainWindow* window = MainWindow::Find();
         if (event->type() == QEvent::Show && window && watched == window) {
             QCoreApplication::instance()->removeEventFilter(this);
             window->StatLab().Caption(pending_);
@@ -100,32 +100,32 @@ private:
 };
 
 // The main window as the shell's commands reach it, once it exists.
-class Application::MainWindowLink : public ModuleNew::MainWindowView {
+class Application::MainWindowLink : public PanelCommands::MainWindowView {
 public:
     void ShowPage(int code) override {
-        if (EditX* window = EditX::Find()) window->ShowPage(code);
+        if (MainWindow* window = MainWindow::Find()) window->ShowPage(code);
     }
     void SwitchPanels() override {
-        if (EditX* window = EditX::Find()) window->SwitchPanels();
+        if (MainWindow* window = MainWindow::Find()) window->SwitchPanels();
     }
     void ShowLink(int code, int state) override {
-        if (EditX* window = EditX::Find()) window->ShowLink(code, state);
+        if (MainWindow* window = MainWindow::Find()) window->ShowLink(code, state);
     }
     ScreenPoint DrawModeCorner() const override {
-        const EditX* window = EditX::Find();
+        const MainWindow* window = MainWindow::Find();
         if (!window) return {};
         const QPoint corner = window->DrawModeCorner();
         return {corner.x(), corner.y()};
     }
     void setSize(int width, int height) override {
-        if (EditX* window = EditX::Find()) window->setSize(width, height);
+        if (MainWindow* window = MainWindow::Find()) window->setSize(width, height);
     }
     void Close() override {
-        if (EditX* window = EditX::Find()) window->close();
+        if (MainWindow* window = MainWindow::Find()) window->close();
     }
 };
 
-class Application::ShutDownLink : public ModuleNew::ShutDown {
+class Application::ShutDownLink : public PanelCommands::ShutDown {
 public:
     explicit ShutDownLink(Application& application) : application_(application) {}
     void Quit() override { application_.Quit(); }
@@ -139,24 +139,24 @@ private:
 class Application::PickerSound : public KeyPicker::SoundPanel {
 public:
     void Par_SetValue(int index, int value) override {
-        if (EditX* window = EditX::Find()) window->EA().Par_SetValue(index, value, true);
+        if (MainWindow* window = MainWindow::Find()) window->EA().Par_SetValue(index, value, true);
     }
 };
 
 // The sequencer's commands and the key picker's steps act on the main
 // window's sequencer panel, which shows, stores and sends every step.
-class Application::SequencerLink : public ModuleNew::SequencerCommands, public KeyPicker::StepPanel {
+class Application::SequencerLink : public PanelCommands::SequencerCommands, public KeyPicker::StepPanel {
 public:
     bool Available(int code) const override {
-        const ModuleNew::CommandRow* row = nullptr;
-        for (const ModuleNew::CommandRow& r : ModuleNew::CommandTable())
+        const PanelCommands::CommandRow* row = nullptr;
+        for (const PanelCommands::CommandRow& r : PanelCommands::CommandTable())
             if (code >= r.first && code <= r.last) {
                 row = &r;
                 break;
             }
         if (!row) return false;
-        using C = ModuleNew::PanelCommand;
-        using W = Program_Module::Window;
+        using C = PanelCommands::PanelCommand;
+        using W = ToolWindows::Window;
         switch (row->command) {
         case C::PenMode:
         case C::ResetTrack: return true;
@@ -167,54 +167,54 @@ public:
         }
     }
     void ShowFunctions(int track) override {
-        if (track < 0 || track >= SeqPanel::Tracks) return;
-        Seq_Module::SeqFunSeq = track;
-        Outlets::Windows->Show(Program_Module::Window::SequencerFunctions);
+        if (track < 0 || track >= SequencerPanelLayout::Tracks) return;
+        StepFunctions::FunctionTrack = track;
+        Outlets::Windows->Show(ToolWindows::Window::SequencerFunctions);
     }
     void ShowStepEditor(int track) override {
-        if (track < 0 || track >= SeqPanel::Tracks) return;
-        Outlets::Windows->Show(Program_Module::Window::SequencerEdit);
-        if (SeqEdit* window = SeqEdit::Find()) window->ShowMe(0, track);
+        if (track < 0 || track >= SequencerPanelLayout::Tracks) return;
+        Outlets::Windows->Show(ToolWindows::Window::SequencerEdit);
+        if (SequencerEditWindow* window = SequencerEditWindow::Find()) window->ShowMe(0, track);
     }
-    void ShowTemplates() override { Outlets::Windows->Show(Program_Module::Window::SequencerTemplates); }
+    void ShowTemplates() override { Outlets::Windows->Show(ToolWindows::Window::SequencerTemplates); }
     void HideFunctions() override {
-        if (SeqFun* window = SeqFun::Find()) window->hide();
+        if (SequencerFunctionsWindow* window = SequencerFunctionsWindow::Find()) window->hide();
     }
     void SelectPenMode(int x, int y) override {
-        if (EditX* window = EditX::Find()) window->SQ().SelectPenMode(x, y);
+        if (MainWindow* window = MainWindow::Find()) window->SQ().SelectPenMode(x, y);
     }
     void ResetTrack(int track) override {
-        EditX* window = EditX::Find();
-        if (!window || track < 0 || track >= SeqPanel::Tracks) return;
-        std::array<int, SeqTrack::Steps> current{};
-        for (int step = 0; step < SeqTrack::Steps; ++step)
-            current[static_cast<std::size_t>(step)] = Seq_Module::StepValue(SeqTrack::Steps * track + step);
-        const std::array<int, SeqTrack::Steps> values = SeqPanel::ResetValues(track, current);
-        for (int step = 0; step < SeqTrack::Steps; ++step)
-            window->SQ().Seq_SetValue(SeqTrack::Steps * track + step, values[static_cast<std::size_t>(step)], true);
+        MainWindow* window = MainWindow::Find();
+        if (!window || track < 0 || track >= SequencerPanelLayout::Tracks) return;
+        std::array<int, SequencerTrack::Steps> current{};
+        for (int step = 0; step < SequencerTrack::Steps; ++step)
+            current[static_cast<std::size_t>(step)] = StepFunctions::StepValue(SequencerTrack::Steps * track + step);
+        const std::array<int, SequencerTrack::Steps> values = SequencerPanelLayout::ResetValues(track, current);
+        for (int step = 0; step < SequencerTrack::Steps; ++step)
+            window->SQ().Seq_SetValue(SequencerTrack::Steps * track + step, values[static_cast<std::size_t>(step)], true);
     }
     void Seq_SetValue(int step, int value) override {
-        if (EditX* window = EditX::Find()) window->SQ().Seq_SetValue(step, value, true);
+        if (MainWindow* window = MainWindow::Find()) window->SQ().Seq_SetValue(step, value, true);
     }
 };
 
 namespace {
 // Typing plays notes in the main window, the section pop-up and the virtual piano.
 bool PlaysNotes(const QWidget& window) {
-    return qobject_cast<const EditX*>(&window) || qobject_cast<const FlashEA*>(&window) ||
-           qobject_cast<const FlashSQ*>(&window) || qobject_cast<const VPiano*>(&window) ||
-           qobject_cast<const SeqFun*>(&window);
+    return qobject_cast<const MainWindow*>(&window) || qobject_cast<const SectionPopup*>(&window) ||
+           qobject_cast<const SequencerPopup*>(&window) || qobject_cast<const VirtualPianoWindow*>(&window) ||
+           qobject_cast<const SequencerFunctionsWindow*>(&window);
 }
 
-SeqAE* MainPanel() {
-    EditX* window = EditX::Find();
+SequencerPanel* MainPanel() {
+    MainWindow* window = MainWindow::Find();
     return window ? &window->SQ() : nullptr;
 }
 
 std::unique_ptr<QWidget> MakePiano() {
-    auto piano = std::make_unique<VPiano>();
-    QObject::connect(piano.get(), &VPiano::TransparencyRequested, piano.get(),
-                     [window = piano.get()](int slot) { TransWin::Get().ShowMe(window, slot); });
+    auto piano = std::make_unique<VirtualPianoWindow>();
+    QObject::connect(piano.get(), &VirtualPianoWindow::TransparencyRequested, piano.get(),
+                     [window = piano.get()](int slot) { TransparencyPopup::Get().ShowMe(window, slot); });
     return piano;
 }
 }
@@ -236,24 +236,24 @@ Application::Application(const PlatformServices& platform)
         gui->installEventFilter(&keyboard_);
         // The main window's activation closes the key picker.
         QObject::connect(gui, &QGuiApplication::focusWindowChanged, &context_, [](QWindow* focus) {
-            const EditX* window = EditX::Find();
-            if (focus && window && focus == window->windowHandle()) SplitW::CloseIfOpen();
+            const MainWindow* window = MainWindow::Find();
+            if (focus && window && focus == window->windowHandle()) KeyPickerWindow::CloseIfOpen();
         });
     }
-    windows_.Register(Program_Module::Window::Piano, MakePiano);
-    windows_.Register(Program_Module::Window::Preferences, [] { return std::make_unique<PrefWin>(); });
-    windows_.Register(Program_Module::Window::About, [] { return std::make_unique<About>(); });
-    windows_.Register(Program_Module::Window::Genetics, [] { return std::make_unique<SndMut>(); });
-    windows_.Register(Program_Module::Window::Morpher, [] { return std::make_unique<Morpher>(); });
-    windows_.Register(Program_Module::Window::ProgramBanks, [] { return std::make_unique<PRX>(); });
-    windows_.Register(Program_Module::Window::WriteProgram, [] { return std::make_unique<writesnd>(); });
-    windows_.Register(Program_Module::Window::Rename, [] { return std::make_unique<renwin>(); });
-    windows_.Register(Program_Module::Window::PatchView, [] { return std::make_unique<PatchView>(); });
-    windows_.Register(Program_Module::Window::Snapshots, [] { return std::make_unique<SNAP>(); });
-    windows_.Register(Program_Module::Window::BankManager, [] { return std::make_unique<MBANK>(); });
-    windows_.Register(Program_Module::Window::SequencerFunctions, [] { return std::make_unique<SeqFun>(MainPanel); });
-    windows_.Register(Program_Module::Window::SequencerEdit, [] { return std::make_unique<SeqEdit>(); });
-    windows_.Register(Program_Module::Window::SequencerTemplates, [] { return std::make_unique<SeqlibWin>(); });
+    windows_.Register(ToolWindows::Window::Piano, MakePiano);
+    windows_.Register(ToolWindows::Window::Preferences, [] { return std::make_unique<PreferencesWindow>(); });
+    windows_.Register(ToolWindows::Window::About, [] { return std::make_unique<AboutWindow>(); });
+    windows_.Register(ToolWindows::Window::Genetics, [] { return std::make_unique<GeneticsWindow>(); });
+    windows_.Register(ToolWindows::Window::Morpher, [] { return std::make_unique<MorpherWindow>(); });
+    windows_.Register(ToolWindows::Window::ProgramBanks, [] { return std::make_unique<ProgramBanksWindow>(); });
+    windows_.Register(ToolWindows::Window::WriteProgram, [] { return std::make_unique<WriteProgramDialog>(); });
+    windows_.Register(ToolWindows::Window::Rename, [] { return std::make_unique<RenameDialog>(); });
+    windows_.Register(ToolWindows::Window::PatchView, [] { return std::make_unique<PatchViewWindow>(); });
+    windows_.Register(ToolWindows::Window::Snapshots, [] { return std::make_unique<SnapshotsWindow>(); });
+    windows_.Register(ToolWindows::Window::BankManager, [] { return std::make_unique<BankManagerWindow>(); });
+    windows_.Register(ToolWindows::Window::SequencerFunctions, [] { return std::make_unique<SequencerFunctionsWindow>(MainPanel); });
+    windows_.Register(ToolWindows::Window::SequencerEdit, [] { return std::make_unique<SequencerEditWindow>(); });
+    windows_.Register(ToolWindows::Window::SequencerTemplates, [] { return std::make_unique<SequencerTemplatesWindow>(); });
 }
 
 void Application::wire() {
@@ -271,44 +271,44 @@ void Application::wire() {
     Outlets::GlobalParameters.Set(&globalParameters_);
     Outlets::Templates.Set(&templates_);
     Outlets::Library.Set(&library_);
-    Outlets::LibraryWindow.Set(&MBANK::Outlet());
-    Outlets::ManagerWindow.Set(&MBANK::Outlet());
-    Outlets::ManagerList.Set(&MBANK::Outlet());
-    Outlets::RenamedLibraryRow.Set(&MBANK::Outlet());
+    Outlets::LibraryWindow.Set(&BankManagerWindow::Outlet());
+    Outlets::ManagerWindow.Set(&BankManagerWindow::Outlet());
+    Outlets::ManagerList.Set(&BankManagerWindow::Outlet());
+    Outlets::RenamedLibraryRow.Set(&BankManagerWindow::Outlet());
     Outlets::OfflineBanks.Set(&offlineBanks_);
     Outlets::OfflineBankFiles.Set(&offlineBankFiles_);
     Outlets::Snapshots.Set(&snapshots_);
-    Outlets::SnapshotsWindow.Set(&SNAP::Link());
-    Outlets::BankLists.Set(&PRX::Link());
+    Outlets::SnapshotsWindow.Set(&SnapshotsWindow::Link());
+    Outlets::BankLists.Set(&ProgramBanksWindow::Link());
     Outlets::ProgramDialogs.Set(&ProgramDialogsLink::Get());
     Outlets::FilePrograms.Set(&filePrograms_);
     Outlets::Wire.Set(wire_.get());
     Outlets::ValueMenus.Set(&valueMenus_);
     Outlets::Windows.Set(&windows_);
-    Outlets::GlobalsWindow.Set(&GlobalSettings::Link());
-    windows_.Register(Program_Module::Window::Globals, [] { return GlobalSettings::ForModel(ModuleNew::ZUZIV_MODEL); });
+    Outlets::GlobalsWindow.Set(&GlobalSettingsWindow::Link());
+    windows_.Register(ToolWindows::Window::Globals, [] { return GlobalSettingsWindow::ForModel(InstrumentModel::Current); });
     Outlets::MainWindow.Set(mainWindowLink_.get());
     Outlets::ShutDown.Set(shutDown_.get());
     Outlets::Trace.Set(&trace_);
     Outlets::Browser.Set(&browser_);
     Outlets::FloatingStatus.Set(&floatingStatus_);
-    Outlets::Piano.Set(&VPiano::Lights());
-    Outlets::NotePopup.Set(&StatWin::Link());
+    Outlets::Piano.Set(&VirtualPianoWindow::Lights());
+    Outlets::NotePopup.Set(&NotePopup::Link());
     Outlets::PickerSound.Set(pickerSound_.get());
     Outlets::PickerSteps.Set(sequencer_.get());
     Outlets::Sequencer.Set(sequencer_.get());
 
-    Outlets::MidiSetup.Set(&MIDI_IO::Link());
-    Outlets::ReceiveWindow.Set(&M_REC::Link());
-    Outlets::PhantomWindow.Set(&PhanSnd::Link());
-    Outlets::OfflineList.Set(&PhanSnd::ListLink());
+    Outlets::MidiSetup.Set(&MidiSetupWindow::Link());
+    Outlets::ReceiveWindow.Set(&BankReceiveWindow::Link());
+    Outlets::PhantomWindow.Set(&OfflineBanksWindow::Link());
+    Outlets::OfflineList.Set(&OfflineBanksWindow::ListLink());
 
-    using Program_Module::Window;
-    windows_.Register(Window::MidiSetup, [] { return std::make_unique<MIDI_IO>(); });
-    windows_.Register(Window::BankReceive, [] { return std::make_unique<M_REC>(); });
-    windows_.Register(Window::BankTransmit, [] { return std::make_unique<M_TRN>(); });
-    windows_.Register(Window::OsUpdate, [] { return std::make_unique<ADOSUP>(); });
-    windows_.Register(Window::OfflineBanks, [] { return std::make_unique<PhanSnd>(); });
+    using ToolWindows::Window;
+    windows_.Register(Window::MidiSetup, [] { return std::make_unique<MidiSetupWindow>(); });
+    windows_.Register(Window::BankReceive, [] { return std::make_unique<BankReceiveWindow>(); });
+    windows_.Register(Window::BankTransmit, [] { return std::make_unique<BankTransmitWindow>(); });
+    windows_.Register(Window::OsUpdate, [] { return std::make_unique<OsUpdateWindow>(); });
+    windows_.Register(Window::OfflineBanks, [] { return std::make_unique<OfflineBanksWindow>(); });
     Random::Seed(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 
@@ -344,16 +344,16 @@ Application::~Application() {
     Close();
     afterFirstPaint_.reset();
     splash_.reset();
-    SplitW::Destroy();
-    StatWin::Destroy();
-    EditX::Destroy();
-    Menus::Destroy();
-    TransWin::Destroy();
-    MsgTr::Destroy();
-    Debug::Destroy();
+    KeyPickerWindow::Destroy();
+    NotePopup::Destroy();
+    MainWindow::Destroy();
+    SharedMenus::Destroy();
+    TransparencyPopup::Destroy();
+    FloatingStatusWindow::Destroy();
+    TraceWindow::Destroy();
     // Nothing of the logic may reach into this object once it is gone.
     Outlets::ClearAll();
-    MIDI_Module::Output().SetTimer({});
+    MidiMessages::Output().SetTimer({});
 }
 
 bool Application::takeDataFolder() {
@@ -368,7 +368,7 @@ bool Application::takeDataFolder() {
     const std::string holder = process > 0 ? " (process " + std::to_string(process) +
                                                  (host.isEmpty() ? "" : " on " + host.toStdString()) + ")"
                                            : "";
-    const std::string& nl = Declarations::NL;
+    const std::string& nl = Session::LineBreak;
     if (platform_.messages.Confirm("Another Zuziv Editor" + holder + " uses the data folder " + platform_.dataFolder +
                                    "." + nl + nl + "Quit this one?" + nl + nl +
                                    "If it goes on, it saves nothing in that folder: its settings, banks and "
@@ -401,9 +401,9 @@ bool Application::Start() {
                              });
     app_.OpenBeforeMidi(platform_.dataFolder);
     // The model is known now.
-    knobs.set_value(PanelMeasures::Awaited(EditX::PanelMeasuresAtOpening()));
+    knobs.set_value(PanelMeasures::Awaited(MainWindow::PanelMeasuresAtOpening()));
     SplashSchedule::Ticker& ticks = platform_.splashTicks ? *platform_.splashTicks : splashTimer_;
-    splash_ = std::make_unique<Intr>(ticks, std::move(splashDrawn));
+    splash_ = std::make_unique<SplashWindow>(ticks, std::move(splashDrawn));
     // The MIDI client opens on a thread of its own while the splash shows and
     // the main window is built; the stored ports connect once it is open. Not
     // earlier: building the splash connects the platform's accessibility to the
@@ -416,7 +416,7 @@ bool Application::Start() {
     return true;
 }
 
-EditX* Application::MainWindow() const { return EditX::Find(); }
+MainWindow* Application::ShownMainWindow() const { return MainWindow::Find(); }
 
 void Application::Close() { app_.Event_Close(); }
 

@@ -10,30 +10,30 @@
 #include <memory>
 #include <string>
 
-#include "app/App.h"
 #include "app/ComputerKeyboard.h"
+#include "app/Lifecycle.h"
 #include "app/ReceiveDrainTimer.h"
 #include "app/WindowRegistry.h"
-#include "banks/QSnapShots.h"
+#include "banks/Snapshots.h"
 #include "commands/DumpIntake.h"
 #include "commands/ProgramSend.h"
-#include "globals/PGlobals_Module.h"
+#include "globals/GlobalSettings.h"
 #include "keyboards/KeyPickerMenus.h"
 #include "library/ProgramLibrary.h"
-#include "phantom/Phantom_Module.h"
-#include "sequencer/SeqTemplate.h"
-#include "shell/Debug.h"
-#include "shell/Intr.h"
-#include "shell/MsgTr.h"
+#include "phantom/OfflineBanks.h"
+#include "sequencer/SequenceTemplates.h"
+#include "shell/FloatingStatusWindow.h"
 #include "shell/QtBrowser.h"
+#include "shell/SplashWindow.h"
+#include "shell/TraceWindow.h"
 
 class Asker;
-class EditX;
+class MainWindow;
 class MenuPresenter;
 namespace MidiPorts {
 class PortService;
 }
-namespace Files_Module {
+namespace UserFiles {
 class FileDialogProvider;
 }
 
@@ -41,8 +41,8 @@ class FileDialogProvider;
 struct PlatformServices {
     MidiPorts::PortService& ports;
     Asker& messages;
-    App::ModelAsker& modelQuestion;
-    Files_Module::FileDialogProvider& dialogs;
+    Lifecycle::ModelAsker& modelQuestion;
+    UserFiles::FileDialogProvider& dialogs;
     MenuPresenter& menus;
     // Where the settings and banks live, ending with its separator.
     std::string dataFolder;
@@ -76,10 +76,10 @@ public:
     // An exception that escaped an event handler ends that event only.
     bool Event_UnhandledException(const char* what) { return app_.Event_UnhandledException(what); }
 
-    // Null until the splash showed it (or EditX::Get made it).
-    EditX* MainWindow() const;
+    // Null until the splash showed it (or MainWindow::Get made it).
+    MainWindow* ShownMainWindow() const;
     // Null before Start.
-    Intr* Splash() const { return splash_.get(); }
+    SplashWindow* Splash() const { return splash_.get(); }
     WindowRegistry& Windows() { return windows_; }
 
 private:
@@ -98,7 +98,7 @@ private:
     const PlatformServices platform_;
     QLockFile folderLock_;
     QObject context_;  // the event-thread home of the timers
-    App app_;
+    Lifecycle app_;
     WindowRegistry windows_;
     KeyPickerMenus valueMenus_;
     ProgramDumpIntake programDumps_;
@@ -106,14 +106,14 @@ private:
     FileProgramCommands filePrograms_;
     GlobalDumpIntake globalDump_;
     GlobalParameterIntake globalParameters_;
-    Seq_Module::TemplateList templates_;
-    PROG_Lib_Module::LibraryFiles library_;
-    Phantom_Module::OfflineSource offlineBanks_;
-    Phantom_Module::OfflineFiles offlineBankFiles_;
-    QSnapShots::SnapshotFiles snapshots_;
-    TraceWindow trace_;
+    SequenceTemplates::TemplateList templates_;
+    ProgramLibrary::LibraryFiles library_;
+    OfflineBanks::OfflineSource offlineBanks_;
+    OfflineBanks::OfflineFiles offlineBankFiles_;
+    Snapshots::SnapshotFiles snapshots_;
+    TraceWindowLink trace_;
     QtBrowser browser_;
-    FloatingStatusWindow floatingStatus_;
+    FloatingStatusLink floatingStatus_;
     QtTicker splashTimer_;
     std::unique_ptr<Wire> wire_;
     std::unique_ptr<StatusLine> statusLine_;
@@ -123,7 +123,7 @@ private:
     std::unique_ptr<SequencerLink> sequencer_;
     ComputerKeyboard keyboard_;
     std::unique_ptr<ReceiveDrainTimer> drainTimer_;
-    std::unique_ptr<Intr> splash_;
+    std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<AfterFirstPaint> afterFirstPaint_;
     // The start's font thread (see Start).
     std::future<void> fontThread_;

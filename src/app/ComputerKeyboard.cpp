@@ -32,9 +32,9 @@ bool ComputerKeyboard::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ApplicationStateChange:
         if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
-            Key_Piano_Module::AllKeysReleased();
+            PlayedNotes::AllKeysReleased();
         break;
-    case QEvent::ApplicationDeactivate: Key_Piano_Module::AllKeysReleased(); break;
+    case QEvent::ApplicationDeactivate: PlayedNotes::AllKeysReleased(); break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         // A key event reaches its window first, then the widgets on the way to

@@ -1,7 +1,7 @@
 #pragma once
 // The computer keyboard as a piano, for the whole application: every key event
 // on its way to a window passes here once, at the window, and feeds
-// Key_Piano_Module. Presses count in the windows that play notes, unless the
+// PlayedNotes. Presses count in the windows that play notes, unless the
 // focus is in a text field (a name, a category, a list entry being edited) or
 // a menu is open; a window that a modal one blocks gets no keys at all.
 // Releases count in every window, so a key let go anywhere ends its note. When

@@ -5,7 +5,7 @@
 #include <exception>
 #include <iostream>
 
-#include "shell/Debug.h"
+#include "shell/TraceWindow.h"
 
 bool QtApplication::notify(QObject* receiver, QEvent* event) {
     try {
@@ -39,5 +39,5 @@ bool QtApplication::handled(const QObject* receiver, const QEvent* event, const 
 
 void QtApplication::ReportException(const std::string& line) {
     std::cerr << line << std::endl;
-    if (Debug* trace = Debug::Find()) trace->PrintS(line);
+    if (TraceWindow* trace = TraceWindow::Find()) trace->PrintS(line);
 }

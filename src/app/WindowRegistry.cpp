@@ -32,7 +32,7 @@ void WindowRegistry::Show(Window window) {
 }
 
 void WindowRegistry::Set_Rename(const Zuziv_program& program, int bank, int slot, std::string_view source) {
-    auto* dialog = dynamic_cast<Program_Module::RenameWindow*>(Make(Window::Rename));
+    auto* dialog = dynamic_cast<ToolWindows::RenameView*>(Make(Window::Rename));
     if (!dialog) return;
     dialog->Set_Rename(program, bank, slot, source);
     Show(Window::Rename);

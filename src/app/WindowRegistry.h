@@ -9,11 +9,11 @@
 #include <map>
 #include <memory>
 
-#include "commands/Windows.h"
+#include "commands/ToolWindows.h"
 
-class WindowRegistry : public Program_Module::WindowOpener {
+class WindowRegistry : public ToolWindows::WindowOpener {
 public:
-    using Window = Program_Module::Window;
+    using Window = ToolWindows::Window;
     using Factory = std::function<std::unique_ptr<QWidget>()>;
 
     ~WindowRegistry() override;

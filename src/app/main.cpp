@@ -2,16 +2,16 @@
 #include <QFont>
 
 #include "app/Application.h"
-#include "app/ModelQuestion.h"
+#include "app/ModelDialogQuestion.h"
 #include "app/QtApplication.h"
 #include "app/ShutdownSignals.h"
-#include "core/Declarations.h"
+#include "core/Session.h"
 #include "editor/QtMenuPresenter.h"
 #include "files/QtFileDialogs.h"
 #include "midi/QtPoster.h"
 #include "midi/RtMidiPortService.h"
-#include "shell/EditX.h"
-#include "shell/MesQ.h"
+#include "shell/MainWindow.h"
+#include "shell/MessageWindow.h"
 
 int main(int argc, char* argv[]) {
     QtApplication qt(argc, argv);
@@ -22,16 +22,16 @@ int main(int argc, char* argv[]) {
     // when some last window happens to close.
     qt.setQuitOnLastWindowClosed(false);
     // The developer trace: ZUZIV_TRACE=1 lists every dump built and every block received.
-    Declarations::Debugon = qEnvironmentVariableIntValue("ZUZIV_TRACE") != 0;
+    Session::TraceOn = qEnvironmentVariableIntValue("ZUZIV_TRACE") != 0;
 
     QtPoster poster(&qt);
     RtMidiPortService ports(poster);
-    MesQAsker messages;
-    SelectMOQuestion modelQuestion;
+    MessageAsker messages;
+    ModelDialogQuestion modelQuestion;
     QtFileDialogs dialogs;
     // Pop-up menus grow with the main window's zoom.
     QtMenuPresenter menus([] {
-        const EditX* window = EditX::Find();
+        const MainWindow* window = MainWindow::Find();
         return window ? window->ScaleWN : 1.0f;
     });
     Application editor({ports, messages, modelQuestion, dialogs, menus, QtDataFolder()});

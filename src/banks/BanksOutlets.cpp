@@ -1,9 +1,9 @@
 // The banks' outlets, in one object file so that every one of them exists
 // whenever the snapshot store is linked in.
-#include "banks/QSnapShots.h"
 #include "banks/RenameEdit.h"
+#include "banks/Snapshots.h"
 
 namespace Outlets {
-Outlet<QSnapShots::SnapshotsView> SnapshotsWindow{"snapshots window"};
+Outlet<Snapshots::SnapshotsView> SnapshotsWindow{"snapshots window"};
 Outlet<LibraryNameRow> RenamedLibraryRow{"renamed library row"};
 }

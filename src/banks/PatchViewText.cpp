@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "banks/ProgramBanks.h"
-#include "core/Declaration_Module.h"
-#include "core/Declarations.h"
-#include "files/CubCake.h"
+#include "core/Session.h"
+#include "core/SharedState.h"
+#include "files/PatchNameExports.h"
 
 namespace PatchViewText {
 namespace {
@@ -22,27 +22,27 @@ constexpr int ListedBanks = 2;
 std::optional<Listing> BankListing(int button) {
     if (button < 0 || button >= ListedBanks) return std::nullopt;
     const std::string caption = std::string("Bank ") + static_cast<char>('A' + button);
-    const std::string& nl = Declarations::NL;
+    const std::string& nl = Session::LineBreak;
     Listing listing{"Patch View - " + caption, caption + nl + nl};
     for (const ProgramBanks::BankRow& row : ProgramBanks::Rows(button)) listing.text += row.number + "  " + row.name + nl;
     return listing;
 }
 
 std::optional<std::string> CubaseExport() {
-    if (Declaration_Module::CubasePatchFileName.empty()) return std::nullopt;
+    if (SharedState::CubasePatchFileName.empty()) return std::nullopt;
     std::string text;
-    CubCake::CreateCubFile(text, true);
+    PatchNameExports::WriteCubaseFile(text, true);
     return Shown(text);
 }
 
 std::optional<std::string> CakewalkExport() {
-    if (Declaration_Module::CakePatchFileName.empty()) return std::nullopt;
-    return Shown(CubCake::CreateCakeFile());
+    if (SharedState::CakePatchFileName.empty()) return std::nullopt;
+    return Shown(PatchNameExports::WriteCakewalkFile());
 }
 
 std::string Shown(std::string_view exported) {
     if (exported.size() <= ShownBytes) return std::string(exported);
-    return std::string(exported.substr(0, ShownBytes)) + Declarations::NL + "--------------Cut--------------";
+    return std::string(exported.substr(0, ShownBytes)) + Session::LineBreak + "--------------Cut--------------";
 }
 
 Area TextArea(int windowWidth, int windowHeight) {

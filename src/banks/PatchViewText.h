@@ -16,7 +16,7 @@ struct Listing {
 };
 // The listing of button 0 ("Bank A") or 1 ("Bank B"): the caption, an empty
 // line, then "A001", two blanks and the 16 name bytes as stored, for all 128
-// slots; every line ends with Declarations::NL. Nothing for another button.
+// slots; every line ends with Session::LineBreak. Nothing for another button.
 std::optional<Listing> BankListing(int button);
 
 // Writes the Cubase script to its path (reporting the outcome) and gives the

@@ -1,8 +1,8 @@
 #pragma once
 // What the "Program Banks" window does besides drawing: the rows of its three
 // bank lists, its cell clicks, its list changes and its OK button. The rows
-// always show EVL_PROG; the rest of the editor rewrites them through
-// Outlets::BankLists (commands/Windows.h) while Declaration_Module::win_PRX is 1.
+// always show Banks; the rest of the editor rewrites them through
+// Outlets::BankLists (commands/Windows.h) while SharedState::ProgramBanksOpen is 1.
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,13 +45,13 @@ Layout Resized(int windowHeight);
 // leaves the click alone. The number and name cells note the row for the
 // contextual menu, then either select the program on the instrument (bank
 // select, program change, program request and program change, also for the
-// current row) or pop up the row's menu (ModPop::SetQMQCMenuP). The category
+// current row) or pop up the row's menu (ProgramListCommands::BankRowMenu). The category
 // cell is left to the list (false), whose selection reaches PrgGrd_Change; the
 // window pops up the category menu for that slot.
 bool PrgGrd_CellClick(int bank, int row, int column, bool contextual);
 // The list's selection changed to a row (-1 for none): selects that program,
 // unless it is the current program already, which is what a selection made
-// by Program_Module::SelectPrg names.
+// by ProgramCommands::SelectProgram names.
 void PrgGrd_Change(int bank, int selectedRow);
 // Sends the current bank program to the instrument's edit buffer; the window
 // then hides. A current program outside the store sends nothing.

@@ -1,7 +1,7 @@
 #include "banks/ProgramDialogsLink.h"
 
-#include "banks/renwin.h"
-#include "banks/writesnd.h"
+#include "banks/RenameDialog.h"
+#include "banks/WriteProgramDialog.h"
 
 ProgramDialogsLink& ProgramDialogsLink::Get() {
     static ProgramDialogsLink link;
@@ -9,9 +9,9 @@ ProgramDialogsLink& ProgramDialogsLink::Get() {
 }
 
 void ProgramDialogsLink::SetRenameCategory(int category) {
-    if (renwin* dialog = renwin::Find()) dialog->SetCategory(category);
+    if (RenameDialog* dialog = RenameDialog::Find()) dialog->SetCategory(category);
 }
 
 void ProgramDialogsLink::SetWriteCategory(int category) {
-    if (writesnd* dialog = writesnd::Find()) dialog->SetCategory(category);
+    if (WriteProgramDialog* dialog = WriteProgramDialog::Find()) dialog->SetCategory(category);
 }

@@ -3,7 +3,7 @@
 // dialogs reaches whichever of them exists.
 #include "shell/ShellOutlets.h"
 
-class ProgramDialogsLink : public ModuleNew::ProgramDialogs {
+class ProgramDialogsLink : public PanelCommands::ProgramDialogs {
 public:
     static ProgramDialogsLink& Get();
 

@@ -1,17 +1,17 @@
 #include "banks/RenameEdit.h"
 
-#include "banks/QSnapShots.h"
+#include "banks/Snapshots.h"
 #include "commands/ProgramCommands.h"
 #include "commands/ProgramSend.h"
-#include "commands/Windows.h"
+#include "commands/ToolWindows.h"
 #include "core/Categories.h"
-#include "core/Declaration_Module.h"
+#include "core/SharedState.h"
 #include "core/TypedName.h"
 #include "library/ProgramLibrary.h"
-#include "phantom/Phantom_Module.h"
+#include "phantom/OfflineBanks.h"
 
 namespace {
-namespace Source = Program_Module::RenameSource;
+namespace Source = ToolWindows::RenameSource;
 
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
@@ -26,13 +26,13 @@ void RenameEdit::Set_Rename(const Zuziv_program& program, int bank, int slot, st
     ProgX = slot;
     categX = program.Cat();
     text = trimmed(program.Name());
-    category = PROG_Lib_Module::CategoryName(categX);
+    category = ProgramLibrary::CategoryName(categX);
     categoryShown = source != Source::Library;
 }
 
 void RenameEdit::ChooseCategory(int chosen) {
     categX = chosen;
-    category = PROG_Lib_Module::CategoryName(chosen);
+    category = ProgramLibrary::CategoryName(chosen);
 }
 
 void RenameEdit::OK(std::string_view typed) const {
@@ -43,28 +43,28 @@ void RenameEdit::OK(std::string_view typed) const {
     };
     const auto whole = [](const Zuziv_program* program) { return program && program->OK(); };
     if (Typex == Source::Bank) {
-        if (!Declaration_Module::InStore(BankX, ProgX) || !whole(&Declaration_Module::Slot(BankX, ProgX))) return;
-        Zuziv_program program = Declaration_Module::Slot(BankX, ProgX);
+        if (!SharedState::InStore(BankX, ProgX) || !whole(&SharedState::Slot(BankX, ProgX))) return;
+        Zuziv_program program = SharedState::Slot(BankX, ProgX);
         rename(program);
-        ZZZZZ::Send_Write_Program(program, BankX, ProgX);
+        ProgramSend::Send_Write_Program(program, BankX, ProgX);
     } else if (Typex == Source::Library) {
-        Zuziv_program* program = PROG_Lib_Module::MutableEntry(PROG_Lib_Module::Cur_Cat, ProgX);
+        Zuziv_program* program = ProgramLibrary::MutableEntry(ProgramLibrary::ShownCategory, ProgX);
         if (!whole(program)) return;
         TypedName::SetName(*program, typed);
         Outlets::RenamedLibraryRow->ShowSelectedName(TypedName::Printable(typed));
     } else if (Typex == Source::Offline) {
-        Zuziv_program* program = Phantom_Module::MutableProgram(BankX, ProgX);
+        Zuziv_program* program = OfflineBanks::MutableProgram(BankX, ProgX);
         if (!whole(program)) return;
         rename(*program);
-        Program_Module::PhanList(BankX, ProgX);
+        ProgramCommands::PhanList(BankX, ProgX);
     } else if (Typex == Source::Snapshot) {
-        Zuziv_program* snapshot = QSnapShots::MutableSnapshot(ProgX);
+        Zuziv_program* snapshot = Snapshots::MutableSnapshot(ProgX);
         if (!whole(snapshot)) return;
         rename(*snapshot);
-        QSnapShots::SnapList(ProgX);
+        Snapshots::SnapList(ProgX);
     } else if (Typex == Source::EditBuffer) {
-        if (!whole(&Declaration_Module::EVL_EDIT)) return;
-        rename(Declaration_Module::EVL_EDIT);
-        ZZZZZ::Send_Edit_Program(Declaration_Module::EVL_EDIT, true);
+        if (!whole(&SharedState::EditBuffer)) return;
+        rename(SharedState::EditBuffer);
+        ProgramSend::Send_Edit_Program(SharedState::EditBuffer, true);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the "Rename " dialog does besides drawing. The caller names the
-// program by its list (Program_Module::RenameSource) and two indexes; the
+// program by its list (ToolWindows::RenameSource) and two indexes; the
 // dialog shows the program's trimmed name and its category, and OK stores the
 // typed name (printable ASCII, 16 bytes) and, except in the library, the
 // chosen category, then refreshes and sends what the list asks for.

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "banks/QSnapShots.h"
-#include "commands/ModPop.h"
+#include "banks/Snapshots.h"
+#include "commands/ProgramListCommands.h"
 #include "commands/ProgramSend.h"
-#include "commands/Windows.h"
-#include "core/Declaration_Module.h"
-#include "core/Declarations.h"
+#include "commands/ToolWindows.h"
+#include "core/Session.h"
+#include "core/SharedState.h"
 #include "core/TypedName.h"
 #include "files/FileTypes.h"
-#include "files/Files_Module.h"
+#include "files/UserFiles.h"
 #include "keyboards/KeyNotes.h"
 
 namespace {
@@ -23,41 +23,41 @@ enum FileTag { SaveTag = 1, LoadTag = 2, ClearTag = 3 };
 std::string label(int index) {
     char number[16];
     std::snprintf(number, sizeof number, "%03d", index);
-    return std::string(number) + " " + QSnapShots::SnapPrg[static_cast<std::size_t>(index)].Name();
+    return std::string(number) + " " + Snapshots::SnapPrg[static_cast<std::size_t>(index)].Name();
 }
 
 void sendToEditBuffer(const Zuziv_program& snapshot, bool display) {
     Outlets::SnapshotsWindow->ShowStatus("Sent: " + snapshot.Name());
-    ZZZZZ::Send_Edit_Program(snapshot, display);
+    ProgramSend::Send_Edit_Program(snapshot, display);
 }
 }
 
 void SnapshotsList::Event_Open() {
-    Declaration_Module::Win_Open_SN = 1;
+    SharedState::SnapshotsOpen = 1;
     CurSnap = -1;
     Outlets::SnapshotsWindow->ClearRows();
-    for (int index = 0; index < QSnapShots::SnapPrgCount(); ++index)
-        Outlets::SnapshotsWindow->AddRow(QSnapShots::Row(index));
+    for (int index = 0; index < Snapshots::SnapPrgCount(); ++index)
+        Outlets::SnapshotsWindow->AddRow(Snapshots::Row(index));
 }
 
 bool SnapshotsList::SnGrid_CellClick(int row, int column, bool contextual) {
-    if (Declarations::GONOT || row < 0) return false;
+    if (Session::SendSuppressed || row < 0) return false;
     CurSnap = row;
     if (contextual) return true;
-    if (!QSnapShots::Valid(CurSnap)) return false;
-    Zuziv_program& snapshot = *QSnapShots::MutableSnapshot(CurSnap);
+    if (!Snapshots::Valid(CurSnap)) return false;
+    Zuziv_program& snapshot = *Snapshots::MutableSnapshot(CurSnap);
     if (column == CategoryColumn) {
-        const int category = ModPop::SetCategory();
+        const int category = ProgramListCommands::SetCategory();
         if (category >= 0) {
             snapshot.SetCat(category);
-            QSnapShots::SnapList(CurSnap);
+            Snapshots::SnapList(CurSnap);
         }
     } else if (column == SendColumn) {
-        Declarations::ScopedGonot guard;
+        Session::SuppressSending guard;
         Outlets::SnapshotsWindow->StartStatusTimer(StatusMilliseconds);
-        sendToEditBuffer(snapshot, Declaration_Module::LIVEEDIT);
+        sendToEditBuffer(snapshot, SharedState::ShowSentProgram);
     }
-    Key_Piano_Module::Set_Silence();
+    PlayedNotes::Set_Silence();
     return false;
 }
 
@@ -68,7 +68,7 @@ void SnapshotsList::SnGrid_Change(int selectedRow) {
 bool SnapshotsList::SnGrid_DoubleClick(int selectedRow) {
     if (selectedRow < 0) return false;
     CurSnap = selectedRow;
-    if (!QSnapShots::Valid(CurSnap)) return false;
+    if (!Snapshots::Valid(CurSnap)) return false;
     lastrow = selectedRow;
     return true;
 }
@@ -78,14 +78,14 @@ void SnapshotsList::SnGrid_CellTextChange(int column, std::string_view text, int
 }
 
 void SnapshotsList::RenameOne(std::string_view text, int selectedRow) {
-    if (selectedRow < 0 || !QSnapShots::Valid(selectedRow)) return;
-    TypedName::SetName(*QSnapShots::MutableSnapshot(selectedRow), text);
+    if (selectedRow < 0 || !Snapshots::Valid(selectedRow)) return;
+    TypedName::SetName(*Snapshots::MutableSnapshot(selectedRow), text);
 }
 
 MenuModel SnapshotsList::ContextualItems() const {
-    if (!QSnapShots::Snapshot(CurSnap)) return {};
-    const bool valid = QSnapShots::Valid(CurSnap);
-    const std::vector<Zuziv_program>& clipboard = Declaration_Module::COPY_PRG;
+    if (!Snapshots::Snapshot(CurSnap)) return {};
+    const bool valid = Snapshots::Valid(CurSnap);
+    const std::vector<Zuziv_program>& clipboard = SharedState::Clipboard;
     std::string paste = "Paste";
     if (clipboard.size() == 1) paste += " " + clipboard.front().Name();
     if (clipboard.size() > 1) paste += " " + clipboard.front().Name() + "..." + clipboard.back().Name();
@@ -114,18 +114,18 @@ void SnapshotsList::SnGrid_ContextualMenuAction(int tag) {
 
 void SnapshotsList::mnuCopy() {
     // The snapshot the menu names, whatever row the list has selected.
-    if (!QSnapShots::Valid(CurSnap)) return;
-    Declaration_Module::COPY_PRG.assign(1, *QSnapShots::Snapshot(CurSnap));
+    if (!Snapshots::Valid(CurSnap)) return;
+    SharedState::Clipboard.assign(1, *Snapshots::Snapshot(CurSnap));
 }
 
 void SnapshotsList::mnuPaste() {
-    const std::vector<Zuziv_program> clipboard = Declaration_Module::COPY_PRG;
-    for (const Zuziv_program& program : clipboard) QSnapShots::AddSnapShot(program);
+    const std::vector<Zuziv_program> clipboard = SharedState::Clipboard;
+    for (const Zuziv_program& program : clipboard) Snapshots::AddSnapShot(program);
 }
 
 void SnapshotsList::mnuRename() {
-    if (!QSnapShots::Valid(CurSnap)) return;
-    Outlets::Windows->Set_Rename(*QSnapShots::Snapshot(CurSnap), 0, CurSnap, Program_Module::RenameSource::Snapshot);
+    if (!Snapshots::Valid(CurSnap)) return;
+    Outlets::Windows->Set_Rename(*Snapshots::Snapshot(CurSnap), 0, CurSnap, ToolWindows::RenameSource::Snapshot);
 }
 
 void SnapshotsList::PushFile_Action() {
@@ -137,23 +137,23 @@ void SnapshotsList::PushFile_Action() {
     };
     MenuPresenter& menus = Outlets::Menus.Get();
     switch (menus.Show(menu, menus.PointerPosition())) {
-    case SaveTag: Files_Module::F_SAVE(Files_Module::KindSnapshotsSave, "", 0); break;
-    case LoadTag: Files_Module::F_LOAD(Files_Module::KindSnapshotsLoad, "", 0, 0); break;
-    case ClearTag: QSnapShots::Clear(); break;
+    case SaveTag: UserFiles::Save(UserFiles::KindSnapshotsSave, "", 0); break;
+    case LoadTag: UserFiles::Load(UserFiles::KindSnapshotsLoad, "", 0, 0); break;
+    case ClearTag: Snapshots::Clear(); break;
     default: break;
     }
 }
 
 bool SnapshotsList::PushEdit_Action(int selectedRow) {
-    if (selectedRow < 0 || !QSnapShots::Valid(selectedRow)) return false;
-    ZZZZZ::Send_Edit_Program(*QSnapShots::Snapshot(selectedRow), true);
+    if (selectedRow < 0 || !Snapshots::Valid(selectedRow)) return false;
+    ProgramSend::Send_Edit_Program(*Snapshots::Snapshot(selectedRow), true);
     return true;
 }
 
 void SnapshotsList::SendOne(int selectedRow) {
     if (CurSnap < 0 || selectedRow < 0) return;
     CurSnap = selectedRow;
-    if (QSnapShots::Valid(CurSnap)) sendToEditBuffer(*QSnapShots::Snapshot(CurSnap), true);
+    if (Snapshots::Valid(CurSnap)) sendToEditBuffer(*Snapshots::Snapshot(CurSnap), true);
 }
 
 void SnapshotsList::TimerStat_Action() { Outlets::SnapshotsWindow->ShowStatus(""); }

@@ -3,7 +3,7 @@
 // its contextual menu and its File, Edit and Send buttons. The window owns one
 // and passes the list's selected row (-1 for none) where a handler needs it;
 // rows, status line and status timer are reached through
-// Outlets::SnapshotsWindow (banks/QSnapShots.h).
+// Outlets::SnapshotsWindow (banks/Snapshots.h).
 #include <string_view>
 
 #include "editor/MenuModel.h"

@@ -3,35 +3,35 @@
 #include "banks/ProgramBanks.h"
 #include "commands/ProgramSend.h"
 #include "core/Categories.h"
-#include "core/Declaration_Module.h"
-#include "core/Program_Module.h"
+#include "core/CurrentProgram.h"
+#include "core/SharedState.h"
 #include "core/TypedName.h"
 #include "editor/ProgramDisplay.h"
 
 void WriteEdit::Event_Activate() {
-    const Zuziv_program& edit = Declaration_Module::EVL_EDIT;
+    const Zuziv_program& edit = SharedState::EditBuffer;
     name = edit.Name();
     ChooseCategory(edit.Cat());
-    Combo2_Change(Declaration_Module::InStore(Program_Module::Cur_SBn, 0) ? Program_Module::Cur_SBn : 0);
+    Combo2_Change(SharedState::InStore(CurrentProgram::Bank, 0) ? CurrentProgram::Bank : 0);
 }
 
 void WriteEdit::Combo2_Change(int chosen) {
     bank = chosen;
-    slot = Declaration_Module::InStore(bank, Program_Module::Cur_SPr) ? Program_Module::Cur_SPr : -1;
+    slot = SharedState::InStore(bank, CurrentProgram::Number) ? CurrentProgram::Number : -1;
 }
 
 void WriteEdit::ChooseCategory(int chosen) {
     categX = chosen;
-    category = PROG_Lib_Module::CategoryName(chosen);
+    category = ProgramLibrary::CategoryName(chosen);
 }
 
 bool WriteEdit::oks_Action(std::string_view typed, int toBank, int toSlot) const {
-    if (!Declaration_Module::InStore(toBank, toSlot)) return false;
-    Zuziv_program& edit = Declaration_Module::EVL_EDIT;
+    if (!SharedState::InStore(toBank, toSlot)) return false;
+    Zuziv_program& edit = SharedState::EditBuffer;
     if (!edit.OK()) return false;
     TypedName::SetName(edit, typed);
     edit.SetCat(categX);
-    ZZZZZ::Send_Write_Program(edit, toBank, toSlot);
+    ProgramSend::Send_Write_Program(edit, toBank, toSlot);
     ProgramDisplay::Display(edit);
     return true;
 }

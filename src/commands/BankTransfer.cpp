@@ -6,16 +6,16 @@
 
 #include "commands/ProgramCommands.h"
 #include "core/Asker.h"
-#include "core/Declaration_Module.h"
-#include "core/Program_Module.h"
+#include "core/BankQueue.h"
+#include "core/CurrentProgram.h"
+#include "core/SharedState.h"
 #include "core/Sysex.h"
-#include "core/VEV_Format.h"
-#include "midi/MIDI_Module.h"
-#include "midi/VEV_MIDI_Module.h"
+#include "midi/InstrumentProtocol.h"
+#include "midi/MidiMessages.h"
 
 namespace BankTransfer {
 namespace {
-constexpr int MaximumPerBank = Declaration_Module::ProgramsPerBank;
+constexpr int MaximumPerBank = SharedState::ProgramsPerBank;
 
 char bankLetter(int bank) { return static_cast<char>('A' + bank); }
 
@@ -37,30 +37,30 @@ Transmit* transmitting = nullptr;
 bool IsSelector(int selector) { return (selector >= 1 && selector <= 3) || selector == AllBanks; }
 
 void OpenReceive(int selector) {
-    MIDI_Module::Receive_TYPE = selector;
-    Outlets::Windows->Show(Program_Module::Window::BankReceive);
+    MidiMessages::TransferBanks = selector;
+    Outlets::Windows->Show(ToolWindows::Window::BankReceive);
 }
 
 void OpenTransmit(int selector) {
-    MIDI_Module::Receive_TYPE = selector;
-    VEV_Format::Q_BANK_Q.clear();
+    MidiMessages::TransferBanks = selector;
+    BankQueue::Queue.clear();
     if (selector == AllBanks)
-        for (int bank = 0; bank < Declaration_Module::BankCount; ++bank) VEV_Format::Format_Program_Bank(bank, false);
+        for (int bank = 0; bank < SharedState::BankCount; ++bank) BankQueue::Format_Program_Bank(bank, false);
     else if (IsSelector(selector))
-        VEV_Format::Format_Program_Bank(selector - 1, false);
-    Outlets::Windows->Show(Program_Module::Window::BankTransmit);
+        BankQueue::Format_Program_Bank(selector - 1, false);
+    Outlets::Windows->Show(ToolWindows::Window::BankTransmit);
 }
 
 void OpenTransmit(int selector, std::vector<std::vector<std::uint8_t>> dumps) {
-    MIDI_Module::Receive_TYPE = selector;
-    VEV_Format::Q_BANK_Q = std::move(dumps);
-    Outlets::Windows->Show(Program_Module::Window::BankTransmit);
+    MidiMessages::TransferBanks = selector;
+    BankQueue::Queue = std::move(dumps);
+    Outlets::Windows->Show(ToolWindows::Window::BankTransmit);
 }
 
 std::string QuitQuestion() {
     if (transmitting && transmitting->Running())
         return "Transmit in progress (" + std::to_string(transmitting->Sent()) + " of " +
-               std::to_string(VEV_Format::Q_BANK_Q.size()) + " programs sent): stop it and quit?";
+               std::to_string(BankQueue::Queue.size()) + " programs sent): stop it and quit?";
     if (receiving && receiving->Running()) return "Receive in progress: stop it and quit?";
     return {};
 }
@@ -72,7 +72,7 @@ void StopForQuit() {
 
 std::string DumpLabel(const std::vector<std::uint8_t>& dump) {
     const Sysex::Parsed<Sysex::ProgramDump> parsed = Sysex::ParseProgramDump(dump);
-    if (!parsed || !Declaration_Module::InStore(parsed->bank, parsed->program)) return {};
+    if (!parsed || !SharedState::InStore(parsed->bank, parsed->program)) return {};
     Zuziv_program program;
     program.SetData(parsed->block);
     return label(parsed->bank, parsed->program + 1, program.Name());
@@ -90,19 +90,19 @@ Receive::~Receive() {
     if (receiving == this) receiving = nullptr;
 }
 
-bool Receive::Running() const { return Program_Module::Receive_ON && IsSelector(MIDI_Module::Receive_TYPE); }
+bool Receive::Running() const { return CurrentProgram::Receiving && IsSelector(MidiMessages::TransferBanks); }
 
 void Receive::Event_Activate() {
-    if (Declaration_Module::TimeIntRP < SliderFirst) Declaration_Module::TimeIntRP = SliderFirst;
-    if (!IsSelector(MIDI_Module::Receive_TYPE)) return;
+    if (SharedState::ReceiveInterval < SliderFirst) SharedState::ReceiveInterval = SliderFirst;
+    if (!IsSelector(MidiMessages::TransferBanks)) return;
     display_.heading = "Receive Program Banks";
-    IntervalChanged(Declaration_Module::TimeIntRP);
+    IntervalChanged(SharedState::ReceiveInterval);
 }
 
 void Receive::IntervalChanged(int value) {
-    if (!IsSelector(MIDI_Module::Receive_TYPE)) return;
+    if (!IsSelector(MidiMessages::TransferBanks)) return;
     value = std::clamp(value, SliderFirst, SliderLast);
-    Declaration_Module::TimeIntRP = value;
+    SharedState::ReceiveInterval = value;
     display_.slider = value;
     display_.interval = intervalText(value);
     request_.SetPeriod(period(value));
@@ -110,8 +110,8 @@ void Receive::IntervalChanged(int value) {
 }
 
 void Receive::Start() {
-    Program_Module::Receive_ON = true;
-    const int selector = MIDI_Module::Receive_TYPE;
+    CurrentProgram::Receiving = true;
+    const int selector = MidiMessages::TransferBanks;
     if (!IsSelector(selector)) return;
     // A new chain: the request in hand no longer stands for one on its way.
     inHand_ = InHand::None;
@@ -121,7 +121,7 @@ void Receive::Start() {
     display_.status = selector == AllBanks ? "Requesting All Program Banks "
                                            : "Requesting Program Bank " + std::string(1, bankLetter(bank));
     refresh();
-    VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::RequestProgram, bank, 0);
+    InstrumentProtocol::SendRequest(InstrumentProtocol::RequestProgram, bank, 0);
 }
 
 void Receive::Fire_Req(int request, int bank, int program) {
@@ -138,7 +138,7 @@ void Receive::Fire_Req(int request, int bank, int program) {
 void Receive::RequestDue() {
     timeout_.StartOnce();
     inHand_ = InHand::Sent;
-    VEV_MIDI_Module::Dump_Reqest(FireReq, FireHH, FireLL);
+    InstrumentProtocol::SendRequest(FireReq, FireHH, FireLL);
 }
 
 void Receive::TimedOut() {
@@ -155,24 +155,24 @@ void Receive::TimedOut() {
 
 void Receive::answered(int answer, unsigned chain) {
     asking_ = false;
-    Declaration_Module::OKSelect = answer;
+    SharedState::LastAnswer = answer;
     // Closed, or the transfer ended, while the question was open.
-    if (!Program_Module::Receive_ON) return;
+    if (!CurrentProgram::Receiving) return;
     if (chain != chain_) {
         // A late dump answered and its chain goes on; watch its request.
         if (inHand_ == InHand::Sent) timeout_.StartOnce();
         return;
     }
     if (answer != 1) return;
-    VEV_MIDI_Module::Dump_Reqest(FireReq, FireHH, FireLL);
+    InstrumentProtocol::SendRequest(FireReq, FireHH, FireLL);
     timeout_.StartOnce();
 }
 
 void Receive::Event_Close() {
     request_.Stop();
     timeout_.Stop();
-    Program_Module::Receive_ON = false;
-    MIDI_Module::Receive_TYPE = 0;
+    CurrentProgram::Receiving = false;
+    MidiMessages::TransferBanks = 0;
     // The next opening starts from the window's first state.
     display_ = Display{};
     FireReq = FireHH = FireLL = 0;
@@ -212,16 +212,16 @@ void Transmit::stopTicks() {
 }
 
 void Transmit::Event_Activate() {
-    if (Declaration_Module::TimeIntTP < 1) Declaration_Module::TimeIntTP = 1;
-    if (!IsSelector(MIDI_Module::Receive_TYPE)) return;
+    if (SharedState::TransmitInterval < 1) SharedState::TransmitInterval = 1;
+    if (!IsSelector(MidiMessages::TransferBanks)) return;
     display_.heading = "Transmit Program Banks";
-    IntervalChanged(Declaration_Module::TimeIntTP);
+    IntervalChanged(SharedState::TransmitInterval);
 }
 
 void Transmit::IntervalChanged(int value) {
-    if (!IsSelector(MIDI_Module::Receive_TYPE)) return;
+    if (!IsSelector(MidiMessages::TransferBanks)) return;
     value = std::clamp(value, SliderFirst, SliderLast);
-    Declaration_Module::TimeIntTP = value;
+    SharedState::TransmitInterval = value;
     display_.slider = value;
     display_.interval = intervalText(value);
     ticks_.SetPeriod(period(value));
@@ -229,11 +229,11 @@ void Transmit::IntervalChanged(int value) {
 }
 
 void Transmit::StartCom_Click() {
-    Program_Module::Transmit_ON = true;
+    CurrentProgram::Transmitting = true;
     TRNINcR = 1;
     waiting_ = 0;
     display_.status = "Check MIDI Communication";
-    display_.maximum = static_cast<int>(VEV_Format::Q_BANK_Q.size()) + 1;
+    display_.maximum = static_cast<int>(BankQueue::Queue.size()) + 1;
     display_.progress = 0;
     display_.startEnabled = false;
     sending_ = true;
@@ -242,12 +242,12 @@ void Transmit::StartCom_Click() {
 }
 
 void Transmit::Tick() {
-    const int selector = MIDI_Module::Receive_TYPE;
+    const int selector = MidiMessages::TransferBanks;
     if (!IsSelector(selector)) return;
-    const std::size_t pending = MIDI_Module::Output().Pending();
+    const std::size_t pending = MidiMessages::Output().Pending();
     // Two dumps wait already.
     if (pending > waiting_) return;
-    const auto& queue = VEV_Format::Q_BANK_Q;
+    const auto& queue = BankQueue::Queue;
     const int count = static_cast<int>(queue.size());
     if (TRNINcR > count) {
         if (pending > 0) return;  // not all on the wire yet
@@ -268,15 +268,15 @@ void Transmit::Tick() {
         const int bank = selector == AllBanks ? std::min(sent / MaximumPerBank, 2) : selector - 1;
         const int slot = selector == AllBanks ? sent - bank * MaximumPerBank : sent;
         shown = label(bank, slot + 1,
-                      Declaration_Module::InStore(bank, slot) ? Declaration_Module::Slot(bank, slot).Name() : "");
+                      SharedState::InStore(bank, slot) ? SharedState::Slot(bank, slot).Name() : "");
     }
     display_.status = "Transmiting Program: " + shown;
-    if (const auto parsed = Sysex::ParseProgramDump(dump)) Program_Module::BankList(parsed->bank, parsed->program);
-    MIDI_Module::Send_sysex(true, dump);
-    waiting_ = (dump.size() + MIDI_Module::SysexPieceSize - 1) / MIDI_Module::SysexPieceSize;
+    if (const auto parsed = Sysex::ParseProgramDump(dump)) ProgramCommands::BankList(parsed->bank, parsed->program);
+    MidiMessages::Send_sysex(true, dump);
+    waiting_ = (dump.size() + MidiMessages::SysexPieceSize - 1) / MidiMessages::SysexPieceSize;
     display_.progress = sent + 1;
     ++TRNINcR;
-    if (!Program_Module::Transmit_ON) {
+    if (!CurrentProgram::Transmitting) {
         stopTicks();
         display_.startEnabled = true;
     }
@@ -285,8 +285,8 @@ void Transmit::Tick() {
 
 void Transmit::Event_Close() {
     stopTicks();
-    Program_Module::Transmit_ON = false;
-    MIDI_Module::Receive_TYPE = 0;
+    CurrentProgram::Transmitting = false;
+    MidiMessages::TransferBanks = 0;
     display_ = Display{};
     TRNINcR = 1;
     waiting_ = 0;

@@ -3,10 +3,10 @@
 // without the windows. The receive asks for one program at a time and watches
 // for silence; the dump intake (DumpIntake.h) stores each program dump that
 // comes and asks, through Fire_Req, for the next. The transmit sends the bank
-// queue (VEV_Format::Q_BANK_Q) one dump per tick. Each window gives its logic
+// queue (BankQueue::Queue) one dump per tick. Each window gives its logic
 // timers and a view; the logic keeps what the window shows.
 //
-// Both read the transfer selector MIDI_Module::Receive_TYPE (1-3 bank A-C,
+// Both read the transfer selector MidiMessages::TransferBanks (1-3 bank A-C,
 // 7 all three banks) and act only for those values; closing either window
 // clears the selector and its transfer flag.
 #include <chrono>
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/Windows.h"
+#include "commands/ToolWindows.h"
 #include "commands/WindowTimer.h"
 #include "commands/WindowView.h"
 
@@ -46,7 +46,7 @@ struct Display {
 
 // The "Receive" window's logic; the dump intake reaches it as the bank
 // receive window.
-class Receive : public Program_Module::BankReceiveWindow {
+class Receive : public ToolWindows::BankReceiveView {
 public:
     static constexpr std::chrono::milliseconds TimeOut{1200};
     static constexpr int SliderFirst = 1;
@@ -125,7 +125,7 @@ public:
     void Event_Activate();
     // The interval slider moved (0-100): 10 x value ms shown, 10 x value + 1 ms used.
     void IntervalChanged(int value);
-    // Sets Program_Module::Transmit_ON and starts sending from the queue's first entry.
+    // Sets CurrentProgram::Transmitting and starts sending from the queue's first entry.
     void StartCom_Click();
     void Tick();
     void Event_Close();

@@ -1,10 +1,10 @@
-#include "commands/Windows.h"
+#include "commands/ToolWindows.h"
 
 namespace Outlets {
-Outlet<Program_Module::WindowOpener> Windows{"tool windows"};
-Outlet<Program_Module::BankLists> BankLists{"program banks lists"};
-Outlet<Program_Module::ManagerList> ManagerList{"bank manager list"};
-Outlet<Program_Module::OfflineList> OfflineList{"offline bank list"};
-Outlet<Program_Module::BankReceiveWindow> ReceiveWindow{"bank receive window"};
-Outlet<Program_Module::OfflineBankSource> OfflineBanks{"offline banks"};
+Outlet<ToolWindows::WindowOpener> Windows{"tool windows"};
+Outlet<ToolWindows::BankLists> BankLists{"program banks lists"};
+Outlet<ToolWindows::ManagerList> ManagerList{"bank manager list"};
+Outlet<ToolWindows::OfflineList> OfflineList{"offline bank list"};
+Outlet<ToolWindows::BankReceiveView> ReceiveWindow{"bank receive window"};
+Outlet<ToolWindows::OfflineBankSource> OfflineBanks{"offline banks"};
 }

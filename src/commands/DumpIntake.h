@@ -6,19 +6,19 @@
 
 #include "midi/MidiOutlets.h"
 
-namespace Program_Module {
+namespace DumpIntake {
 // One complete received program dump (300 bytes) or edit-buffer dump (298
 // bytes), F0 to F7, of either model; the caller holds the re-entry guard.
 // Outside a receive it becomes the edit buffer (a program dump also its bank
 // slot and the current program); during a receive a program dump fills its
 // slot and drives the receive. A message that is neither is reported on the
 // status line ("Bad dump: ...") and changes nothing.
-void Sound_Dump(const std::vector<std::uint8_t>& message);
+void TakeDump(const std::vector<std::uint8_t>& message);
 }
 
 class ProgramDumpIntake : public DumpSink {
 public:
-    void Take(const std::vector<std::uint8_t>& message) override { Program_Module::Sound_Dump(message); }
+    void Take(const std::vector<std::uint8_t>& message) override { DumpIntake::TakeDump(message); }
 };
 
 // A bank select takes effect with the next program change; a program change

@@ -1,10 +1,10 @@
 #include "commands/OsUpdate.h"
 
-#include "commands/Windows.h"
+#include "commands/ToolWindows.h"
 #include "core/Asker.h"
 #include "files/FileTypes.h"
-#include "files/Files_Module.h"
-#include "midi/MIDI_Module.h"
+#include "files/UserFiles.h"
+#include "midi/MidiMessages.h"
 #include "midi/MidiStream.h"
 
 namespace OsUpdate {
@@ -24,14 +24,14 @@ std::string Refusal(const Bytes& data) {
 int RequiredSeconds(std::size_t length) { return static_cast<int>(static_cast<double>(length) * SecondsPerByte); }
 
 bool OpenUpdate() {
-    Files_Module::F_LOAD(Files_Module::KindRawSysex, "", 0, 0);
-    const Bytes& data = Files_Module::FILEMANData;
+    UserFiles::Load(UserFiles::KindRawSysex, "", 0, 0);
+    const Bytes& data = UserFiles::DialogBytes;
     if (data.empty()) return false;
     if (const std::string reason = Refusal(data); !reason.empty()) {
         Outlets::Messages->Notice(reason);
         return false;
     }
-    MIDI_Module::SYSEXSTR = data;
+    MidiMessages::OsUpdateBytes = data;
     return true;
 }
 
@@ -54,23 +54,23 @@ void Sender::StartCom_Action() {
 
 void Sender::SendOS() {
     sendStart_ = now_();
-    const Bytes& data = MIDI_Module::SYSEXSTR;
+    const Bytes& data = MidiMessages::OsUpdateBytes;
     waitSeconds_ = RequiredSeconds(data.size());
-    MIDI_Module::Send_sysex(true, data);
+    MidiMessages::Send_sysex(true, data);
     wire_.StartRepeating();
     WireLooked();
 }
 
 void Sender::WireLooked() {
     if (!wire_.Running()) return;
-    if (MIDI_Module::Output().Pending() > 0) return;
+    if (MidiMessages::Output().Pending() > 0) return;
     if (now_() - sendStart_ < std::chrono::seconds(waitSeconds_)) return;
     wire_.Stop();
     close_.StartOnce();
 }
 
 void Sender::TimerE_Action() {
-    MIDI_Module::Poll();
+    MidiMessages::Poll();
     busy_ = false;
     view_.CloseWindow();
 }
@@ -86,6 +86,6 @@ void Sender::Reset() {
 }
 }
 
-namespace VEV_FileL_Module {
-void OSUPDATER() { Outlets::Windows->Show(Program_Module::Window::OsUpdate); }
+namespace FileFormats {
+void OpenOsUpdate() { Outlets::Windows->Show(ToolWindows::Window::OsUpdate); }
 }

@@ -29,7 +29,7 @@ int RequiredSeconds(std::size_t length);
 // "OS Update From File...": the open dialog for raw System Exclusive data. A
 // cancelled dialog or an empty file gives false and no message; a refused
 // file gives its reason as a notice and false. Otherwise the file becomes
-// MIDI_Module::SYSEXSTR and the answer is true: the sender comes next.
+// MidiMessages::OsUpdateBytes and the answer is true: the sender comes next.
 bool OpenUpdate();
 
 class Sender {
@@ -54,7 +54,7 @@ public:
     Sender(WindowView& view, WindowTimer& start, WindowTimer& wire, WindowTimer& close, Now now);
 
     void StartCom_Action();
-    // The start delay passed: sends MIDI_Module::SYSEXSTR and begins the wait.
+    // The start delay passed: sends MidiMessages::OsUpdateBytes and begins the wait.
     void SendOS();
     void WireLooked();
     // The closing delay passed: the device inquiry, then the window closes.
@@ -79,7 +79,7 @@ private:
 };
 }
 
-namespace VEV_FileL_Module {
+namespace FileFormats {
 // Brings up the "Zuziv OS Update" chooser.
-void OSUPDATER();
+void OpenOsUpdate();
 }

@@ -7,13 +7,13 @@
 
 #include "core/Zuziv_program.h"
 
-namespace Program_Module {
+namespace ProgramCommands {
 // Makes (bank, program) current and selects its row in the "Program Banks"
 // lists; unless the re-entry guard is set, also selects it on the instrument
 // (bank select, program change), shows it on the status line and requests its
 // dump. Program -1 (a list without a selection) does nothing; so does a bank
 // or program outside the store.
-void SelectPrg(int bank, int program);
+void SelectProgram(int bank, int program);
 // Rewrites one slot's name and category in the open bank lists.
 void BankList(int bank, int slot);
 // Rewrites one slot's row in the offline-bank list from that offline bank;
@@ -21,8 +21,8 @@ void BankList(int bank, int slot);
 void PhanList(int bank, int slot);
 // Fills bank 0-2 with 128 separate copies of the model's initial program;
 // with refresh its rows are rewritten. Nothing is sent.
-void initial_PRG_bank(int bank, bool refresh);
-// Appends a copy of the program to the drag list (Declaration_Module::drag_prg,
+void InitializeBank(int bank, bool refresh);
+// Appends a copy of the program to the drag list (SharedState::DragList,
 // emptied by the handler that starts a drag); false, unchanged, without one.
 bool DragProgram(const Zuziv_program* program);
 // Sends the program's bytes first..last that have a parameter on the

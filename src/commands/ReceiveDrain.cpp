@@ -1,29 +1,29 @@
 #include "commands/ReceiveDrain.h"
 
-#include "core/Declaration_Module.h"
-#include "core/Declarations.h"
+#include "core/Session.h"
+#include "core/SharedState.h"
 #include "editor/ProgramDisplay.h"
-#include "midi/ColClass.h"
-#include "midi/MIDI_Module.h"
-#include "params/ModuleNew.h"
+#include "midi/MidiMessages.h"
+#include "midi/ReceivedChanges.h"
+#include "params/ParameterRouting.h"
 
 namespace ReceiveDrain {
 namespace {
 void loadProgram(int bank, int program) {
-    using namespace Declaration_Module;
+    using namespace SharedState;
     if (!InStore(bank, program)) return;
-    EVL_EDIT.CopyFrom(Slot(bank, program));
-    ProgramDisplay::Display(EVL_EDIT);
+    EditBuffer.CopyFrom(Slot(bank, program));
+    ProgramDisplay::Display(EditBuffer);
 }
 }
 
-bool Drain(ColClass& queue, const TimeUp& timeUp) {
+bool Drain(ReceivedChanges& queue, const TimeUp& timeUp) {
     if (queue.Count() == 0) return true;
     queue.Merge();
-    Declarations::ScopedGonot guard;
+    Session::SuppressSending guard;
     while (queue.Count() > 0) {
         if (queue.IsProgramChange(0)) loadProgram(queue.A(0), queue.B(0));
-        else ModuleNew::ReceiveNRPN(queue.A(0), queue.B(0));
+        else ParameterRouting::ReceiveNRPN(queue.A(0), queue.B(0));
         queue.Remove();
         if (timeUp && timeUp()) break;
     }
@@ -32,8 +32,8 @@ bool Drain(ColClass& queue, const TimeUp& timeUp) {
 
 bool PArMIDITimer_Action() {
     const auto end = std::chrono::steady_clock::now() + TurnBudget;
-    return Drain(MIDI_Module::PRMC, [end] { return std::chrono::steady_clock::now() >= end; });
+    return Drain(MidiMessages::ReceivedQueue, [end] { return std::chrono::steady_clock::now() >= end; });
 }
 
-void DrainAll() { Drain(MIDI_Module::PRMC); }
+void DrainAll() { Drain(MidiMessages::ReceivedQueue); }
 }

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <functional>
 
-class ColClass;
+class ReceivedChanges;
 
 namespace ReceiveDrain {
 // How long one drain may run before it leaves the rest to the next turn of the
@@ -15,16 +15,16 @@ inline constexpr std::chrono::milliseconds TurnBudget{8};
 // Asked after each entry; true ends the drain there.
 using TimeUp = std::function<bool()>;
 
-// Merges repeated pairs (ColClass::Merge), then applies and removes entries,
+// Merges repeated pairs (ReceivedChanges::Merge), then applies and removes entries,
 // oldest first, with the re-entry guard set: a pair goes to the model's receive
 // path; a program change copies the program it selected from the banks in
 // memory into the edit buffer and shows it (no request goes to the instrument).
 // A program change outside the store is dropped. At least one entry is applied
 // before timeUp is asked; without one everything is. True when the queue is empty.
-bool Drain(ColClass& queue, const TimeUp& timeUp = {});
-// The drain timer's action: drains MIDI_Module::PRMC for at most TurnBudget.
+bool Drain(ReceivedChanges& queue, const TimeUp& timeUp = {});
+// The drain timer's action: drains MidiMessages::ReceivedQueue for at most TurnBudget.
 // True when nothing is left.
 bool PArMIDITimer_Action();
-// Drains MIDI_Module::PRMC whole, now.
+// Drains MidiMessages::ReceivedQueue whole, now.
 void DrainAll();
 }

@@ -13,12 +13,12 @@
 
 ControlHost::ControlHost(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-QelVirCont& ControlHost::AddControl() {
-    ParV.push_back(std::make_unique<QelVirCont>());
+PaintedControl& ControlHost::AddControl() {
+    ParV.push_back(std::make_unique<PaintedControl>());
     return *ParV.back();
 }
 
-QelVirCont* ControlHost::Control(int index) const {
+PaintedControl* ControlHost::Control(int index) const {
     if (index < 0 || index >= ControlCount()) return nullptr;
     return ParV[static_cast<std::size_t>(index)].get();
 }
@@ -32,7 +32,7 @@ int ControlHost::FindControl(int x, int y) const {
 }
 
 void ControlHost::Par_SetValue(int index, int value, bool send) {
-    QelVirCont* control = Control(index);
+    PaintedControl* control = Control(index);
     if (!control) return;
     if (!control->setValue(value, send)) return;
     const QRect area = ValueArea(*control);
@@ -57,7 +57,7 @@ void ControlHost::Par_SetValue(int index, int value, bool send) {
     }, Qt::QueuedConnection);
 }
 
-QRect ControlHost::ValueArea(QelVirCont& control) {
+QRect ControlHost::ValueArea(PaintedControl& control) {
     return {control.Left, control.Top, control.Width, std::clamp(control.ValueRows(), 0, control.Height)};
 }
 
@@ -104,7 +104,7 @@ bool ControlHost::PanelKept() const {
 }
 
 void ControlHost::KeepPanel() {
-    const auto place = [](const QelVirCont& c) { return QRect(c.Left, c.Top, c.Width, c.Height); };
+    const auto place = [](const PaintedControl& c) { return QRect(c.Left, c.Top, c.Width, c.Height); };
     if (!PanelKept()) {
         const qreal ratio = devicePixelRatioF();
         panel_ = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
@@ -129,7 +129,7 @@ void ControlHost::KeepPanel() {
     // controls are drawn from their own pictures.
     const bool scaled = panel_.devicePixelRatio() != 1.0;
     for (std::size_t i : changed) {
-        QelVirCont& control = *ParV[i];
+        PaintedControl& control = *ParV[i];
         // A control at a new size is drawn whole; otherwise only the rows its value is in.
         const bool whole = control.PictureResizing() || scaled;
         control.UpdateFace();
@@ -142,7 +142,7 @@ void ControlHost::KeepPanel() {
         std::vector<std::size_t> drawn = overlaps_[i];
         drawn.insert(std::upper_bound(drawn.begin(), drawn.end(), i), i);
         for (std::size_t j : drawn) {
-            QelVirCont& other = *ParV[j];
+            PaintedControl& other = *ParV[j];
             if (!area.intersects(place(other))) continue;
             if (scaled || other.PictureResizing()) {
                 if (const QImage& picture = other.Picture(); !picture.isNull())
@@ -259,19 +259,19 @@ void ControlHost::mousePressEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
-    QelVirCont& control = *ParV[static_cast<std::size_t>(i)];
+    PaintedControl& control = *ParV[static_cast<std::size_t>(i)];
     if (control.MouseDown(p.x() - control.Left, p.y() - control.Top)) CurControl = i;
 }
 
 void ControlHost::mouseMoveEvent(QMouseEvent* event) {
-    QelVirCont* control = Control(CurControl);
+    PaintedControl* control = Control(CurControl);
     if (!control) return;
     const QPoint p = event->position().toPoint();
     control->MouseDrag(p.x() - control->Left, p.y() - control->Top);
 }
 
 void ControlHost::mouseReleaseEvent(QMouseEvent* event) {
-    QelVirCont* control = Control(CurControl);
+    PaintedControl* control = Control(CurControl);
     CurControl = -1;
     if (!control) return;
     const QPoint p = event->position().toPoint();

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "controls/QelVirCont.h"
+#include "controls/PaintedControl.h"
 
 class ControlHost : public QWidget {
     Q_OBJECT
@@ -17,10 +17,10 @@ public:
     explicit ControlHost(QWidget* parent = nullptr);
 
     // A new control, not yet set up.
-    QelVirCont& AddControl();
+    PaintedControl& AddControl();
     int ControlCount() const { return static_cast<int>(ParV.size()); }
     // Null when index is outside the panel.
-    QelVirCont* Control(int index) const;
+    PaintedControl* Control(int index) const;
 
     // The lowest index whose rectangle holds the point, strict at all edges; -1 for none.
     int FindControl(int x, int y) const;
@@ -54,7 +54,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    std::vector<std::unique_ptr<QelVirCont>> ParV;
+    std::vector<std::unique_ptr<PaintedControl>> ParV;
     int CurControl = -1;  // the control that claimed the press; -1 when none did
     float scale_ = 1.0f;
 
@@ -75,7 +75,7 @@ private:
     std::vector<std::vector<std::size_t>> overlaps_;
 
     // The rows of a control that change with its value, in panel pixels.
-    static QRect ValueArea(QelVirCont& control);
+    static QRect ValueArea(PaintedControl& control);
     // Areas of changed values not marked for painting yet, each the union of
     // side-by-side ones: the region painted stays a few rectangles.
     std::vector<QRect> pending_;

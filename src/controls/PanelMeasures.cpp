@@ -5,7 +5,7 @@
 
 #include "controls/ControlFaces.h"
 #include "controls/PictureMemory.h"
-#include "editor/CaptionModule.h"
+#include "editor/ValueCaptions.h"
 
 namespace PanelMeasures {
 namespace {
@@ -29,7 +29,7 @@ const std::vector<std::string>& ValueTexts(Measured& into, const Range& range) {
     if (fresh) {
         std::set<std::string> texts;
         for (int v = range.min; v <= range.max && texts.size() < 1024; ++v)
-            texts.insert(CaptionModule::SndValDes(range.captionKind, v));
+            texts.insert(ValueCaptions::SndValDes(range.captionKind, v));
         it->second.assign(texts.begin(), texts.end());
     }
     return it->second;

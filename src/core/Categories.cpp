@@ -1,6 +1,6 @@
 #include "core/Categories.h"
 
-namespace PROG_Lib_Module {
+namespace ProgramLibrary {
 std::array<std::string, 256> CatLabel;
 
 std::string CategoryName(int category) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-namespace PROG_Lib_Module {
+namespace ProgramLibrary {
 // Names by category number 0-255; 0-23 are the ones the category menus show.
 extern std::array<std::string, 256> CatLabel;
 

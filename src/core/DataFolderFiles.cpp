@@ -3,7 +3,7 @@
 #include <set>
 
 #include "core/Asker.h"
-#include "core/Declarations.h"
+#include "core/Session.h"
 
 namespace DataFolderFiles {
 namespace {
@@ -11,23 +11,23 @@ bool shared = false;
 // Files that could not be read nor moved aside: never saved over in this run.
 std::set<std::string> held;
 
-std::string PathOf(const std::string& name) { return Declarations::App_App_Path + name; }
+std::string PathOf(const std::string& name) { return Session::DataFolderPath + name; }
 }
 
 void SetShared(bool value) { shared = value; }
 bool Shared() { return shared; }
 
-ZZZZZ::FileRead Read(const std::string& name, std::size_t most, const std::string& consequence,
+WholeFile::FileRead Read(const std::string& name, std::size_t most, const std::string& consequence,
                      const DamageCheck& damage) {
     const std::string path = PathOf(name);
-    ZZZZZ::FileRead file = ZZZZZ::Read_File(path, most);
+    WholeFile::FileRead file = WholeFile::Read_File(path, most);
     if (file && damage) file.reason = damage(file.bytes);
     // Only what is there can be lost (a path too long holds nothing).
-    if (file || !ZZZZZ::SomethingAt(path)) {
+    if (file || !WholeFile::SomethingAt(path)) {
         if (!file) file.missing = true;
         return file;
     }
-    const std::string failure = ZZZZZ::ReadFailure(path, file.reason) + Declarations::NL;
+    const std::string failure = WholeFile::ReadFailure(path, file.reason) + Session::LineBreak;
     if (shared) {
         Outlets::Messages->Notice(failure + consequence);
         return file;
@@ -35,7 +35,7 @@ ZZZZZ::FileRead Read(const std::string& name, std::size_t most, const std::strin
     // Aside before anything can write there, so that the quit cannot save
     // defaults over what the user had.
     std::string reason;
-    const std::string kept = ZZZZZ::MoveAside(path, DamagedSuffix, reason);
+    const std::string kept = WholeFile::MoveAside(path, DamagedSuffix, reason);
     if (!kept.empty()) {
         Outlets::Messages->Notice(failure + "It was kept as " + kept + ". " + consequence);
         return file;
@@ -54,7 +54,7 @@ bool Save(const std::string& name, std::span<const std::uint8_t> data, const std
                                   " could not be read at start-up and stays as it was.");
         return false;
     }
-    const ZZZZZ::FileWrite written = ZZZZZ::Write_File(path, data);
+    const WholeFile::FileWrite written = WholeFile::Write_File(path, data);
     if (!written) Outlets::Messages->Notice("Couldn't save " + what + ": " + path + " (" + written.reason + ")");
     return static_cast<bool>(written);
 }
@@ -66,7 +66,7 @@ bool Save(const std::string& name, std::string_view text, const std::string& wha
 bool Held(const std::string& name) { return held.contains(name); }
 
 void RemoveStaleTemporaries() {
-    if (!shared && !Declarations::App_App_Path.empty()) ZZZZZ::RemoveStaleTemporaries(Declarations::App_App_Path);
+    if (!shared && !Session::DataFolderPath.empty()) WholeFile::RemoveStaleTemporaries(Session::DataFolderPath);
 }
 
 void Reset() {

@@ -25,12 +25,12 @@ bool Shared();
 // Why bytes that were read are no file of their kind; empty when they are one.
 using DamageCheck = std::function<std::string(const std::vector<std::uint8_t>&)>;
 
-// The file `name` of the data folder (Declarations::App_App_Path). When it is
+// The file `name` of the data folder (Session::DataFolderPath). When it is
 // there but cannot be read, or `damage` finds its bytes damaged, it is kept
 // aside as name.bad and the user told, with `consequence` (what the editor
 // goes on with); the result then holds the reason. Nothing to read counts as
 // missing.
-ZZZZZ::FileRead Read(const std::string& name, std::size_t most, const std::string& consequence,
+WholeFile::FileRead Read(const std::string& name, std::size_t most, const std::string& consequence,
                      const DamageCheck& damage = {});
 
 // Writes the file `name` of the data folder whole. A failed write is told

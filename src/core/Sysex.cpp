@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/VEV_Zip.h"
+#include "core/Packing.h"
 
 namespace Sysex {
 std::string Hex(int value) {
@@ -42,7 +42,7 @@ Parsed<Bytes> Block(ByteView message, std::uint8_t command, std::size_t size, st
     if (message.size() != size)
         return Parsed<Bytes>::Fail(std::string(what) + " of " + std::to_string(message.size()) + " bytes, " +
                                    std::to_string(size) + " expected");
-    Bytes block = VEV_Zip::UnPackData(message.subspan(dataAt, VEV_Zip::PackedSize));
+    Bytes block = Packing::UnPackData(message.subspan(dataAt, Packing::PackedSize));
     return Parsed<Bytes>::Ok(std::move(block));
 }
 }
@@ -60,7 +60,7 @@ Bytes BuildProgramDump(int model, int bank, int program, ByteView block) {
     Bytes dump = Header(model);
     dump.reserve(ProgramDumpSize);
     dump.insert(dump.end(), {ProgramDumpCommand, DataByte(bank), DataByte(program)});
-    const Bytes packed = VEV_Zip::PackData(block);
+    const Bytes packed = Packing::PackData(block);
     dump.insert(dump.end(), packed.begin(), packed.end());
     dump.push_back(End);
     return dump;
@@ -76,7 +76,7 @@ Bytes BuildEditBufferDump(int model, ByteView block) {
     Bytes dump = Header(model);
     dump.reserve(EditBufferDumpSize);
     dump.push_back(EditBufferDumpCommand);
-    const Bytes packed = VEV_Zip::PackData(block);
+    const Bytes packed = Packing::PackData(block);
     dump.insert(dump.end(), packed.begin(), packed.end());
     dump.push_back(End);
     return dump;

@@ -1,5 +1,5 @@
 #pragma once
-// The developer trace: while Declarations::Debugon is set, the edit-buffer dump
+// The developer trace: while Session::TraceOn is set, the edit-buffer dump
 // builder and the instrument's input filter hand each message to this outlet,
 // which the trace window lists. Unwired, the lines go nowhere.
 #include <cstdint>
@@ -11,7 +11,7 @@ class TraceView {
 public:
     virtual ~TraceView() = default;
     // One message, listed as a "TRN" line.
-    virtual void PrintXS(std::span<const std::uint8_t> /*message*/) {}
+    virtual void SentLine(std::span<const std::uint8_t> /*message*/) {}
 };
 
 namespace Outlets {

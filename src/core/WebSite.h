@@ -6,7 +6,7 @@
 
 #include "core/Outlet.h"
 
-namespace Declarations {
+namespace WebSite {
 inline constexpr const char* WebAddress = "www.zuziv.example";
 // The page the help links open.
 inline std::string WebPage() { return std::string("https://") + WebAddress + "/"; }

@@ -12,7 +12,7 @@
 
 namespace fs = std::filesystem;
 
-namespace ZZZZZ {
+namespace WholeFile {
 namespace {
 constexpr const char* TemporaryPrefix = ".zuziv-part-";
 constexpr const char* OldTemporarySuffix = ".zuziv-part";  // earlier saves named theirs after the file

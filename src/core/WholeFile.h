@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ZZZZZ {
+namespace WholeFile {
 // The most any of our files can hold (a full program library is about 82 MB);
 // readers of one kind pass the largest file of that kind.
 inline constexpr std::size_t LargestFile = std::size_t{128} << 20;

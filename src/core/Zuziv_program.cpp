@@ -1,7 +1,7 @@
 #include "core/Zuziv_program.h"
 
+#include "core/Packing.h"
 #include "core/Resources.h"
-#include "core/VEV_Zip.h"
 #include "model/ModelProfile.h"
 
 namespace {
@@ -45,8 +45,8 @@ void Zuziv_program::INITIALIZE() {
     if (!profile) return;
     const std::span<const std::uint8_t> resource = Resources::Get(profile->initialProgram);
     const auto packed = resource.size() > InitialProgramOffset
-                            ? resource.subspan(InitialProgramOffset, std::min(VEV_Zip::PackedSize,
+                            ? resource.subspan(InitialProgramOffset, std::min(Packing::PackedSize,
                                                                               resource.size() - InitialProgramOffset))
                             : std::span<const std::uint8_t>{};
-    data_ = VEV_Zip::UnPackData(packed);
+    data_ = Packing::UnPackData(packed);
 }

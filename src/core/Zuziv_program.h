@@ -29,7 +29,7 @@ public:
     std::string Name() const;
     // Blank-pads or cuts the text to 16 bytes; bytes are stored as given.
     void SetName(std::string_view name);
-    // The category number; its name is PROG_Lib_Module::CategoryName.
+    // The category number; its name is ProgramLibrary::CategoryName.
     int Cat() const;
     void SetCat(int category);
     std::vector<std::uint8_t> Sequence1() const;

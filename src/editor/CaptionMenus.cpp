@@ -4,13 +4,13 @@
 #include <initializer_list>
 #include <string>
 
-#include "editor/CaptionModule.h"
+#include "editor/ValueCaptions.h"
 
 namespace Outlets {
 Outlet<MenuPresenter> Menus{"pop-up menus"};
 }
 
-namespace CaptionModule {
+namespace ValueCaptions {
 MenuModel BaseMenu;
 
 namespace {

@@ -4,7 +4,7 @@
 // pixels left and returns the chosen value, or -1 when the menu was dismissed.
 #include "editor/MenuModel.h"
 
-namespace CaptionModule {
+namespace ValueCaptions {
 // The menu built last; empty until the first value menu opens.
 extern MenuModel BaseMenu;
 

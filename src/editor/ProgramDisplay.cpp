@@ -3,15 +3,15 @@
 #include <cstdio>
 
 #include "core/Categories.h"
-#include "core/Declarations.h"
-#include "core/Program_Module.h"
+#include "core/CurrentProgram.h"
+#include "core/Session.h"
 #include "core/Zuziv_program.h"
 #include "model/ModelProfile.h"
 
 namespace ProgramDisplay {
 namespace {
-using ModuleNew::Panel;
-using ModuleNew::PanelView;
+using ParameterRouting::Panel;
+using ParameterRouting::PanelView;
 using Model = ModelProfile;
 
 // The model's tables, when the model and the program can be shown at all.
@@ -23,8 +23,8 @@ const Model* ShownModel(const Zuziv_program& program) {
 int Byte(const Zuziv_program& program, int index) { return program.Byte(static_cast<std::size_t>(index)); }
 
 void ShowLabels(const Zuziv_program& program, PanelView& panel) {
-    panel.SetLabels(program.Name(), PROG_Lib_Module::CategoryName(program.Cat()),
-                    NumberLabel(Program_Module::Cur_SBn, Program_Module::Cur_SPr));
+    panel.SetLabels(program.Name(), ProgramLibrary::CategoryName(program.Cat()),
+                    NumberLabel(CurrentProgram::Bank, CurrentProgram::Number));
 }
 
 void ShowControls(const Zuziv_program& program, const Model& model, int lastControl, PanelView& panel) {
@@ -38,19 +38,19 @@ void ShowControls(const Zuziv_program& program, const Model& model, int lastCont
 }
 
 void ShowSequencer(const Zuziv_program& program, const Model& model, PanelView& panel) {
-    const ModuleNew::SequencerSettings& seq = model.routing.sequencer;
-    panel.SeqKnob_SetValue(ModuleNew::TempoKnob, Byte(program, seq.tempo));
-    panel.SeqKnob_SetValue(ModuleNew::ClockDivideKnob, Byte(program, seq.clockDivide));
-    panel.SeqKnob_SetValue(ModuleNew::TriggerKnob, Byte(program, seq.trigger));
-    panel.SeqKnob_SetValue(ModuleNew::SequencerSwitchKnob, Byte(program, seq.sequencerSwitch));
+    const InstrumentModel::SequencerSettings& seq = model.routing.sequencer;
+    panel.SeqKnob_SetValue(InstrumentModel::TempoKnob, Byte(program, seq.tempo));
+    panel.SeqKnob_SetValue(InstrumentModel::ClockDivideKnob, Byte(program, seq.clockDivide));
+    panel.SeqKnob_SetValue(InstrumentModel::TriggerKnob, Byte(program, seq.trigger));
+    panel.SeqKnob_SetValue(InstrumentModel::SequencerSwitchKnob, Byte(program, seq.sequencerSwitch));
     for (int track = 0; track < 4; ++track) {
         const int destination = Byte(program, seq.firstDestination + track);
         // The oscillator pitch destinations label the steps as notes.
         panel.SetKeyMode(track, destination >= 1 && destination <= 3);
         panel.SeqKnob_SetValue(track, destination);
     }
-    for (int step = 0; step <= ModuleNew::StepLast - ModuleNew::StepFirst; ++step)
-        panel.Seq_SetValue(step, Byte(program, ModuleNew::StepFirst + step));
+    for (int step = 0; step <= InstrumentModel::StepLast - InstrumentModel::StepFirst; ++step)
+        panel.Seq_SetValue(step, Byte(program, InstrumentModel::StepFirst + step));
 }
 }
 
@@ -63,8 +63,8 @@ std::string NumberLabel(int bank, int program) {
 void Display(const Zuziv_program& program) {
     const Model* model = ShownModel(program);
     if (!model) return;
-    Declarations::ScopedGonot guard;
-    using ModuleNew::Panels::Of;
+    Session::SuppressSending guard;
+    using ParameterRouting::Panels::Of;
     ShowLabels(program, Of(Panel::Sound));
     ShowLabels(program, Of(Panel::SoundPopup));
     const int last = model->routing.sendPanelLast;
@@ -74,19 +74,19 @@ void Display(const Zuziv_program& program) {
     ShowSequencer(program, *model, Of(Panel::SequencerPopup));
 }
 
-void Display_FlashEA(const Zuziv_program& program, PanelView& popup) {
+void Display_SectionPopup(const Zuziv_program& program, PanelView& popup) {
     const Model* model = ShownModel(program);
     if (!model) return;
-    Declarations::ScopedGonot guard;
+    Session::SuppressSending guard;
     ShowLabels(program, popup);
     // Every control 0-110: on the Desktop 109 and 110 are the hidden slots.
-    ShowControls(program, *model, ModuleNew::SoundPanelLast, popup);
+    ShowControls(program, *model, InstrumentModel::SoundPanelLast, popup);
 }
 
-void Display_FlashSQ(const Zuziv_program& program, PanelView& popup) {
+void Display_SequencerPopup(const Zuziv_program& program, PanelView& popup) {
     const Model* model = ShownModel(program);
     if (!model) return;
-    Declarations::ScopedGonot guard;
+    Session::SuppressSending guard;
     ShowSequencer(program, *model, popup);
 }
 }

@@ -20,7 +20,7 @@ std::string NumberLabel(int bank, int program);
 // for the whole display and given back on every way out.
 void Display(const Zuziv_program& program);
 // The section pop-up's fill when it opens.
-void Display_FlashEA(const Zuziv_program& program, ModuleNew::PanelView& popup);
+void Display_SectionPopup(const Zuziv_program& program, ParameterRouting::PanelView& popup);
 // The sequencer pop-up's fill when it opens.
-void Display_FlashSQ(const Zuziv_program& program, ModuleNew::PanelView& popup);
+void Display_SequencerPopup(const Zuziv_program& program, ParameterRouting::PanelView& popup);
 }

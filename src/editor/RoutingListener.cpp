@@ -1,14 +1,14 @@
 #include "editor/RoutingListener.h"
 
-#include "editor/CaptionModule.h"
-#include "params/ModuleNew.h"
+#include "editor/ValueCaptions.h"
+#include "params/ParameterRouting.h"
 
 void RoutingListener::SendParamChange(int kind, int index, int param, int nrpn, int value, bool) {
-    ModuleNew::SendParamChange(kind, index, param, nrpn, value);
+    ParameterRouting::SendParamChange(kind, index, param, nrpn, value);
 }
 
 void RoutingListener::SendChangeMessage(int index, int kind, int x, int y) {
-    ModuleNew::SendChangeMessage(index, kind, x, y);
+    ParameterRouting::SendChangeMessage(index, kind, x, y);
 }
 
 void RoutingListener::SendCommandMessage(int index, int code, int x, int value) {
@@ -18,7 +18,7 @@ void RoutingListener::SendCommandMessage(int index, int code, int x, int value) 
 ControlServices RoutingListener::Services(PrefsSource prefs) {
     ControlServices services;
     services.listener = this;
-    services.caption = [](int param, int value) { return CaptionModule::SndValDes(param, value); };
+    services.caption = [](int param, int value) { return ValueCaptions::SndValDes(param, value); };
     services.prefs = std::move(prefs);
     return services;
 }

@@ -1,11 +1,11 @@
 #include "editor/ValueMenus.h"
 
 #include "editor/CaptionMenus.h"
-#include "params/ModuleNew.h"
+#include "params/ParameterRouting.h"
 
-int ValueMenus::DestinationMenu() { return CaptionModule::DestinationMenu(0, ModuleNew::MenuFlag); }
-int ValueMenus::AssignMenu() { return CaptionModule::AssignMenu(0); }
-int ValueMenus::ClockMenu() { return CaptionModule::ClockMenu(0); }
+int ValueMenus::DestinationMenu() { return ValueCaptions::DestinationMenu(0, ParameterRouting::MenuFlag); }
+int ValueMenus::AssignMenu() { return ValueCaptions::AssignMenu(0); }
+int ValueMenus::ClockMenu() { return ValueCaptions::ClockMenu(0); }
 int ValueMenus::ParameterMenus(int valueDescription, int maximum) {
-    return CaptionModule::ParameterMenus(0, valueDescription, maximum);
+    return ValueCaptions::ParameterMenus(0, valueDescription, maximum);
 }

@@ -3,7 +3,7 @@
 // pointer. The key picker is a window: keyboards/KeyPickerMenus adds it.
 #include "params/ParamOutlets.h"
 
-class ValueMenus : public ModuleNew::ValueChooser {
+class ValueMenus : public ParameterRouting::ValueChooser {
 public:
     int DestinationMenu() override;
     int AssignMenu() override;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/ZZZZZ.h"
+#include "core/SentDumps.h"
 
-namespace VEV_FileL_Module {
+namespace FileFormats {
 namespace {
 // The messages of the data, each from an F0 to the first F7 after it; bytes
 // outside messages are skipped. Counting stops past the most a bank file holds.
@@ -30,7 +30,7 @@ Bytes Format_Bank_File(std::span<const Zuziv_program> programs, int bank) {
     Bytes file;
     file.reserve(BankFileSize);
     for (int slot = 0; slot < BankSlots; ++slot) {
-        const Bytes dump = ZZZZZ::Format_Zuziv_Program(programs[static_cast<std::size_t>(slot)], bank, slot);
+        const Bytes dump = SentDumps::Format_Zuziv_Program(programs[static_cast<std::size_t>(slot)], bank, slot);
         file.insert(file.end(), dump.begin(), dump.end());
     }
     return file;

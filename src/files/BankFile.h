@@ -2,15 +2,15 @@
 // The bank file on a given list of programs: 128 program dumps back to back,
 // 38,400 bytes. Dump k starts at offset 300 x k and holds slot k:
 //   F0 01 <model> 02 <bank> <k> <293 packed bytes> F7
-// The model code is the one of Declarations::QHEAD when the file is built.
+// The model code is the one of Session::SysexHeader when the file is built.
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "core/Zuziv_program.h"
-#include "files/VEV_FileL_Module.h"
+#include "files/FileFormats.h"
 
-namespace VEV_FileL_Module {
+namespace FileFormats {
 inline constexpr int BankSlots = 128;
 
 // The file of 128 whole programs with this bank byte (masked to 7 bits);

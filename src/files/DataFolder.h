@@ -11,6 +11,6 @@ struct Facts {
     std::string userDataFolder;     // the platform's per-user application data folder
 };
 
-// The chosen folder, ending with the path separator, for Declarations::App_App_Path.
+// The chosen folder, ending with the path separator, for Session::DataFolderPath.
 std::string Choose(const Facts& facts);
 }

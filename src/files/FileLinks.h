@@ -10,10 +10,10 @@
 
 #include "core/Outlet.h"
 #include "core/Zuziv_program.h"
+#include "files/FileFormats.h"
 #include "files/FileTypes.h"
-#include "files/VEV_FileL_Module.h"
 
-namespace Files_Module {
+namespace UserFiles {
 // What a store hands out for an entry it does not have.
 const Zuziv_program& NoProgram();
 
@@ -79,13 +79,13 @@ public:
 };
 
 // The offline banks read and build their own bank files.
-class OfflineBanks {
+class OfflineBankStore {
 public:
-    virtual ~OfflineBanks() = default;
+    virtual ~OfflineBankStore() = default;
     // Taken, or why not (nothing changed then).
-    virtual VEV_FileL_Module::ReadResult Load_Phantom_Bank(const std::vector<std::uint8_t>& /*data*/, int /*bank*/,
+    virtual FileFormats::ReadResult Load_Phantom_Bank(const std::vector<std::uint8_t>& /*data*/, int /*bank*/,
                                                            const std::string& /*path*/) {
-        return VEV_FileL_Module::ReadResult::Refused("there are no offline banks");
+        return FileFormats::ReadResult::Refused("there are no offline banks");
     }
     virtual std::vector<std::uint8_t> Save_Phantom_Bank(int /*bank*/) { return {}; }
 };
@@ -93,10 +93,10 @@ public:
 }
 
 namespace Outlets {
-extern Outlet<Files_Module::FileDialogProvider> FileDialogs;
-extern Outlet<Files_Module::ProgramLinks> FilePrograms;
-extern Outlet<Files_Module::LibraryStore> Library;
-extern Outlet<Files_Module::SnapshotStore> Snapshots;
-extern Outlet<Files_Module::TemplateStore> Templates;
-extern Outlet<Files_Module::OfflineBanks> OfflineBankFiles;
+extern Outlet<UserFiles::FileDialogProvider> FileDialogs;
+extern Outlet<UserFiles::ProgramLinks> FilePrograms;
+extern Outlet<UserFiles::LibraryStore> Library;
+extern Outlet<UserFiles::SnapshotStore> Snapshots;
+extern Outlet<UserFiles::TemplateStore> Templates;
+extern Outlet<UserFiles::OfflineBankStore> OfflineBankFiles;
 }

@@ -35,7 +35,7 @@ const FileType& ZuzivProgramsM_L() {
 }
 }
 
-namespace Files_Module {
+namespace UserFiles {
 const FileTypes::FileType* TypeOfKind(int kind) {
     using namespace FileTypes;
     switch (kind) {

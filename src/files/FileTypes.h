@@ -1,6 +1,6 @@
 #pragma once
 // The file types the open and save dialogs filter by, and the file kinds that
-// callers pass to Files_Module::F_LOAD and F_SAVE.
+// callers pass to UserFiles::Load and Save.
 #include <string>
 #include <vector>
 
@@ -21,7 +21,7 @@ const FileType& ApplicationZuzivData();
 const FileType& ZuzivProgramsM_L();
 }
 
-namespace Files_Module {
+namespace UserFiles {
 enum FileKind : int {
     KindMainSettings = 5,
     KindAllBanks = 6,

@@ -1,21 +1,21 @@
 #include "files/MainSettings.h"
 
 #include "core/Categories.h"
-#include "core/Declaration_Module.h"
 #include "core/DataFolderFiles.h"
-#include "core/Declarations.h"
+#include "core/Session.h"
 #include "core/SettingsLines.h"
+#include "core/SharedState.h"
 #include "core/WholeFile.h"
-#include "keyboards/Key_Piano_Module.h"
+#include "keyboards/NoteVelocity.h"
 #include "midi/Channel.h"
-#include "midi/MIDI_Module.h"
-#include "model/Model.h"
+#include "midi/MidiMessages.h"
+#include "model/InstrumentModel.h"
 
-namespace Declarations {
-std::array<std::string, 50> sss;
+namespace MainSettings {
+std::array<std::string, 50> LinesAsRead;
 }
 
-namespace ZZZZZ {
+namespace MainSettings {
 int NextStartModel = 0;
 
 namespace {
@@ -24,7 +24,7 @@ constexpr std::size_t CategoryLines = 24;
 
 void Read() {
     // A file that cannot be read is kept aside and counts as missing.
-    const ZZZZZ::FileRead file =
+    const WholeFile::FileRead file =
         DataFolderFiles::Read(MainSettingsFileName, LargestSettingsFile, "The editor starts from its default settings.");
     // A missing file and an empty one read alike: nothing to take.
     if (!file || file.bytes.empty()) return;
@@ -34,34 +34,34 @@ void Read() {
 
 void ApplyIni(std::string_view text) {
     const auto lines = SettingsLines::Split(text, MainSettingsLines);
-    for (std::size_t i = 0; i < lines.size(); ++i) Declarations::sss[i] = lines[i];
-    const auto& sss = Declarations::sss;
-    MIDI_Module::MIDI_IN_NUMBER = SettingsLines::Number(sss[2]);
-    MIDI_Module::MIDI_OUT_NUMBER = SettingsLines::Number(sss[3]);
-    MIDI_Module::MIDI_KBD_NUMBER = SettingsLines::Number(sss[4]);
-    for (std::size_t n = 0; n < CategoryLines; ++n) PROG_Lib_Module::CatLabel[n] = sss[FirstCategoryLine + n];
+    for (std::size_t i = 0; i < lines.size(); ++i) MainSettings::LinesAsRead[i] = lines[i];
+    const auto& LinesAsRead = MainSettings::LinesAsRead;
+    MidiMessages::MIDI_IN_NUMBER = SettingsLines::Number(LinesAsRead[2]);
+    MidiMessages::MIDI_OUT_NUMBER = SettingsLines::Number(LinesAsRead[3]);
+    MidiMessages::MIDI_KBD_NUMBER = SettingsLines::Number(LinesAsRead[4]);
+    for (std::size_t n = 0; n < CategoryLines; ++n) ProgramLibrary::CatLabel[n] = LinesAsRead[FirstCategoryLine + n];
     // Kept as written; the status bytes take its low four bits.
-    Key_Piano_Module::MIDI_CH = SettingsLines::Number(sss[29]);
-    Declaration_Module::CubasePatchFileName = sss[30];
-    Declaration_Module::CakePatchFileName = sss[31];
-    Key_Piano_Module::MIDIVolume = SettingsLines::Number(sss[32]);
-    ModuleNew::ZUZIV_MODEL = SettingsLines::Number(sss[49]);
+    PlayedNotes::MidiChannel = SettingsLines::Number(LinesAsRead[29]);
+    SharedState::CubasePatchFileName = LinesAsRead[30];
+    SharedState::CakePatchFileName = LinesAsRead[31];
+    PlayedNotes::Velocity = SettingsLines::Number(LinesAsRead[32]);
+    InstrumentModel::Current = SettingsLines::Number(LinesAsRead[49]);
 }
 
 std::string FormatIni() {
     std::array<std::string, MainSettingsLines> lines;
-    lines[0] = Declarations::sss[0];
-    lines[1] = Declarations::sss[1];
-    lines[2] = std::to_string(MIDI_Module::MIDI_IN_NUMBER);
-    lines[3] = std::to_string(MIDI_Module::MIDI_OUT_NUMBER);
-    lines[4] = std::to_string(MIDI_Module::MIDI_KBD_NUMBER);
-    for (std::size_t n = 0; n < CategoryLines; ++n) lines[FirstCategoryLine + n] = PROG_Lib_Module::CatLabel[n];
-    lines[29] = std::to_string(Key_Piano_Module::MIDI_CH);
-    lines[30] = Declaration_Module::CubasePatchFileName;
-    lines[31] = Declaration_Module::CakePatchFileName;
-    lines[32] = std::to_string(Key_Piano_Module::MIDIVolume);
-    lines[48] = Declarations::sss[48];
-    lines[49] = std::to_string(NextStartModel != 0 ? NextStartModel : ModuleNew::ZUZIV_MODEL);
+    lines[0] = MainSettings::LinesAsRead[0];
+    lines[1] = MainSettings::LinesAsRead[1];
+    lines[2] = std::to_string(MidiMessages::MIDI_IN_NUMBER);
+    lines[3] = std::to_string(MidiMessages::MIDI_OUT_NUMBER);
+    lines[4] = std::to_string(MidiMessages::MIDI_KBD_NUMBER);
+    for (std::size_t n = 0; n < CategoryLines; ++n) lines[FirstCategoryLine + n] = ProgramLibrary::CatLabel[n];
+    lines[29] = std::to_string(PlayedNotes::MidiChannel);
+    lines[30] = SharedState::CubasePatchFileName;
+    lines[31] = SharedState::CakePatchFileName;
+    lines[32] = std::to_string(PlayedNotes::Velocity);
+    lines[48] = MainSettings::LinesAsRead[48];
+    lines[49] = std::to_string(NextStartModel != 0 ? NextStartModel : InstrumentModel::Current);
     std::string text;
     for (const auto& line : lines) text += SettingsLines::OneLine(line) + "\n";
     return text;
@@ -80,7 +80,7 @@ bool SaveModelForNextStart(int model) {
 }
 
 void ResetIni() {
-    Declarations::sss.fill({});
+    MainSettings::LinesAsRead.fill({});
     NextStartModel = 0;
 }
 }

@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
-namespace Declarations {
+namespace MainSettings {
 // The lines of the file as read at start-up; lines 0, 1 and 48 go back unchanged.
-extern std::array<std::string, 50> sss;
+extern std::array<std::string, 50> LinesAsRead;
 }
 
-namespace ZZZZZ {
+namespace MainSettings {
 inline constexpr const char* MainSettingsFileName = "kestrune.ini";
 inline constexpr std::size_t MainSettingsLines = 50;
 

@@ -4,7 +4,7 @@
 
 #include "files/FileLinks.h"
 
-class QtFileDialogs : public Files_Module::FileDialogProvider {
+class QtFileDialogs : public UserFiles::FileDialogProvider {
 public:
     std::optional<std::string> ShowOpen(const std::string& title, const FileTypes::FileType& type) override;
     std::optional<std::string> ShowSave(const std::string& title, const FileTypes::FileType& type,

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/Declaration_Module.h"
 #include "core/Random.h"
-#include "params/ModuleNew.h"
+#include "core/SharedState.h"
+#include "params/ParameterRouting.h"
 
 namespace Genetics {
 namespace {
@@ -66,15 +66,15 @@ constexpr std::array<Group, GroupCount> KeyboardGroups = {{
 }};
 
 const std::array<Group, GroupCount>* GroupsFor(int model) {
-    if (model == ModuleNew::ModelDesktop) return &DesktopGroups;
-    if (model == ModuleNew::ModelKeyboard) return &KeyboardGroups;
+    if (model == InstrumentModel::ModelDesktop) return &DesktopGroups;
+    if (model == InstrumentModel::ModelKeyboard) return &KeyboardGroups;
     return nullptr;
 }
 
 // Upper bound first, so a range whose minimum exceeds its maximum gives the minimum.
 int Clamp(int value, std::size_t index) {
-    if (value > Declaration_Module::sp_max[index]) value = Declaration_Module::sp_max[index];
-    if (value < Declaration_Module::sp_min[index]) value = Declaration_Module::sp_min[index];
+    if (value > SharedState::ParameterMax[index]) value = SharedState::ParameterMax[index];
+    if (value < SharedState::ParameterMin[index]) value = SharedState::ParameterMin[index];
     return value;
 }
 
@@ -127,8 +127,8 @@ std::vector<Zuziv_program> Offspring(int mode, const Exclusions& flags, const Zu
                 value = MorphValue(p1[i], p2[i], k);
                 break;
             case RandomValue:
-                value = Random::InRange(std::min(Declaration_Module::sp_min[i], Declaration_Module::sp_max[i]),
-                                        std::max(Declaration_Module::sp_min[i], Declaration_Module::sp_max[i]));
+                value = Random::InRange(std::min(SharedState::ParameterMin[i], SharedState::ParameterMax[i]),
+                                        std::max(SharedState::ParameterMin[i], SharedState::ParameterMax[i]));
                 break;
             }
             child[i] = static_cast<std::uint8_t>(std::clamp(Clamp(value, i), 0, 255));
@@ -143,8 +143,8 @@ std::vector<Zuziv_program> Offspring(int mode, const Exclusions& flags, const Zu
 bool Breed(int mode, Exclusions& flags, const Zuziv_program& parent1, const Zuziv_program& parent2) {
     MarkAlwaysExcluded(flags);
     std::vector<Zuziv_program> kids = Offspring(mode, flags, parent1, parent2);
-    if (kids.size() != Declaration_Module::MW_Kid.size()) return false;
-    std::move(kids.begin(), kids.end(), Declaration_Module::MW_Kid.begin());
+    if (kids.size() != SharedState::Offspring.size()) return false;
+    std::move(kids.begin(), kids.end(), SharedState::Offspring.begin());
     return true;
 }
 }

@@ -2,7 +2,7 @@
 // Breeding: 128 offspring from two parent programs. Each offspring starts as a
 // copy of parent 1; every parameter 0-199 that is not excluded is then mixed,
 // morphed, mutated or drawn at random and kept within its range
-// (Declaration_Module::sp_min / sp_max). Draws come from Random::Current(),
+// (SharedState::ParameterMin / ParameterMax). Draws come from Random::Current(),
 // offspring by offspring and within one in ascending index order.
 #include <array>
 #include <vector>
@@ -40,7 +40,7 @@ std::vector<Zuziv_program> Offspring(int mode, const Exclusions& flags, const Zu
                                      const Zuziv_program& parent2);
 
 // One breeding run: marks the always-excluded flags, then replaces all of
-// Declaration_Module::MW_Kid with new offspring. False, and the offspring
+// SharedState::Offspring with new offspring. False, and the offspring
 // left as they were, when nothing could be bred.
 bool Breed(int mode, Exclusions& flags, const Zuziv_program& parent1, const Zuziv_program& parent2);
 }

@@ -5,13 +5,13 @@
 
 #include "commands/ProgramCommands.h"
 #include "commands/ProgramSend.h"
-#include "core/Declaration_Module.h"
-#include "core/Declarations.h"
+#include "core/Session.h"
+#include "core/SharedState.h"
 
 namespace GeneticsLists {
 namespace {
-using Declaration_Module::drag_prg;
-using Declaration_Module::TopKids;
+using SharedState::DragList;
+using SharedState::TopOffspring;
 
 std::string ThreeDigits(int number) {
     std::string text = std::to_string(number);
@@ -20,22 +20,22 @@ std::string ThreeDigits(int number) {
 }
 
 bool Dragged(const Zuziv_program* program) {
-    drag_prg.clear();
+    DragList.clear();
     if (!program || !program->OK()) return false;
-    return Program_Module::DragProgram(program);
+    return ProgramCommands::DragProgram(program);
 }
 }
 
 std::string SlotNumber(int bank, int slot) {
-    if (!Declaration_Module::InStore(bank, slot)) return {};
+    if (!SharedState::InStore(bank, slot)) return {};
     return static_cast<char>('A' + bank) + ThreeDigits(slot + 1);
 }
 
 std::vector<Row> ParentRows(int bank) {
     std::vector<Row> rows;
-    if (!Declaration_Module::InStore(bank, 0)) return rows;
-    for (int slot = 0; slot < Declaration_Module::ProgramsPerBank; ++slot)
-        rows.push_back({SlotNumber(bank, slot), Declaration_Module::Slot(bank, slot).Name()});
+    if (!SharedState::InStore(bank, 0)) return rows;
+    for (int slot = 0; slot < SharedState::ProgramsPerBank; ++slot)
+        rows.push_back({SlotNumber(bank, slot), SharedState::Slot(bank, slot).Name()});
     return rows;
 }
 
@@ -51,31 +51,31 @@ int EntryOfNumber(std::string_view number) {
 
 std::vector<Row> KidRows() {
     std::vector<Row> rows;
-    for (std::size_t k = 0; k < Declaration_Module::MW_Kid.size(); ++k)
-        rows.push_back({EntryNumber(static_cast<int>(k)), Declaration_Module::MW_Kid[k].Name()});
+    for (std::size_t k = 0; k < SharedState::Offspring.size(); ++k)
+        rows.push_back({EntryNumber(static_cast<int>(k)), SharedState::Offspring[k].Name()});
     return rows;
 }
 
 void Audition(const Zuziv_program& program) {
     if (!program.OK()) return;
-    const Declarations::ScopedGonot guard;
-    ZZZZZ::Send_Edit_Program(program, Declaration_Module::LIVEEDIT);
+    const Session::SuppressSending guard;
+    ProgramSend::Send_Edit_Program(program, SharedState::ShowSentProgram);
 }
 
 bool AddToTopOf(const Zuziv_program& program) {
     if (!program.OK()) return false;
-    TopKids.push_back(program);
+    TopOffspring.push_back(program);
     return true;
 }
 
 const Zuziv_program* TopEntry(int entry) {
-    if (entry < 0 || static_cast<std::size_t>(entry) >= TopKids.size()) return nullptr;
-    return &TopKids[static_cast<std::size_t>(entry)];
+    if (entry < 0 || static_cast<std::size_t>(entry) >= TopOffspring.size()) return nullptr;
+    return &TopOffspring[static_cast<std::size_t>(entry)];
 }
 
 const Zuziv_program* KidEntry(int entry) {
-    if (entry < 0 || static_cast<std::size_t>(entry) >= Declaration_Module::MW_Kid.size()) return nullptr;
-    return &Declaration_Module::MW_Kid[static_cast<std::size_t>(entry)];
+    if (entry < 0 || static_cast<std::size_t>(entry) >= SharedState::Offspring.size()) return nullptr;
+    return &SharedState::Offspring[static_cast<std::size_t>(entry)];
 }
 
 ListHeight TopListHeight(int rows) {
@@ -88,12 +88,12 @@ bool DragKid(int entry) { return Dragged(KidEntry(entry)); }
 bool DragTop(int entry) { return Dragged(TopEntry(entry)); }
 
 int DropOnTop(bool takesTheSource) {
-    if (drag_prg.empty()) return 0;
+    if (DragList.empty()) return 0;
     int added = 0;
     if (takesTheSource)
-        for (const Zuziv_program& program : drag_prg)
+        for (const Zuziv_program& program : DragList)
             if (AddToTopOf(program)) ++added;
-    drag_prg.clear();
+    DragList.clear();
     return added;
 }
 }

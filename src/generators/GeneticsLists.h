@@ -2,7 +2,7 @@
 // What the "Program Genetics" window's lists do besides drawing: their rows,
 // the offspring numbers that tell which program a row stands for however the
 // list is sorted, the audition of a chosen program, the top offspring store
-// (Declaration_Module::TopKids) and the drag list of the two dragged lists.
+// (SharedState::TopOffspring) and the drag list of the two dragged lists.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +26,7 @@ std::vector<Row> ParentRows(int bank);
 std::string EntryNumber(int entry);
 // The entry index behind a row's number; -1 when the text is no number from 1 up.
 int EntryOfNumber(std::string_view number);
-// The rows of the offspring list, one per entry of Declaration_Module::MW_Kid.
+// The rows of the offspring list, one per entry of SharedState::Offspring.
 std::vector<Row> KidRows();
 
 // Sends a whole program to the instrument's edit buffer, the re-entry guard
@@ -55,7 +55,7 @@ struct ListHeight {
 };
 ListHeight TopListHeight(int rows);
 
-// Starting a drag: the drag list (Declaration_Module::drag_prg) then holds a
+// Starting a drag: the drag list (SharedState::DragList) then holds a
 // copy of that one offspring or top offspring entry. False, and the drag is
 // refused, when there is no whole program behind the entry.
 bool DragKid(int entry);

@@ -1,292 +1,141 @@
 #include "globals/GlobalSettings.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QHideEvent>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
-#include <QSignalBlocker>
-#include <QSlider>
+#include <algorithm>
 
-#include "core/Declaration_Module.h"
-#include "core/Declarations.h"
-#include "core/Program_Module.h"
-#include "editor/CaptionModule.h"
+#include "core/Session.h"
+#include "core/SharedState.h"
 #include "globals/GlobalTable.h"
-#include "keyboards/TypedKeys.h"
-#include "midi/MidiOutlets.h"
-#include "midi/VEV_MIDI_Module.h"
+#include "midi/BadMidi.h"
+#include "midi/Channel.h"
+#include "midi/MidiMessages.h"
+#include "params/ParameterRouting.h"
+
+namespace Outlets {
+Outlet<GlobalSettings::GlobalsView> GlobalsWindow{"global settings window"};
+}
+
+namespace GlobalSettings {
+std::array<int, 51> Values{};
 
 namespace {
-GlobalSettings* openWindow = nullptr;
 
-// The module reaches the open window through this, whether one exists or not.
-class OpenWindowLink : public PGlobals_Module::GlobalsView {
-public:
-    void ShowSlider(int index, int value, const std::string& text) override {
-        if (GlobalSettings* window = GlobalSettings::Open()) window->ShowSlider(index, value, text);
-    }
-    void ShowItem(int index, int item) override {
-        if (GlobalSettings* window = GlobalSettings::Open()) window->ShowItem(index, item);
-    }
-    void ShowTick(int index, bool ticked) override {
-        if (GlobalSettings* window = GlobalSettings::Open()) window->ShowTick(index, ticked);
-    }
-    void ShowSetupChannel(int item) override { Outlets::MidiSetup->ShowSetupChannel(item); }
-};
+constexpr int ChannelCount = 16;
+constexpr int ControllerStatus = 0xB0;
+// NRPN number halves, data entry halves.
+constexpr int NrpnHigh = 99;
+constexpr int NrpnLow = 98;
+constexpr int DataHigh = 6;
+constexpr int DataLow = 38;
 
-template <class Window>
-std::unique_ptr<GlobalSettings> make() {
-    return std::make_unique<Window>();
-}
-// Each model's window class, by its table.
-const struct {
-    const GlobalWindowTable::Window* table;
-    std::unique_ptr<GlobalSettings> (*make)();
-} Makers[] = {{&GlobalWindowTable::Desktop, make<GlbDK>}, {&GlobalWindowTable::Keyboard, make<GlbKB>}};
+bool InValues(int index) { return index >= 0 && index < static_cast<int>(Values.size()); }
 
-void place(QWidget& widget, const GlobalWindowTable::Box& box) {
-    widget.setGeometry(box.left, box.top, box.width, box.height);
-}
+bool WindowOpen() { return SharedState::MainWindowOpen >= 1; }
 
-template <class Control>
-Control* element(const std::map<int, Control*>& controls, int index) {
-    const auto found = controls.find(index);
-    return found == controls.end() ? nullptr : found->second;
-}
-
-bool askWithMessageBox(QWidget* parent, const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromStdString(text), QMessageBox::Ok | QMessageBox::Cancel,
-                    parent);
-    box.setTextFormat(Qt::PlainText);
-    return box.exec() == QMessageBox::Ok;
-}
-}
-
-std::unique_ptr<GlobalSettings> GlobalSettings::ForModel(int model) {
-    const GlobalWindowTable::Window* table = GlobalWindowTable::ForModel(model);
-    for (const auto& maker : Makers)
-        if (maker.table == table) return maker.make();
-    return nullptr;
-}
-
-GlobalSettings* GlobalSettings::Open() { return openWindow; }
-
-PGlobals_Module::GlobalsView& GlobalSettings::Link() {
-    static OpenWindowLink link;
-    return link;
-}
-
-GlbDK::GlbDK() : GlobalSettings(GlobalWindowTable::Desktop) {}
-GlbKB::GlbKB() : GlobalSettings(GlobalWindowTable::Keyboard) {}
-
-GlobalSettings::GlobalSettings(const GlobalWindowTable::Window& table)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::WindowMinimizeButtonHint),
-      table_(table) {
-    setWindowTitle("Global Settings");
-    setFixedSize(table.width, table.height);
-    setWindowModality(Qt::ApplicationModal);
-    // The window keeps the keyboard focus, so typed keys play the piano.
-    setFocusPolicy(Qt::StrongFocus);
-    for (const GlobalWindowTable::Control& control : table.controls) build(control);
-
-    ok_ = new QPushButton("OK", this);
-    place(*ok_, table.ok);
-    ok_->setDefault(true);
-    ok_->setFocusPolicy(Qt::NoFocus);
-    connect(ok_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
-    if (table.getButton) {
-        get_ = new QPushButton("Get", this);
-        place(*get_, table.get);
-        get_->setToolTip("Request Global Settings");
-        get_->setFocusPolicy(Qt::NoFocus);
-        connect(get_, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
-    }
-}
-
-GlobalSettings::~GlobalSettings() {
-    if (openWindow == this) Event_Close();
-}
-
-void GlobalSettings::build(const GlobalWindowTable::Control& control) {
-    const GlobalTable::ModelTable* model = GlobalTable::ForModel(table_.model);
-    const GlobalTable::Row* row = model ? GlobalTable::RowOfIndex(*model, control.index) : nullptr;
-    if (!row) return;
-    const int index = control.index;
-    std::vector<QWidget*> made;
-    if (row->control != GlobalTable::Control::CheckBox) {
-        auto* caption = new QLabel(control.caption, this);
-        caption->setTextFormat(Qt::PlainText);
-        place(*caption, control.captionBox);
-        made.push_back(caption);
-    }
-    switch (row->control) {
-    case GlobalTable::Control::Slider: {
-        auto* slider = new QSlider(Qt::Horizontal, this);
-        slider->setRange(0, control.maximum);
-        slider->setSingleStep(1);
-        slider->setPageStep(20);
-        slider->setTracking(true);
-        place(*slider, control.box);
-        auto* value = new QLabel("0", this);
-        value->setAlignment(Qt::AlignCenter);
-        place(*value, control.valueBox);
-        VS_[index] = slider;
-        Qsp_[index] = value;
-        made.insert(made.end(), {slider, value});
-        connect(slider, &QSlider::valueChanged, this, [this, index](int v) { VS_ValueChanged(index, v); });
-        break;
-    }
-    case GlobalTable::Control::PopUp: {
-        auto* popUp = new QComboBox(this);
-        for (const char* item : control.items) popUp->addItem(item);
-        // A value beyond the items shows as a value without an entry does on the panel.
-        popUp->setPlaceholderText(CaptionModule::NoEntry);
-        place(*popUp, control.box);
-        qSc_[index] = popUp;
-        made.push_back(popUp);
-        connect(popUp, &QComboBox::currentIndexChanged, this, [this, index](int item) { qSc_Change(index, item); });
-        break;
-    }
-    case GlobalTable::Control::CheckBox: {
-        auto* box = new QCheckBox(control.caption, this);
-        place(*box, control.box);
-        qSk_[index] = box;
-        made.push_back(box);
-        connect(box, &QCheckBox::toggled, this, [this, index](bool ticked) { qSk_Action(index, ticked); });
-        break;
-    }
-    }
-    for (QWidget* widget : made) {
-        widget->setFocusPolicy(Qt::NoFocus);
-        widget->setVisible(row->visible);
-    }
-}
-
-QSlider* GlobalSettings::VS(int index) const { return element(VS_, index); }
-QLabel* GlobalSettings::Qsp(int index) const { return element(Qsp_, index); }
-QComboBox* GlobalSettings::qSc(int index) const { return element(qSc_, index); }
-QCheckBox* GlobalSettings::qSk(int index) const { return element(qSk_, index); }
-
-void GlobalSettings::ShowSlider(int index, int value, const std::string& text) {
-    if (QSlider* slider = VS(index)) {
-        const QSignalBlocker quiet(slider);
-        slider->setValue(value);
-    }
-    if (QLabel* label = Qsp(index)) label->setText(QString::fromStdString(text));
-}
-
-void GlobalSettings::ShowItem(int index, int item) {
-    QComboBox* popUp = qSc(index);
-    if (!popUp) return;
-    const QSignalBlocker quiet(popUp);
-    // A value beyond the items (only the instrument can send one) chooses no item.
-    popUp->setCurrentIndex(item >= 0 && item < popUp->count() ? item : -1);
-}
-
-void GlobalSettings::ShowTick(int index, bool ticked) {
-    if (QCheckBox* box = qSk(index)) {
-        const QSignalBlocker quiet(box);
-        box->setChecked(ticked);
-    }
-}
-
-void GlobalSettings::VS_ValueChanged(int index, int value) {
-    if (Declarations::GONOT) return;
-    const GlobalTable::ModelTable* model = GlobalTable::ForModel(table_.model);
-    const GlobalTable::Row* row = model ? GlobalTable::RowOfIndex(*model, index) : nullptr;
-    if (!row) return;
-    if (QLabel* label = Qsp(index)) label->setText(QString::fromStdString(GlobalTable::SliderText(*row, value)));
-    table_.change(index, value);
-}
-
-void GlobalSettings::qSc_Change(int index, int item) {
-    if (Declarations::GONOT || item < 0) return;
-    if (index == GlobalTable::ChannelIndex) table_.channel(item);
-    else table_.change(index, item);
-}
-
-void GlobalSettings::qSk_Action(int index, bool ticked) {
-    if (Declarations::GONOT) return;
-    if (index == table_.warnedIndex && !ticked) {
-        const GlobalWindowTable::Control* control = GlobalWindowTable::ControlOf(table_, index);
-        const std::string question = GlobalWindowTable::Warning(*control);
-        const bool ok = ask_ ? ask_(question) : askWithMessageBox(this, question);
-        // OK takes the change back; Cancel lets it go out.
-        if (ok) {
-            const Declarations::ScopedGonot guard;
-            ShowTick(index, true);
-            return;
-        }
-    }
-    table_.change(index, ticked ? 1 : 0);
-}
-
-void GlobalSettings::PushButton1_Action() { close(); }
-
-void GlobalSettings::PushButton2_Action() {
-    VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::RequestGlobals, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
-}
-
-void GlobalSettings::Event_Open() {
-    openWindow = this;
-    Declaration_Module::Win_Main = 1;
-    const Declarations::ScopedGonot guard;
-    table_.display();
-}
-
-void GlobalSettings::Event_Close() {
-    if (openWindow == this) openWindow = nullptr;
-    Declaration_Module::Win_Main = 0;
-}
-
-void GlobalSettings::Event_Activate() {
-    setFocus();
-    VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::RequestGlobals, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
-}
-
-// Opening and closing as the program does it; the system's own hiding and
-// showing (a minimised window) opens and closes nothing. The first showing
-// puts the window over the one in front; later ones keep where the user left it.
-void GlobalSettings::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (event->spontaneous()) return;
-    if (!placed_) {
-        placed_ = true;
-        const QWidget* front = QApplication::activeWindow();
-        const QRect over = front ? front->frameGeometry() : screen()->availableGeometry();
-        move(over.center() - rect().center());
-    }
-    Event_Open();
-}
-
-void GlobalSettings::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    if (!event->spontaneous()) Event_Close();
-}
-
-void GlobalSettings::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Event_Activate();
-    QWidget::changeEvent(event);
-}
-
-// Typed keys play the computer-keyboard piano and are left to the window; Return presses "OK".
-void GlobalSettings::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        ok_->click();
+// Puts one value into its control of the open window; the channel also becomes
+// the editor's channel and shows in the MIDI Setup window.
+void Refresh(const GlobalTable::Row& row, int value) {
+    if (row.index == GlobalTable::ChannelIndex) {
+        PlayedNotes::MidiChannel = EditorChannel(value, PlayedNotes::MidiChannel);
+        Outlets::GlobalsWindow->ShowItem(row.index, value);
+        if (MidiMessages::MidiSetupOpen == 1) Outlets::GlobalsWindow->ShowSetupChannel(value);
         return;
     }
-    TypedKeys::Play(*event);
-    event->ignore();
+    switch (row.control) {
+    case GlobalTable::Control::Slider: Outlets::GlobalsWindow->ShowSlider(row.index, value, GlobalTable::SliderText(row, value)); break;
+    case GlobalTable::Control::PopUp: Outlets::GlobalsWindow->ShowItem(row.index, value); break;
+    case GlobalTable::Control::CheckBox: Outlets::GlobalsWindow->ShowTick(row.index, value == 1); break;
+    }
 }
 
-void GlobalSettings::keyReleaseEvent(QKeyEvent* event) {
-    TypedKeys::Release(*event);
-    event->ignore();
+void Display(const GlobalTable::ModelTable& table) {
+    if (!Session::SendSuppressed || !WindowOpen()) return;
+    for (const GlobalTable::Row& row : table.rows)
+        if (row.visible) Refresh(row, Values[static_cast<std::size_t>(row.index)]);
+}
+
+void Send(const GlobalTable::ModelTable& table, int index, int value) {
+    const GlobalTable::Row* row = GlobalTable::RowOfIndex(table, index);
+    if (row && row->sent != GlobalTable::NoNrpn) MidiMessages::Send_NRPN(row->sent, value);
+}
+}
+
+int EditorChannel(int value, int current) {
+    if (value == 0) return 0;
+    if (value >= 1 && value <= GlobalTable::ChannelValueLast) return value - 1;
+    return current;
+}
+
+GlobalDump::Result TakeDump(const Bytes& message) {
+    const Session::SuppressSending guard;
+    GlobalDump::Result result = GlobalDump::Decode(message);
+    if (!result.header) return result;
+    std::copy(result.values.begin(), result.values.end(), Values.begin());
+    // The window of the chosen model, whichever model sent the dump.
+    if (InstrumentModel::Current == InstrumentModel::ModelDesktop) ShowDesktop();
+    else if (InstrumentModel::Current == InstrumentModel::ModelKeyboard) ShowKeyboard();
+    return result;
+}
+
+void SetDesktopValue(int index, int value) {
+    if (!InValues(index)) return;
+    Values[static_cast<std::size_t>(index)] = value;
+    if (!Session::SendSuppressed) Send(GlobalTable::Desktop, index, value);
+}
+
+void SetKeyboardValue(int index, int value) {
+    if (!InValues(index)) return;
+    Values[static_cast<std::size_t>(index)] = value;
+    if (Session::SendSuppressed) {
+        const GlobalTable::Row* row = GlobalTable::RowOfIndex(GlobalTable::Keyboard, index);
+        if (row && WindowOpen()) Refresh(*row, value);
+    } else {
+        Send(GlobalTable::Keyboard, index, value);
+    }
+}
+
+void ReceivedDesktop(int nrpn, int value) {
+    const Session::SuppressSending guard;
+    const GlobalTable::Row* row = GlobalTable::RowOfReceived(GlobalTable::Desktop, nrpn);
+    if (!row) return;
+    Values[static_cast<std::size_t>(row->index)] = value;
+    if (WindowOpen()) Refresh(*row, value);
+}
+
+void ReceivedKeyboard(int nrpn, int value) {
+    const Session::SuppressSending guard;
+    if (const GlobalTable::Row* row = GlobalTable::RowOfReceived(GlobalTable::Keyboard, nrpn))
+        SetKeyboardValue(row->index, value);
+}
+
+void SetMidiChan(int channel) {
+    if (Session::SendSuppressed || channel < 0 || channel > GlobalTable::ChannelValueLast) return;
+    const int nrpn = GlobalTable::RowOfIndex(GlobalTable::Keyboard, GlobalTable::ChannelIndex)->sent;
+    const int oldStatus = ControllerStatus + (PlayedNotes::MidiChannel & 0x0F);
+    PlayedNotes::MidiChannel = EditorChannel(channel, PlayedNotes::MidiChannel);
+    // The instrument still listens on the old channel for the parameter number;
+    // the value follows on every channel, so it lands whichever one it takes.
+    MidiMessages::Send_CC(true, oldStatus, NrpnHigh, nrpn >> 7);
+    MidiMessages::Send_CC(true, oldStatus, NrpnLow, nrpn & 0x7F);
+    MidiMessages::Send_CC(true, oldStatus, DataHigh, 0);
+    MidiMessages::Send_CC(true, oldStatus, DataLow, channel);
+    for (int c = 0; c < ChannelCount; ++c) {
+        MidiMessages::Send_CC(true, ControllerStatus + c, DataHigh, 0);
+        MidiMessages::Send_CC(true, ControllerStatus + c, DataLow, channel);
+    }
+}
+
+void ShowDesktop() { Display(GlobalTable::Desktop); }
+void ShowKeyboard() { Display(GlobalTable::Keyboard); }
+
+void Reset() { Values.fill(0); }
+}
+
+void GlobalDumpIntake::Take(const std::vector<std::uint8_t>& message) {
+    const GlobalDump::Result result = GlobalSettings::TakeDump(message);
+    if (!result.reason.empty()) BadMidi::Report(BadMidi::Kind::GlobalDump, result.reason);
+}
+
+void GlobalParameterIntake::MAIN_ParameterMap(int number, int value) {
+    if (InstrumentModel::Current == InstrumentModel::ModelDesktop) GlobalSettings::ReceivedDesktop(number, value);
+    else if (InstrumentModel::Current == InstrumentModel::ModelKeyboard) GlobalSettings::ReceivedKeyboard(number, value);
 }

@@ -1,96 +1,89 @@
 #pragma once
-// The "Global Settings" window, one class built from the model's window table:
-// GlbDK for the Zuziv Desktop, GlbKB for the Zuziv Keyboard. It is filled from
-// PGlobals_Module::MAIN_PAR each time it opens, asks the instrument for its
-// global dump each time it comes to the front, and hands every change the user
-// makes at once to the model's routine, which stores and sends it. Filling it
-// sends nothing. "OK" only closes it.
-#include <QWidget>
-#include <functional>
-#include <map>
-#include <memory>
+// The instrument's global settings as the editor holds them: one raw value per
+// global index, filled from the global dump and from received NRPNs, changed by
+// the settings windows and sent back as NRPNs; and the editor's MIDI channel
+// that follows the instrument's global channel.
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
-#include "globals/GlobalWindowTable.h"
-#include "globals/PGlobals_Module.h"
+#include "core/Outlet.h"
+#include "globals/GlobalDump.h"
+#include "midi/MidiOutlets.h"
+#include "params/ParamOutlets.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QSlider;
+namespace GlobalSettings {
+using Bytes = std::vector<std::uint8_t>;
 
-class GlobalSettings : public QWidget, public PGlobals_Module::GlobalsView {
-    Q_OBJECT
+// Raw value per global index 0-50, in the instrument's own units; 0 at start, never saved.
+extern std::array<int, 51> Values;
+
+// The open global-settings window of the model, and the MIDI Setup window's
+// channel pop-up, as this module fills them. Elements go by global index. The
+// module calls these only while the re-entry guard is set and a global-settings
+// window is open, so the controls' own handlers send nothing back.
+class GlobalsView {
 public:
-    ~GlobalSettings() override;
+    virtual ~GlobalsView() = default;
+    // Slider VS(index) at value, its value text Qsp(index) showing text.
+    virtual void ShowSlider(int /*index*/, int /*value*/, const std::string& /*text*/) {}
+    // Pop-up qSc(index) at item number item (0 = first); item may lie beyond its items.
+    virtual void ShowItem(int /*index*/, int /*item*/) {}
+    // Check box qSk(index).
+    virtual void ShowTick(int /*index*/, bool /*ticked*/) {}
+    // The MIDI Setup window's channel pop-up; called only while that window is open.
+    virtual void ShowSetupChannel(int /*item*/) {}
+};
+// A received global dump, the whole message F0..F7: its values go into Values
+// from index 0 on, then the window of the chosen model shows them. Runs with
+// the re-entry guard set. A message that is no global dump changes nothing; a
+// damaged one gives its complete pairs. The result says what was wrong.
+GlobalDump::Result TakeDump(const Bytes& message);
 
-    // A new window of the model, hidden; null for an unknown model.
-    static std::unique_ptr<GlobalSettings> ForModel(int model);
-    // The window while it is open, else null; never creates one.
-    static GlobalSettings* Open();
-    // What the module fills: the open window, or nothing while none is.
-    static PGlobals_Module::GlobalsView& Link();
+// A change made in the Desktop window (or the MIDI Setup channel on the
+// Desktop): stored, and sent as the index's NRPN unless the guard is set.
+void SetDesktopValue(int index, int value);
+// A Keyboard value: stored; shown in the open window while the guard is set,
+// sent as the index's NRPN while it is clear.
+void SetKeyboardValue(int index, int value);
+// A global NRPN received from the instrument: mapped to its index, stored and
+// shown in the open window; numbers the model does not map are dropped. Runs
+// with the re-entry guard set, so nothing goes back.
+void ReceivedDesktop(int nrpn, int value);
+void ReceivedKeyboard(int nrpn, int value);
 
-    // Asked before the warning check box is cleared; true for OK. The default
-    // is a message box with OK and Cancel.
-    void SetWarningQuestion(std::function<bool(const std::string&)> ask) { ask_ = std::move(ask); }
+// The Keyboard's global MIDI channel from the channel pop-up (0 all channels,
+// 1-16): NRPN 386 on the editor's old channel, then data entry on all 16
+// channels, and the editor's channel follows. Neither Values nor a window
+// changes. Anything outside 0-16, or the guard set, sends nothing.
+void SetMidiChan(int channel);
 
-    const GlobalWindowTable::Window& Table() const { return table_; }
-    // The controls by global index; null where the window has none of that kind.
-    QSlider* VS(int index) const;
-    QLabel* Qsp(int index) const;
-    QComboBox* qSc(int index) const;
-    QCheckBox* qSk(int index) const;
-    QPushButton& PushButton1() const { return *ok_; }
-    // "Get"; null on a window without it.
-    QPushButton* PushButton2() const { return get_; }
+// Fill the model's open window from Values and set the editor's channel from
+// the global channel; only while the guard is set and a global-settings window is open.
+void ShowDesktop();
+void ShowKeyboard();
 
-    // GlobalsView: the module's values into the controls, their signals blocked.
-    void ShowSlider(int index, int value, const std::string& text) override;
-    void ShowItem(int index, int item) override;
-    void ShowTick(int index, bool ticked) override;
+// The editor channel (0-15) for a global channel value: 0 for all channels,
+// value - 1 for channels 1-16; any other value keeps current.
+int EditorChannel(int value, int current);
 
-    void VS_ValueChanged(int index, int value);
-    void qSc_Change(int index, int item);
-    void qSk_Action(int index, bool ticked);
-    void PushButton1_Action();
-    void PushButton2_Action();
-    void Event_Open();
-    void Event_Close();
-    void Event_Activate();
+void Reset();
+}
 
-protected:
-    explicit GlobalSettings(const GlobalWindowTable::Window& table);
-
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-
-private:
-    void build(const GlobalWindowTable::Control& control);
-
-    const GlobalWindowTable::Window& table_;
-    std::map<int, QSlider*> VS_;
-    std::map<int, QLabel*> Qsp_;
-    std::map<int, QComboBox*> qSc_;
-    std::map<int, QCheckBox*> qSk_;
-    QPushButton* ok_ = nullptr;
-    QPushButton* get_ = nullptr;
-    bool placed_ = false;
-    std::function<bool(const std::string&)> ask_;
+// The global dump from the dispatcher: decoded and stored; a damaged one is
+// reported on the status line ("Bad dump: ...").
+class GlobalDumpIntake : public DumpSink {
+public:
+    void Take(const std::vector<std::uint8_t>& message) override;
 };
 
-class GlbDK final : public GlobalSettings {
-    Q_OBJECT
+// Received global NRPNs from the routing, for the model in force.
+class GlobalParameterIntake : public ParameterRouting::GlobalParameterSink {
 public:
-    GlbDK();
+    void MAIN_ParameterMap(int number, int value) override;
 };
 
-class GlbKB final : public GlobalSettings {
-    Q_OBJECT
-public:
-    GlbKB();
-};
+namespace Outlets {
+extern Outlet<GlobalSettings::GlobalsView> GlobalsWindow;
+}

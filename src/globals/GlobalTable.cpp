@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "params/ModuleNew.h"
+#include "params/ParameterRouting.h"
 
 namespace GlobalTable {
 namespace {
@@ -26,7 +26,7 @@ constexpr std::array DesktopRows = {
     Row{21, 392, 392, CheckBox, 0, false},   // MIDI Program Change
 };
 
-// The Keyboard's channel (386) goes out through PGlobals_Module::SetMidiChan.
+// The Keyboard's channel (386) goes out through GlobalSettings::SetMidiChan.
 constexpr std::array KeyboardRows = {
     Row{0, 384, 384, Slider, 12, true},   // Master Transpose
     Row{1, 385, 385, Slider, 50, true},   // Master Fine Tune
@@ -50,8 +50,8 @@ constexpr std::array KeyboardRows = {
 };
 }
 
-const ModelTable Desktop{ModuleNew::ModelDesktop, DesktopRows};
-const ModelTable Keyboard{ModuleNew::ModelKeyboard, KeyboardRows};
+const ModelTable Desktop{InstrumentModel::ModelDesktop, DesktopRows};
+const ModelTable Keyboard{InstrumentModel::ModelKeyboard, KeyboardRows};
 
 const ModelTable* ForModel(int model) {
     if (model == Desktop.model) return &Desktop;

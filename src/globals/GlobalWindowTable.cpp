@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "globals/PGlobals_Module.h"
-#include "params/ModuleNew.h"
+#include "globals/GlobalSettings.h"
+#include "params/ParameterRouting.h"
 
 namespace GlobalWindowTable {
 namespace {
@@ -96,10 +96,10 @@ constexpr std::array KeyboardControls = {
 };
 
 // On the Desktop the channel is an ordinary global parameter.
-void DesktopChannel(int value) { PGlobals_Module::MAIN_ParameterDK(2, value); }
+void DesktopChannel(int value) { GlobalSettings::SetDesktopValue(2, value); }
 }
 
-const Window Desktop{ModuleNew::ModelDesktop,
+const Window Desktop{InstrumentModel::ModelDesktop,
                      562,
                      290,
                      DesktopControls,
@@ -107,11 +107,11 @@ const Window Desktop{ModuleNew::ModelDesktop,
                      -1,
                      {468, 256, 80, 20},
                      None,
-                     PGlobals_Module::MAIN_ParameterDK,
+                     GlobalSettings::SetDesktopValue,
                      DesktopChannel,
-                     PGlobals_Module::Display_MainDK};
+                     GlobalSettings::ShowDesktop};
 
-const Window Keyboard{ModuleNew::ModelKeyboard,
+const Window Keyboard{InstrumentModel::ModelKeyboard,
                       583,
                       396,
                       KeyboardControls,
@@ -119,9 +119,9 @@ const Window Keyboard{ModuleNew::ModelKeyboard,
                       10,
                       {489, 362, 80, 20},
                       {401, 362, 80, 20},
-                      PGlobals_Module::MAIN_ParameterKB,
-                      PGlobals_Module::SetMidiChan,
-                      PGlobals_Module::Display_MainKB};
+                      GlobalSettings::SetKeyboardValue,
+                      GlobalSettings::SetMidiChan,
+                      GlobalSettings::ShowKeyboard};
 
 const Window* ForModel(int model) {
     if (model == Desktop.model) return &Desktop;

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "midi/Channel.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiMessages.h"
 #include "midi/MidiOutlets.h"
 
 namespace Outlets {
-Outlet<Key_Piano_Module::NotePopup> NotePopup{"note pop-up"};
+Outlet<PlayedNotes::NotePopupView> NotePopup{"note pop-up"};
 }
 
-namespace Key_Piano_Module {
+namespace PlayedNotes {
 int octave = 36;
 std::array<int, 257> notes{};
 
@@ -39,11 +39,11 @@ std::vector<HeldKey> heldKeys;
 std::size_t Index(int code) { return static_cast<std::size_t>(code); }
 bool ValidCode(int code) { return code >= 0 && code < static_cast<int>(notes.size()); }
 
-int Channel() { return MIDI_CH & 0x0F; }
+int Channel() { return MidiChannel & 0x0F; }
 
 void ShowPopup(const std::string& text) { Outlets::NotePopup->ShowNotePopup(text); }
 void ShowOctave() { ShowPopup("Octave " + std::to_string(octave / 12 - 2)); }
-void ShowVelocity() { ShowPopup("Note Velocity: " + std::to_string(MIDIVolume)); }
+void ShowVelocity() { ShowPopup("Note Velocity: " + std::to_string(Velocity)); }
 
 int FirstByte(std::string_view key) { return key.empty() ? -1 : static_cast<unsigned char>(key.front()); }
 }
@@ -66,7 +66,7 @@ void PlayNoteON(std::string_view key) {
         const int note = semitone + octave;
         if (note > 127) return;
         const int channel = Channel();
-        MIDI_Module::Send_CC(true, NoteOn + channel, note, MIDIVolume);
+        MidiMessages::Send_CC(true, NoteOn + channel, note, Velocity);
         notes[Index(c)] = 1;
         sounding[Index(c)] = {note, channel};
         if (Outlets::Piano->PianoOpened()) Outlets::Piano->PianoNoteOn(note);
@@ -82,11 +82,11 @@ void PlayNoteON(std::string_view key) {
         ShowOctave();
         break;
     case 'u':
-        if (MIDIVolume > 4) MIDIVolume -= 5;
+        if (Velocity > 4) Velocity -= 5;
         ShowVelocity();
         break;
     case 'i':
-        if (MIDIVolume < 122) MIDIVolume += 5;
+        if (Velocity < 122) Velocity += 5;
         ShowVelocity();
         break;
     default: break;
@@ -97,12 +97,12 @@ void PlayNoteOff(int code) {
     if (!ValidCode(code) || SemitoneOf(code) < 0 || notes[Index(code)] == 0) return;
     notes[Index(code)] = 0;
     const Sounding held = sounding[Index(code)];
-    MIDI_Module::Send_CC(true, NoteOff + held.channel, held.note, MIDIVolume);
+    MidiMessages::Send_CC(true, NoteOff + held.channel, held.note, Velocity);
     if (Outlets::Piano->PianoOpened()) Outlets::Piano->PianoNoteOff(held.note);
 }
 
 void Set_Silence() {
-    for (int channel = 0; channel < 16; ++channel) MIDI_Module::Send_CC(true, Controller + channel, AllNotesOff, 0);
+    for (int channel = 0; channel < 16; ++channel) MidiMessages::Send_CC(true, Controller + channel, AllNotesOff, 0);
 }
 
 void KeyPressed(int keyId, std::string_view text, bool autoRepeat) {

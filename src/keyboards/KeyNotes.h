@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "core/Outlet.h"
-#include "keyboards/Key_Piano_Module.h"
+#include "keyboards/NoteVelocity.h"
 
-namespace Key_Piano_Module {
+namespace PlayedNotes {
 // Semitone offset of the played octave: a multiple of 12 in 0-120, 36 at start-up.
 extern int octave;
 // Per character code of a note key: 1 while its key holds a sounding note.
@@ -29,9 +29,9 @@ int SemitoneOf(int code);
 
 // The one-second note pop-up. The notes played light the virtual piano through
 // Outlets::Piano (midi/MidiOutlets.h).
-class NotePopup {
+class NotePopupView {
 public:
-    virtual ~NotePopup() = default;
+    virtual ~NotePopupView() = default;
     virtual void ShowNotePopup(const std::string& /*text*/) {}
 };
 
@@ -61,5 +61,5 @@ void ResetKeyNotes();
 }
 
 namespace Outlets {
-extern Outlet<Key_Piano_Module::NotePopup> NotePopup;
+extern Outlet<PlayedNotes::NotePopupView> NotePopup;
 }

@@ -13,7 +13,7 @@ int WidthFor(int target) { return target < FirstStep ? FullWidth : StepWidth; }
 void Picker::KeyON(int key) const {
     if (key < 0 || key > 127) return;
     if (target_ < FirstStep) {
-        Key_Piano_Module::Set_Silence();
+        PlayedNotes::Set_Silence();
         Outlets::PickerSound->Par_SetValue(target_, key);
         return;
     }

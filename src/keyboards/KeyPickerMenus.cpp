@@ -1,9 +1,9 @@
 #include "keyboards/KeyPickerMenus.h"
 
-#include "keyboards/SplitW.h"
+#include "keyboards/KeyPickerWindow.h"
 
 void KeyPickerMenus::ShowKeyPicker(int left, int top, int target) {
-    SplitW& picker = SplitW::Get();
+    KeyPickerWindow& picker = KeyPickerWindow::Get();
     picker.move(left, top);
     picker.ShowMe(target);
 }

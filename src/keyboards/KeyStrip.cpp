@@ -1,124 +1,109 @@
 #include "keyboards/KeyStrip.h"
 
-namespace KeyStrip {
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "controls/ControlFaces.h"
+
 namespace {
-struct Band {
-    int semitone;
-    int from;  // inclusive, x inside the octave
-    int to;
-    int highlightX;
-    int shape;
-};
-// Tried in order, the first match winning: the black keys in their rows, then
-// the white keys, whose tested ranges share their boundary columns.
-constexpr std::array<Band, 5> BlackZones = {{{1, 6, 13, 6, BlackKey},
-                                             {3, 15, 22, 15, BlackKey},
-                                             {6, 33, 40, 33, BlackKey},
-                                             {8, 42, 49, 42, BlackKey},
-                                             {10, 51, 58, 51, BlackKey}}};
-constexpr std::array<Band, 7> WhiteZones = {{{0, 0, 9, 0, CorF},
-                                             {2, 9, 18, 9, DorGorA},
-                                             {4, 18, 27, 18, EorB},
-                                             {5, 27, 36, 27, CorF},
-                                             {7, 36, 45, 36, DorGorA},
-                                             {9, 45, 54, 45, DorGorA},
-                                             {11, 54, 63, 54, EorB}}};
+using namespace KeyStripGeometry;
 
-const Band* BandOfSemitone(int semitone) {
-    for (const auto& zone : BlackZones)
-        if (zone.semitone == semitone) return &zone;
-    for (const auto& zone : WhiteZones)
-        if (zone.semitone == semitone) return &zone;
-    return nullptr;
+const QColor NameColour(108, 0, 0);
+constexpr int NameSize = 20;
+constexpr int NameX = 20;
+constexpr int NameBaseline = 46;
+constexpr int LabelSize = 7;
+constexpr int Octaves = 11;
+const QColor Highlight(0x2d, 0x8c, 0xba);
+
+QRect ToQt(const KeyRect& r) { return {r.left, r.top, r.width, r.height}; }
+
+void DrawStrip(QPainter& painter) {
+    QLinearGradient ivory(0, 0, 0, Height);
+    ivory.setColorAt(0, QColor(0xdc, 0xdc, 0xd6));
+    ivory.setColorAt(0.2, QColor(0xf8, 0xf8, 0xf4));
+    ivory.setColorAt(1, QColor(0xff, 0xff, 0xfc));
+    painter.fillRect(QRect(0, 0, Width, Height), ivory);
+    // The boundary column between two white keys.
+    for (int x = WhiteWidth; x < Width; x += WhiteWidth)
+        painter.fillRect(QRect(x, 0, 1, Height), x % OctaveWidth == 0 ? QColor(0x50, 0x50, 0x50) : QColor(0x8c, 0x8c, 0x88));
+    for (int key = 0; key < KeyCount; ++key) {
+        const Hit at = HighlightOf(key);
+        if (at.shape != BlackKey) continue;
+        const QRect black = ToQt(KeyFace(key).front());
+        painter.fillRect(black, QColor(0x10, 0x10, 0x10));
+        painter.fillRect(black.adjusted(1, 0, -1, -3), QColor(0x3a, 0x3a, 0x3e));
+    }
+    // The octave number of each C, at the foot of its key.
+    painter.setFont(ControlFaces::TextFont(LabelSize));
+    painter.setPen(QColor(0x70, 0x70, 0x70));
+    for (int octave = 0; octave < Octaves; ++octave) {
+        const QRect foot(OctaveWidth * octave + 1, Height - LabelSize - 2, WhiteWidth - 1, LabelSize + 1);
+        painter.drawText(foot, Qt::AlignHCenter | Qt::AlignBottom, QString::number(octave));
+    }
+    // The box's edge, so that the strip stands out from the panel below it.
+    painter.setPen(QColor(0x20, 0x20, 0x20));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(0, 0, Width - 1, Height - 1);
+}
 }
 
-bool ValidKey(int key) { return key >= 0 && key < KeyCount; }
-
-constexpr int LowerRows = Height - BlackRows;
+KeyStrip::KeyStrip(QWidget* parent) : QWidget(parent) {
+    setCursor(Qt::CrossCursor);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-Hit Zone(int x, int y) {
-    if (x < 0 || x > Width) return {};
-    const int octave = x / OctaveWidth;
-    const int r = x - OctaveWidth * octave;
-    const auto hit = [octave](const Band& zone) {
-        return Hit{12 * octave + zone.semitone, OctaveWidth * octave + zone.highlightX, zone.shape};
-    };
-    if (y < BlackRows)
-        for (const auto& zone : BlackZones)
-            if (r >= zone.from && r <= zone.to) return hit(zone);
-    for (const auto& zone : WhiteZones)
-        if (r >= zone.from && r <= zone.to) return hit(zone);
-    return {};  // not reached: the white ranges cover the octave
+void KeyStrip::ShowName(const QString& name) {
+    name_ = name;
+    update();
 }
 
-Hit HighlightOf(int key) {
-    if (!ValidKey(key)) key = 0;
-    const Band* zone = BandOfSemitone(key % 12);
-    return {key, OctaveWidth * (key / 12) + zone->highlightX, zone->shape};
+void KeyStrip::repaintKey(int key) {
+    for (const KeyRect& part : KeyFace(key)) update(ToQt(part));
 }
 
-std::vector<KeyRect> HighlightFace(int shape) {
-    switch (shape) {
-    case BlackKey: return {{0, 0, 8, BlackRows}};
-    case CorF: return {{0, 0, 6, BlackRows}, {0, BlackRows, 10, LowerRows}};
-    case DorGorA: return {{5, 0, 1, BlackRows}, {0, BlackRows, 10, LowerRows}};
-    case EorB: return {{5, 0, 5, BlackRows}, {0, BlackRows, 10, LowerRows}};
-    default: return {};
+void KeyStrip::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawStrip(painter);
+    const int held = keys_.Value();
+    if (keys_.IsHeld(held)) {
+        painter.setOpacity(0.75);
+        for (const KeyRect& part : KeyFace(held)) painter.fillRect(ToQt(part), Highlight);
+        painter.setOpacity(1.0);
+    }
+    if (!name_.isEmpty()) {
+        painter.setFont(ControlFaces::TextFont(NameSize, true));
+        painter.setPen(NameColour);
+        painter.drawText(QPoint(NameX, NameBaseline), name_);
     }
 }
 
-std::vector<KeyRect> KeyFace(int key) {
-    if (!ValidKey(key)) return {};
-    const Hit h = HighlightOf(key);
-    std::vector<KeyRect> face = HighlightFace(h.shape);
-    for (auto& rect : face) rect.left += h.highlightX;
-    return face;
+void KeyStrip::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const int key = keys_.MouseDown(at.x(), at.y());
+    if (key < 0) {
+        event->ignore();
+        return;
+    }
+    repaintKey(key);
+    emit KeyON(key);
 }
 
-int State::zone(int x, int y) {
-    const Hit hit = Zone(x, y);
-    if (hit.key < 0) return -1;
-    highlightX_ = hit.highlightX;
-    shape_ = hit.shape;
-    return hit.key;
+void KeyStrip::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() != Qt::NoButton) return;
+    const QPoint at = event->position().toPoint();
+    const int key = keys_.MouseMove(at.x(), at.y());
+    if (key >= 0) emit ShowKey(key);
 }
 
-int State::MouseDown(int x, int y) {
-    if (x == pressX_) return -1;
-    const int key = zone(x, y);
-    if (!ValidKey(key)) return -1;
-    pressX_ = x;
-    value_ = key;
-    held_[static_cast<std::size_t>(key)] = true;
-    return key;
-}
-
-std::vector<int> State::MouseUp() {
-    std::vector<int> released;
-    for (int key = 0; key < KeyCount; ++key)
-        if (held_[static_cast<std::size_t>(key)]) {
-            held_[static_cast<std::size_t>(key)] = false;
-            released.push_back(key);
-        }
-    pressX_ = -1;
-    return released;
-}
-
-int State::MouseMove(int x, int y) {
-    const int key = zone(x, y);
-    if (!ValidKey(key) || key == shownKey_) return -1;
-    shownKey_ = key;
-    return key;
-}
-
-void State::SetValue(int key) {
-    if (!ValidKey(key) || key == value_) return;
-    value_ = key;
-    const Hit h = HighlightOf(key);
-    highlightX_ = h.highlightX;
-    shape_ = h.shape;
-}
-
-bool State::IsHeld(int key) const { return ValidKey(key) && held_[static_cast<std::size_t>(key)]; }
+void KeyStrip::mouseReleaseEvent(QMouseEvent*) {
+    const QPointer<KeyStrip> self(this);
+    for (const int key : keys_.MouseUp()) {
+        emit KeyOFF(key);
+        if (!self) return;
+        repaintKey(key);
+    }
 }

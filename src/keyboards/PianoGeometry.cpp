@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "editor/CaptionModule.h"
+#include "editor/ValueCaptions.h"
 
 namespace PianoGeometry {
 namespace {
@@ -76,7 +76,7 @@ std::vector<OctaveLabel> OctaveLabels(int octaveShift) {
     std::vector<OctaveLabel> labels;
     for (int o = 0; o < OctaveLabelCount; ++o) {
         const int note = 12 * octaveShift + 12 * o;
-        labels.push_back({20 + 125 * o, 10, CaptionModule::KeyListCol(note), std::to_string(note)});
+        labels.push_back({20 + 125 * o, 10, ValueCaptions::KeyListCol(note), std::to_string(note)});
     }
     return labels;
 }

@@ -11,10 +11,10 @@ inline int KeyId(const QKeyEvent& event) {
 }
 
 inline void Play(const QKeyEvent& event) {
-    Key_Piano_Module::KeyPressed(KeyId(event), event.text().toStdString(), event.isAutoRepeat());
+    PlayedNotes::KeyPressed(KeyId(event), event.text().toStdString(), event.isAutoRepeat());
 }
 
-inline void Release(const QKeyEvent& event) { Key_Piano_Module::KeyReleased(KeyId(event), event.isAutoRepeat()); }
+inline void Release(const QKeyEvent& event) { PlayedNotes::KeyReleased(KeyId(event), event.isAutoRepeat()); }
 
 // For a window that plays the key and leaves it unconsumed.
 inline void Pressed(QKeyEvent& event) {

@@ -4,27 +4,27 @@
 #include <array>
 #include <utility>
 
-#include "commands/ModPop.h"
 #include "commands/ProgramCommands.h"
+#include "commands/ProgramListCommands.h"
 #include "commands/ProgramSend.h"
-#include "commands/Windows.h"
+#include "commands/ToolWindows.h"
 #include "core/Asker.h"
 #include "core/Categories.h"
-#include "core/Declaration_Module.h"
-#include "core/Declarations.h"
-#include "core/Program_Module.h"
+#include "core/CurrentProgram.h"
+#include "core/Session.h"
+#include "core/SharedState.h"
 #include "files/FileTypes.h"
-#include "files/Files_Module.h"
+#include "files/UserFiles.h"
 #include "library/ProgramLibrary.h"
 
 namespace Outlets {
-Outlet<BankManager::ManagerWindow> ManagerWindow{"bank manager commands"};
+Outlet<BankManager::BankManagerView> ManagerWindow{"bank manager commands"};
 }
 
 namespace BankManager {
 namespace {
-using Declaration_Module::COPY_PRG;
-using PROG_Lib_Module::Cur_Cat;
+using SharedState::Clipboard;
+using ProgramLibrary::ShownCategory;
 
 // The bank the bank list was last filled with; -1 while it is empty.
 int shownBank = -1;
@@ -49,11 +49,11 @@ std::string SlotNumber(int bank, int slot) {
 
 std::vector<BankRow> BankRows(int bank) {
     std::vector<BankRow> rows;
-    if (!Declaration_Module::InStore(bank, 0)) return rows;
-    rows.reserve(Declaration_Module::ProgramsPerBank);
-    for (int slot = 0; slot < Declaration_Module::ProgramsPerBank; ++slot) {
-        const Zuziv_program& program = Declaration_Module::Slot(bank, slot);
-        rows.push_back({SlotNumber(bank, slot), program.Name(), PROG_Lib_Module::CategoryName(program.Cat()),
+    if (!SharedState::InStore(bank, 0)) return rows;
+    rows.reserve(SharedState::ProgramsPerBank);
+    for (int slot = 0; slot < SharedState::ProgramsPerBank; ++slot) {
+        const Zuziv_program& program = SharedState::Slot(bank, slot);
+        rows.push_back({SlotNumber(bank, slot), program.Name(), ProgramLibrary::CategoryName(program.Cat()),
                         std::to_string(slot)});
     }
     return rows;
@@ -61,11 +61,11 @@ std::vector<BankRow> BankRows(int bank) {
 
 std::string CategoryCaption(int category) {
     if (category == 0) return "Library (Not Assigned)";
-    return PROG_Lib_Module::CategoryName(category);
+    return ProgramLibrary::CategoryName(category);
 }
 
 std::string WriteQuestion(int bank, int startSlot, int count) {
-    const std::string& nl = Declarations::NL;
+    const std::string& nl = Session::LineBreak;
     if (count == 1) return "Write/Replace Program: " + nl + SlotNumber(bank, startSlot) + nl + " in the Bank?";
     const int last = std::min(startSlot + count - 1, LastSlot);
     return "Write/Replace Programs: " + nl + SlotNumber(bank, startSlot) + "..." + SlotNumber(bank, last) + nl +
@@ -73,8 +73,8 @@ std::string WriteQuestion(int bank, int startSlot, int count) {
 }
 
 void Bank_DisplayAll() {
-    const int bank = Program_Module::Cur_SBn;
-    if (!Declaration_Module::InStore(bank, 0)) return;
+    const int bank = CurrentProgram::Bank;
+    if (!SharedState::InStore(bank, 0)) return;
     shownBank = bank;
     Outlets::ManagerWindow->ShowBankRows(BankRows(bank));
     for (const auto& [item, caption] : BankItems)
@@ -84,54 +84,54 @@ void Bank_DisplayAll() {
 int FindOutBank() { return shownBank < 0 ? 0 : shownBank; }
 
 void ShowBank(int bank) {
-    if (!Declaration_Module::InStore(bank, 0)) return;
-    Program_Module::Cur_SBn = bank;
+    if (!SharedState::InStore(bank, 0)) return;
+    CurrentProgram::Bank = bank;
     Bank_DisplayAll();
 }
 
 void Change_BankSelection(int row, const ManagerView& view) {
-    if (row < 0 || view.bank.rows <= 0 || Declarations::GONOT) return;
+    if (row < 0 || view.bank.rows <= 0 || Session::SendSuppressed) return;
     // The row's slot of the bank the list shows, also when the instrument
     // changed the current bank since the list was filled.
     const int bank = FindOutBank();
-    if (!Declaration_Module::InStore(bank, row)) return;
-    Program_Module::Cur_SBn = bank;
-    Program_Module::Cur_SPr = row;
-    PROG_Lib_Module::Cur_InBank = row;
+    if (!SharedState::InStore(bank, row)) return;
+    CurrentProgram::Bank = bank;
+    CurrentProgram::Number = row;
+    ProgramLibrary::SelectedBankSlot = row;
     if (!view.useBankData) {
-        Program_Module::SelectPrg(bank, row);
+        ProgramCommands::SelectProgram(bank, row);
         return;
     }
-    const Zuziv_program& program = Declaration_Module::Slot(bank, row);
+    const Zuziv_program& program = SharedState::Slot(bank, row);
     if (!program.OK()) return;
     // The guard keeps the editor's panels from echoing what they are shown;
     // the program itself goes out in either send mode.
-    Declarations::ScopedGonot guard;
-    ZZZZZ::Send_Edit_Program(program, false);
+    Session::SuppressSending guard;
+    ProgramSend::Send_Edit_Program(program, false);
 }
 
 void Change_LibSelection(int row, const ManagerView& view) {
     if (row < 0 || view.library.rows <= 0) return;
-    PROG_Lib_Module::Cur_InLib = row;
+    ProgramLibrary::SelectedEntry = row;
     if (!view.autoDump) return;
-    const Zuziv_program* program = PROG_Lib_Module::Entry(Cur_Cat, row);
+    const Zuziv_program* program = ProgramLibrary::Entry(ShownCategory, row);
     if (!program || !program->OK()) return;
-    Declarations::ScopedGonot guard;
-    ZZZZZ::Send_Edit_Program(*program, Declaration_Module::LIVEEDIT);
+    Session::SuppressSending guard;
+    ProgramSend::Send_Edit_Program(*program, SharedState::ShowSentProgram);
 }
 
 void CopyFromBank(const ManagerView& view) {
-    COPY_PRG.clear();
-    for (const int slot : view.bank.selected) ModPop::ProgramListMenu(ModPop::CopySlot, FindOutBank(), slot);
+    Clipboard.clear();
+    for (const int slot : view.bank.selected) ProgramListCommands::ProgramListMenu(ProgramListCommands::CopySlot, FindOutBank(), slot);
 }
 
 void PasteToBank(const ManagerView& view) {
-    if (COPY_PRG.empty() || !HasSelection(view.bank)) return;
+    if (Clipboard.empty() || !HasSelection(view.bank)) return;
     const int bank = FindOutBank();
     const int start = view.bank.listIndex;
-    if (!Declaration_Module::InStore(bank, start)) return;
+    if (!SharedState::InStore(bank, start)) return;
     // The clipboard stays as it is, so it can be pasted again.
-    const std::vector<Zuziv_program> clipboard = COPY_PRG;
+    const std::vector<Zuziv_program> clipboard = Clipboard;
     const int answer = Outlets::Messages->Ask(WriteQuestion(bank, start, static_cast<int>(clipboard.size())));
     if (answer == 0) return;
     int slot = start;
@@ -144,9 +144,9 @@ void PasteToBank(const ManagerView& view) {
 
 void mnuLCopyAction(const ManagerView& view) {
     if (!HasSelection(view.library)) return;
-    COPY_PRG.clear();
+    Clipboard.clear();
     for (const int entry : view.library.selected)
-        if (const Zuziv_program* program = PROG_Lib_Module::Entry(Cur_Cat, entry)) COPY_PRG.push_back(*program);
+        if (const Zuziv_program* program = ProgramLibrary::Entry(ShownCategory, entry)) Clipboard.push_back(*program);
 }
 
 void mnuLDelAction(const ManagerView& view) {
@@ -155,48 +155,48 @@ void mnuLDelAction(const ManagerView& view) {
     // From the last entry down, so that each index still names the program it named.
     std::sort(entries.begin(), entries.end());
     entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it) PROG_Lib_Module::Libra_DeleteItemS(*it, Cur_Cat);
-    PROG_Lib_Module::Libra_DisplayCat(Cur_Cat);
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) ProgramLibrary::Libra_DeleteItemS(*it, ShownCategory);
+    ProgramLibrary::Libra_DisplayCat(ShownCategory);
 }
 
 void PasteToLibrary() {
-    const std::vector<Zuziv_program> clipboard = COPY_PRG;
-    for (const Zuziv_program& program : clipboard) PROG_Lib_Module::Libra_AddItem(program, Cur_Cat);
+    const std::vector<Zuziv_program> clipboard = Clipboard;
+    for (const Zuziv_program& program : clipboard) ProgramLibrary::Libra_AddItem(program, ShownCategory);
 }
 
 void RenameB(const ManagerView& view) {
     if (!HasSelection(view.bank)) return;
-    ModPop::ProgramListMenu(ModPop::RenameSlot, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+    ProgramListCommands::ProgramListMenu(ProgramListCommands::RenameSlot, CurrentProgram::Bank, CurrentProgram::Number);
 }
 
 void RenameL(const ManagerView& view) {
     if (!HasSelection(view.library)) return;
     const int entry = view.library.listIndex;
-    if (const Zuziv_program* program = PROG_Lib_Module::Entry(Cur_Cat, entry))
-        Outlets::Windows->Set_Rename(*program, Cur_Cat, entry, Program_Module::RenameSource::Library);
+    if (const Zuziv_program* program = ProgramLibrary::Entry(ShownCategory, entry))
+        Outlets::Windows->Set_Rename(*program, ShownCategory, entry, ToolWindows::RenameSource::Library);
 }
 
 void CopyFromTopToLib() {
-    if (Declaration_Module::Win_GENE == 0 || Declaration_Module::TopKids.empty()) {
+    if (SharedState::GeneticsOpen == 0 || SharedState::TopOffspring.empty()) {
         Outlets::Messages->Notice("Nothing to paste!");
         return;
     }
     // The top offspring take the category too, as they stand in their own list.
-    for (Zuziv_program& kid : Declaration_Module::TopKids) {
-        kid.SetCat(Cur_Cat);
-        PROG_Lib_Module::Libra_AddItem(kid, Cur_Cat);
+    for (Zuziv_program& kid : SharedState::TopOffspring) {
+        kid.SetCat(ShownCategory);
+        ProgramLibrary::Libra_AddItem(kid, ShownCategory);
     }
-    ModPop::OpenFeatureWindow(ModPop::BankManagerWindow, 0, 0);
+    ProgramListCommands::OpenFeatureWindow(ProgramListCommands::OpenBankManager, 0, 0);
 }
 
 bool Bank_Warning(int answer) {
     switch (answer) {
     case 1: {
-        const int bank = Program_Module::Cur_SBn;
-        if (!Declaration_Module::InStore(bank, 0)) return false;
+        const int bank = CurrentProgram::Bank;
+        if (!SharedState::InStore(bank, 0)) return false;
         // A bank that is not complete, a cancelled dialog or a failed write
         // leaves no file: the bank is not thrown away then.
-        return Files_Module::F_SAVE(Files_Module::KindBank, BankFileName(bank), bank);
+        return UserFiles::Save(UserFiles::KindBank, BankFileName(bank), bank);
     }
     case 2: return true;
     default: return false;
@@ -206,22 +206,22 @@ bool Bank_Warning(int answer) {
 void NewBank() {
     if (!Bank_Warning(Outlets::Messages->Ask("Would you like to save changes to the Zuziv Bank?"))) return;
     // The rows of every list that shows the bank follow the new programs.
-    Program_Module::initial_PRG_bank(Program_Module::Cur_SBn, true);
+    ProgramCommands::InitializeBank(CurrentProgram::Bank, true);
     Bank_DisplayAll();
 }
 
 void LoadFromUserBank() {
-    const int bank = Program_Module::Cur_SBn;
-    if (!Declaration_Module::InStore(bank, 0)) return;
+    const int bank = CurrentProgram::Bank;
+    if (!SharedState::InStore(bank, 0)) return;
     const int answer = Outlets::Messages->Ask("Sort bank programs into corresponding library categories?");
     if (answer != 1 && answer != 2) return;
     Outlets::LibraryWindow->BeginAdding();
-    for (int slot = 0; slot < Declaration_Module::ProgramsPerBank; ++slot) {
-        const Zuziv_program& program = Declaration_Module::Slot(bank, slot);
-        PROG_Lib_Module::AddPresetToLibLg(program, answer == 1 ? program.Cat() : Cur_Cat);
+    for (int slot = 0; slot < SharedState::ProgramsPerBank; ++slot) {
+        const Zuziv_program& program = SharedState::Slot(bank, slot);
+        ProgramLibrary::AddToCategory(program, answer == 1 ? program.Cat() : ShownCategory);
     }
-    if (answer == 1) PROG_Lib_Module::Libra_DispNumsInCat();
-    PROG_Lib_Module::Libra_DisplayCat(Cur_Cat);
+    if (answer == 1) ProgramLibrary::Libra_DispNumsInCat();
+    ProgramLibrary::Libra_DisplayCat(ShownCategory);
     Outlets::LibraryWindow->EndAdding();
 }
 
@@ -231,20 +231,20 @@ void SSCommand1_Action(int index, const ManagerView& view) {
     switch (index) {
     case 0:
         for (const int slot : view.bank.selected)
-            if (Declaration_Module::InStore(bank, slot))
-                PROG_Lib_Module::AddPresetToLibLg(Declaration_Module::Slot(bank, slot), Cur_Cat);
-        PROG_Lib_Module::Libra_DisplayCat(Cur_Cat);
+            if (SharedState::InStore(bank, slot))
+                ProgramLibrary::AddToCategory(SharedState::Slot(bank, slot), ShownCategory);
+        ProgramLibrary::Libra_DisplayCat(ShownCategory);
         break;
     case 1: {
         const int start = view.bank.listIndex;
         const std::vector<int>& entries = view.library.selected;
-        if (!HasSelection(view.library) || entries.empty() || !Declaration_Module::InStore(bank, start)) return;
+        if (!HasSelection(view.library) || entries.empty() || !SharedState::InStore(bank, start)) return;
         const int answer = Outlets::Messages->Ask(WriteQuestion(bank, start, static_cast<int>(entries.size())));
         if (answer == 0) return;
         int slot = start;
         for (const int entry : entries) {
             if (slot > LastSlot) break;
-            if (const Zuziv_program* program = PROG_Lib_Module::Entry(Cur_Cat, entry))
+            if (const Zuziv_program* program = ProgramLibrary::Entry(ShownCategory, entry))
                 WriteIntoShownBank(*program, bank, slot, answer == 1);
             ++slot;
         }
@@ -252,12 +252,12 @@ void SSCommand1_Action(int index, const ManagerView& view) {
     }
     case 2: {
         const int target = view.moveTo;
-        if (target == Cur_Cat || target < 0 || target >= PROG_Lib_Module::UsedCategories) return;
+        if (target == ShownCategory || target < 0 || target >= ProgramLibrary::UsedCategories) return;
         if (!HasSelection(view.library)) return;
         for (const int entry : view.library.selected)
-            if (const Zuziv_program* program = PROG_Lib_Module::Entry(Cur_Cat, entry))
-                PROG_Lib_Module::AddPresetToLibLg(*program, target);
-        Outlets::LibraryWindow->ShowCount(target, PROG_Lib_Module::CountLabel(PROG_Lib_Module::LIB_SIZE(target)));
+            if (const Zuziv_program* program = ProgramLibrary::Entry(ShownCategory, entry))
+                ProgramLibrary::AddToCategory(*program, target);
+        Outlets::LibraryWindow->ShowCount(target, ProgramLibrary::CountLabel(ProgramLibrary::CategorySizes(target)));
         mnuLDelAction(view);
         break;
     }
@@ -266,18 +266,18 @@ void SSCommand1_Action(int index, const ManagerView& view) {
 }
 
 void WriteIntoShownBank(const Zuziv_program& program, int bank, int slot, bool send) {
-    if (!Declaration_Module::InStore(bank, slot)) return;
+    if (!SharedState::InStore(bank, slot)) return;
     if (send) {
-        ZZZZZ::Send_Write_Program(program, bank, slot);
+        ProgramSend::Send_Write_Program(program, bank, slot);
     } else {
-        ZZZZZ::PUSHpr(program, bank, slot);
-        Program_Module::BankList(bank, slot);
+        ProgramSend::StoreInSlot(program, bank, slot);
+        ProgramCommands::BankList(bank, slot);
     }
     // BankList reaches the bank manager's row only while its bank is the
     // current one; the shown bank can differ when the instrument changed it.
-    if (Declaration_Module::Win_Lib > 0 && Program_Module::Cur_SBn != bank) {
-        const Zuziv_program& stored = Declaration_Module::Slot(bank, slot);
-        Outlets::ManagerList->WriteManagerRow(slot, stored.Name(), PROG_Lib_Module::CategoryName(stored.Cat()));
+    if (SharedState::BankManagerOpen > 0 && CurrentProgram::Bank != bank) {
+        const Zuziv_program& stored = SharedState::Slot(bank, slot);
+        Outlets::ManagerList->WriteManagerRow(slot, stored.Name(), ProgramLibrary::CategoryName(stored.Cat()));
     }
 }
 

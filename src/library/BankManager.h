@@ -44,9 +44,9 @@ struct BankRow {
 
 // What the operations ask of the bank manager window beyond its lists' rows;
 // every default does nothing.
-class ManagerWindow {
+class BankManagerView {
 public:
-    virtual ~ManagerWindow() = default;
+    virtual ~BankManagerView() = default;
     // Replaces every row of the bank list; no row is selected afterwards.
     virtual void ShowBankRows(const std::vector<BankRow>& /*rows*/) {}
     // A menu-bar item's caption, by item name (the four bank items).
@@ -76,7 +76,7 @@ std::string CategoryCaption(int category);
 // the question before count programs are written from a bank row on.
 std::string WriteQuestion(int bank, int startSlot, int count);
 
-// Fills the bank list with the current bank (Program_Module::Cur_SBn) and gives
+// Fills the bank list with the current bank (CurrentProgram::Bank) and gives
 // the four bank items that bank's letter. Selects nothing, sends nothing.
 void Bank_DisplayAll();
 // The bank the bank list shows; 0 before it was first filled.
@@ -141,5 +141,5 @@ void Reset();
 }
 
 namespace Outlets {
-extern Outlet<BankManager::ManagerWindow> ManagerWindow;
+extern Outlet<BankManager::BankManagerView> ManagerWindow;
 }

@@ -4,14 +4,14 @@
 
 #include "commands/ProgramCommands.h"
 #include "core/Asker.h"
-#include "core/Declaration_Module.h"
-#include "core/Declarations.h"
+#include "core/Session.h"
+#include "core/SharedState.h"
 #include "library/ProgramLibrary.h"
 
 namespace BankManager {
 namespace {
-using Declaration_Module::drag_prg;
-using PROG_Lib_Module::Cur_Cat;
+using SharedState::DragList;
+using ProgramLibrary::ShownCategory;
 
 bool FromBankOrGenetics(std::string_view tag) {
     return tag == TagBankPreset || tag == TagTopOffspring || tag == TagTheKid;
@@ -19,9 +19,9 @@ bool FromBankOrGenetics(std::string_view tag) {
 
 // Every program of the drag list, given the category, appended to it.
 void AddDragList(int category) {
-    for (Zuziv_program& program : drag_prg) {
+    for (Zuziv_program& program : DragList) {
         program.SetCat(category);
-        PROG_Lib_Module::Libra_AddItem(program, category);
+        ProgramLibrary::Libra_AddItem(program, category);
     }
 }
 
@@ -36,9 +36,9 @@ std::string TwoDigits(int number) {
 void WriteLibrarySelection(const ManagerView& view) {
     const std::vector<int>& entries = view.library.selected;
     const int bank = FindOutBank();
-    const int start = PROG_Lib_Module::Cur_InBank;
+    const int start = ProgramLibrary::SelectedBankSlot;
     if (entries.size() == 1) {
-        WriteIntoShownBank(drag_prg.front(), bank, start, true);
+        WriteIntoShownBank(DragList.front(), bank, start, true);
         return;
     }
     const int answer = Outlets::Messages->Ask(DropQuestion(start, static_cast<int>(entries.size())));
@@ -48,7 +48,7 @@ void WriteLibrarySelection(const ManagerView& view) {
     int slot = start;
     for (const int entry : entries) {
         if (slot > LastSlot) break;
-        if (const Zuziv_program* program = PROG_Lib_Module::Entry(Cur_Cat, entry)) {
+        if (const Zuziv_program* program = ProgramLibrary::Entry(ShownCategory, entry)) {
             WriteIntoShownBank(*program, bank, slot, send);
             if (send) Outlets::ManagerWindow->ShowTransferStatus("Transmitting... " + std::to_string(slot));
         }
@@ -60,65 +60,65 @@ void WriteLibrarySelection(const ManagerView& view) {
 // The selected library programs moved from the category shown to another.
 void MoveLibrarySelection(int category, const ManagerView& view) {
     const std::vector<int>& entries = view.library.selected;
-    if (category == Cur_Cat || entries.empty()) return;
+    if (category == ShownCategory || entries.empty()) return;
     if (entries.size() == 1) {
         // The program dragged; the row it came from leaves the category shown.
-        Zuziv_program dragged = drag_prg.front();
+        Zuziv_program dragged = DragList.front();
         dragged.SetCat(category);
-        PROG_Lib_Module::Libra_AddItem(dragged, category);
-        PROG_Lib_Module::Libra_DeleteItem(PROG_Lib_Module::DragPosition, Cur_Cat);
-        PROG_Lib_Module::Libra_DisplayCat(Cur_Cat);
+        ProgramLibrary::Libra_AddItem(dragged, category);
+        ProgramLibrary::Libra_DeleteItem(ProgramLibrary::DragPosition, ShownCategory);
+        ProgramLibrary::Libra_DisplayCat(ShownCategory);
         return;
     }
     for (const int entry : entries)
-        if (const Zuziv_program* program = PROG_Lib_Module::Entry(Cur_Cat, entry))
-            PROG_Lib_Module::Libra_AddItem(*program, category);
+        if (const Zuziv_program* program = ProgramLibrary::Entry(ShownCategory, entry))
+            ProgramLibrary::Libra_AddItem(*program, category);
     mnuLDelAction(view);
 }
 }
 
 std::string_view PrGrid_DragRow(const ManagerView& view) {
-    drag_prg.clear();
+    DragList.clear();
     const int bank = FindOutBank();
     for (const int slot : view.bank.selected)
-        if (Declaration_Module::InStore(bank, slot)) Program_Module::DragProgram(&Declaration_Module::Slot(bank, slot));
-    Declaration_Module::BULL = !drag_prg.empty();
-    return Declaration_Module::BULL ? TagBankPreset : std::string_view{};
+        if (SharedState::InStore(bank, slot)) ProgramCommands::DragProgram(&SharedState::Slot(bank, slot));
+    SharedState::LastResult = !DragList.empty();
+    return SharedState::LastResult ? TagBankPreset : std::string_view{};
 }
 
 std::string_view LbGrid_DragRow(int entry) {
-    drag_prg.clear();
-    Declaration_Module::BULL = Program_Module::DragProgram(PROG_Lib_Module::Entry(Cur_Cat, entry));
-    if (!Declaration_Module::BULL) return {};
-    PROG_Lib_Module::DragPosition = entry;
+    DragList.clear();
+    SharedState::LastResult = ProgramCommands::DragProgram(ProgramLibrary::Entry(ShownCategory, entry));
+    if (!SharedState::LastResult) return {};
+    ProgramLibrary::DragPosition = entry;
     return TagLibPanel;
 }
 
 std::string DropQuestion(int firstSlot, int count) {
     const int last = firstSlot + count;
     const std::string range = TwoDigits(firstSlot + 1) + " to " + (last >= 128 ? "128" : TwoDigits(last));
-    return "Write/Replace Programs: " + Declarations::NL + range + Declarations::NL + " in the Bank?";
+    return "Write/Replace Programs: " + Session::LineBreak + range + Session::LineBreak + " in the Bank?";
 }
 
 void PrGrid_DropObject(std::string_view tag, const ManagerView& view) {
-    if (drag_prg.empty()) return;
+    if (DragList.empty()) return;
     if (tag == TagLibPanel) {
         if (!view.library.selected.empty()) WriteLibrarySelection(view);
     } else if (tag == TagTopOffspring || tag == TagTheKid) {
-        WriteIntoShownBank(drag_prg.front(), FindOutBank(), PROG_Lib_Module::Cur_InBank, true);
+        WriteIntoShownBank(DragList.front(), FindOutBank(), ProgramLibrary::SelectedBankSlot, true);
     }
 }
 
 void LbGrid_DropObject(std::string_view tag) {
-    if (drag_prg.empty() || !FromBankOrGenetics(tag)) return;
-    AddDragList(Cur_Cat);
+    if (DragList.empty() || !FromBankOrGenetics(tag)) return;
+    AddDragList(ShownCategory);
 }
 
 void CatN_DropObject(int category, std::string_view tag, const ManagerView& view) {
-    if (drag_prg.empty() || category < 0 || category >= PROG_Lib_Module::UsedCategories) return;
+    if (DragList.empty() || category < 0 || category >= ProgramLibrary::UsedCategories) return;
     if (FromBankOrGenetics(tag)) {
         AddDragList(category);
-        drag_prg.clear();
+        DragList.clear();
     } else if (tag == TagLibPanel) {
         MoveLibrarySelection(category, view);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Dragging programs between the bank manager's lists, its category labels and
 // the genetics window's lists. A drag carries no programs: they travel as
-// copies in the drag list (Declaration_Module::drag_prg), and the drag item
+// copies in the drag list (SharedState::DragList), and the drag item
 // carries only a source tag, as data of the one project-wide type below. A
 // drop target reads the tag to know where the programs come from.
 #include <string>
@@ -24,7 +24,7 @@ inline constexpr std::string_view TagTheKid = "The Kid";              // the gen
 std::string_view PrGrid_DragRow(const ManagerView& view);
 // A drag out of the library list at an entry of the category shown: the drag
 // list holds a copy of that program alone, and the entry is remembered
-// (PROG_Lib_Module::DragPosition). The tag, or empty for no drag.
+// (ProgramLibrary::DragPosition). The tag, or empty for no drag.
 std::string_view LbGrid_DragRow(int entry);
 
 // The question before several library programs are written into the bank from
@@ -36,7 +36,7 @@ std::string DropQuestion(int firstSlot, int count);
 // drop may ask a question.
 //
 // On the bank list, into the shown bank from the slot last selected
-// (PROG_Lib_Module::Cur_InBank) on: one library program or one offspring is
+// (ProgramLibrary::SelectedBankSlot) on: one library program or one offspring is
 // written into the instrument at once; several library programs (the library
 // list's selection) after DropQuestion, OK into the instrument, NO into memory.
 void PrGrid_DropObject(std::string_view tag, const ManagerView& view);

@@ -4,17 +4,17 @@
 #include <utility>
 
 #include "commands/BankTransfer.h"
-#include "commands/ModPop.h"
 #include "commands/ProgramCommands.h"
+#include "commands/ProgramListCommands.h"
 #include "commands/ProgramSend.h"
-#include "commands/Windows.h"
-#include "core/Declaration_Module.h"
-#include "core/Program_Module.h"
+#include "commands/ToolWindows.h"
+#include "core/CurrentProgram.h"
+#include "core/SharedState.h"
+#include "files/FileFormats.h"
 #include "files/FileTypes.h"
-#include "files/Files_Module.h"
-#include "files/VEV_FileL_Module.h"
+#include "files/UserFiles.h"
 #include "library/ProgramLibrary.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiMessages.h"
 
 namespace BankManager {
 namespace {
@@ -111,25 +111,25 @@ std::vector<MenuEntry> BuildMenuBank() {
 
 bool HasSelection(const ListView& list) { return list.rows > 0 && list.listIndex >= 0; }
 
-void ShowWindow(Program_Module::Window window) { Outlets::Windows->Show(window); }
+void ShowWindow(ToolWindows::Window window) { Outlets::Windows->Show(window); }
 
 void SaveBank() {
-    const int bank = Program_Module::Cur_SBn;
-    if (!Declaration_Module::InStore(bank, 0)) return;
-    Files_Module::F_SAVE(Files_Module::KindBank, std::string("Bank ") + static_cast<char>('A' + bank), bank);
+    const int bank = CurrentProgram::Bank;
+    if (!SharedState::InStore(bank, 0)) return;
+    UserFiles::Save(UserFiles::KindBank, std::string("Bank ") + static_cast<char>('A' + bank), bank);
 }
 
 void EditProgramFromLib(const ManagerView& view) {
     if (!HasSelection(view.library)) return;
-    if (const Zuziv_program* program = PROG_Lib_Module::Entry(PROG_Lib_Module::Cur_Cat, view.library.listIndex))
-        ZZZZZ::Send_Edit_Program(*program, true);
+    if (const Zuziv_program* program = ProgramLibrary::Entry(ProgramLibrary::ShownCategory, view.library.listIndex))
+        ProgramSend::Send_Edit_Program(*program, true);
 }
 
 // Receive and transmit name the bank by its selector 1-3; each transfer
 // starts from its window.
 void Transfer(bool transmit) {
-    const int bank = Program_Module::Cur_SBn;
-    if (!Declaration_Module::InStore(bank, 0)) return;
+    const int bank = CurrentProgram::Bank;
+    if (!SharedState::InStore(bank, 0)) return;
     if (transmit) BankTransfer::OpenTransmit(bank + 1);
     else BankTransfer::OpenReceive(bank + 1);
 }
@@ -140,8 +140,8 @@ const std::vector<MenuEntry>& MenuBank() {
     return bar;
 }
 
-std::optional<Program_Module::Window> WindowOf(Command command) {
-    using Program_Module::Window;
+std::optional<ToolWindows::Window> WindowOf(Command command) {
+    using ToolWindows::Window;
     switch (command) {
     case C::ProgramBanks: return Window::ProgramBanks;
     case C::PhantomBanks: return Window::OfflineBanks;
@@ -160,34 +160,34 @@ std::optional<Program_Module::Window> WindowOf(Command command) {
 }
 
 bool Enabled(Command command) {
-    const std::optional<Program_Module::Window> window = WindowOf(command);
+    const std::optional<ToolWindows::Window> window = WindowOf(command);
     return !window || Outlets::Windows->CanShow(*window);
 }
 
 void RunCommand(Command command, const ManagerView& view) {
-    using Program_Module::Cur_SBn;
-    using Program_Module::Cur_SPr;
-    using Program_Module::Window;
+    using CurrentProgram::Bank;
+    using CurrentProgram::Number;
+    using ToolWindows::Window;
     switch (command) {
     case C::None: break;
-    case C::LoadAllData: Files_Module::F_LOAD(Files_Module::KindAllBanks, "", 0, 0); break;
-    case C::SaveAllData: Files_Module::F_SAVE(Files_Module::KindAllBanks, "", 0); break;
+    case C::LoadAllData: UserFiles::Load(UserFiles::KindAllBanks, "", 0, 0); break;
+    case C::SaveAllData: UserFiles::Save(UserFiles::KindAllBanks, "", 0); break;
     // The factory banks replace all three banks in memory and rewrite every bank row.
-    case C::LoadFactoryPresets: VEV_FileL_Module::PreLoad_App(); break;
-    case C::ProgramBanks: Window_Menus::MenuShowBank(); break;
-    case C::PhantomBanks: ModPop::OpenFeatureWindow(ModPop::OfflineBanksWindow, 0, 0); break;
+    case C::LoadFactoryPresets: FileFormats::LoadBankData(); break;
+    case C::ProgramBanks: WindowMenus::MenuShowBank(); break;
+    case C::PhantomBanks: ProgramListCommands::OpenFeatureWindow(ProgramListCommands::OpenOfflineBanks, 0, 0); break;
     case C::Quit: Outlets::ManagerWindow->Close(); break;
     case C::BankCopy: CopyFromBank(view); break;
     case C::BankPaste: PasteToBank(view); break;
     case C::BankRename: RenameB(view); break;
     case C::BankInitialize:
-        ModPop::ProgramListMenu(ModPop::InitializeSlot, Cur_SBn, PROG_Lib_Module::Cur_InBank);
+        ProgramListCommands::ProgramListMenu(ProgramListCommands::InitializeSlot, Bank, ProgramLibrary::SelectedBankSlot);
         break;
     case C::EditProgramFromBank:
-        if (!view.noGo) ModPop::ProgramListMenu(ModPop::SendCurrent, Cur_SBn, Cur_SPr);
+        if (!view.noGo) ProgramListCommands::ProgramListMenu(ProgramListCommands::SendCurrent, Bank, Number);
         break;
     case C::NewBank: NewBank(); break;
-    case C::LoadBank: Files_Module::F_LOAD(Files_Module::KindBank, "", Cur_SBn, 0); break;
+    case C::LoadBank: UserFiles::Load(UserFiles::KindBank, "", Bank, 0); break;
     case C::SaveBank: SaveBank(); break;
     case C::LibraryCopy: mnuLCopyAction(view); break;
     case C::LibraryPaste: PasteToLibrary(); break;
@@ -198,26 +198,26 @@ void RunCommand(Command command, const ManagerView& view) {
     case C::LibraryDelete: mnuLDelAction(view); break;
     case C::EditProgramFromLib: EditProgramFromLib(view); break;
     case C::LibraryRename: RenameL(view); break;
-    case C::NewLibrary: PROG_Lib_Module::Libra_NewLibrary(); break;
-    case C::RenameCategory: Outlets::ManagerWindow->EditCategoryName(PROG_Lib_Module::Cur_Cat); break;
+    case C::NewLibrary: ProgramLibrary::Libra_NewLibrary(); break;
+    case C::RenameCategory: Outlets::ManagerWindow->EditCategoryName(ProgramLibrary::ShownCategory); break;
     case C::ClearCategory:
-        if (view.library.rows > 0) PROG_Lib_Module::Libra_ClearCat(PROG_Lib_Module::Cur_Cat);
+        if (view.library.rows > 0) ProgramLibrary::Libra_ClearCat(ProgramLibrary::ShownCategory);
         break;
-    case C::LoadLibrary: Files_Module::F_LOAD(Files_Module::KindLibraryLoad, "", 0, 0); break;
-    case C::SaveLibrary: Files_Module::F_SAVE(Files_Module::KindLibrarySave, "", 0); break;
-    case C::LoadSingleProgram: Files_Module::F_LOAD(Files_Module::KindSingleProgram, "", 0, 0); break;
+    case C::LoadLibrary: UserFiles::Load(UserFiles::KindLibraryLoad, "", 0, 0); break;
+    case C::SaveLibrary: UserFiles::Save(UserFiles::KindLibrarySave, "", 0); break;
+    case C::LoadSingleProgram: UserFiles::Load(UserFiles::KindSingleProgram, "", 0, 0); break;
     case C::LoadFromUserBank: LoadFromUserBank(); break;
     case C::AddFromTopOffspring: CopyFromTopToLib(); break;
     case C::ReceiveBank: Transfer(false); break;
     case C::TransmitBank: Transfer(true); break;
-    case C::MidiSetup: MIDI_Module::Show_MIDI_Setup(); break;
+    case C::MidiSetup: MidiMessages::Show_MIDI_Setup(); break;
     case C::GlobalSettings: ShowWindow(Window::Globals); break;
-    case C::Genetics: ModPop::OpenFeatureWindow(ModPop::GeneticsWindow, 0, 0); break;
-    case C::Piano: ModPop::EditorsListMenu("Piano"); break;
+    case C::Genetics: ProgramListCommands::OpenFeatureWindow(ProgramListCommands::OpenGenetics, 0, 0); break;
+    case C::Piano: ProgramListCommands::EditorsListMenu("Piano"); break;
     case C::Help: Outlets::ManagerWindow->OpenHelpPage(); break;
     case C::About: ShowWindow(Window::About); break;
     case C::OsUpdate: ShowWindow(Window::OsUpdate); break;
-    case C::AddCurrentProgram: PROG_Lib_Module::Libra_AddCurrent(); break;
+    case C::AddCurrentProgram: ProgramLibrary::Libra_AddCurrent(); break;
     }
 }
 
@@ -244,7 +244,7 @@ void ListMenu(const std::vector<ListItem>& items, const ManagerView& view, int x
         captions.emplace_back(item.caption);
         shown.push_back(item.command);
     }
-    const int chosen = Program_Module::PopMenu(captions, x, y);
+    const int chosen = ProgramCommands::PopMenu(captions, x, y);
     if (chosen < 0 || chosen >= static_cast<int>(shown.size()) || captions[static_cast<std::size_t>(chosen)] == "-") return;
     const Command command = shown[static_cast<std::size_t>(chosen)];
     if (command == C::None) Outlets::ManagerWindow->SelectAllLibraryRows();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/Windows.h"
+#include "commands/ToolWindows.h"
 #include "library/BankManager.h"
 
 namespace BankManager {
@@ -76,7 +76,7 @@ const std::vector<MenuEntry>& MenuBank();
 
 // The window a command brings up, or none. The dialogs and menus that only
 // ask a file or a question are not counted.
-std::optional<Program_Module::Window> WindowOf(Command command);
+std::optional<ToolWindows::Window> WindowOf(Command command);
 // False while the window the command brings up is not built: the item or
 // button stays disabled then. Every other command is always enabled.
 bool Enabled(Command command);

@@ -3,20 +3,20 @@
 #include <algorithm>
 
 #include "core/Asker.h"
-#include "core/Declaration_Module.h"
-#include "files/FileTypes.h"
-#include "files/Files_Module.h"
 #include "core/Categories.h"
+#include "core/SharedState.h"
+#include "files/FileTypes.h"
+#include "files/UserFiles.h"
 
 namespace Outlets {
-Outlet<PROG_Lib_Module::LibraryWindow> LibraryWindow{"bank manager window"};
+Outlet<ProgramLibrary::LibraryView> LibraryWindow{"bank manager window"};
 }
 
-namespace PROG_Lib_Module {
-std::array<std::vector<Zuziv_program>, StoreCategories> LIB_PRG;
-int Cur_Cat = 0;
-int Cur_InBank = 0;
-int Cur_InLib = 0;
+namespace ProgramLibrary {
+std::array<std::vector<Zuziv_program>, StoreCategories> CategoryPrograms;
+int ShownCategory = 0;
+int SelectedBankSlot = 0;
+int SelectedEntry = 0;
 int DragPosition = 0;
 
 namespace {
@@ -28,7 +28,7 @@ constexpr int MaxListHeight = 376;
 bool InStore(int category) { return category >= 0 && category < StoreCategories; }
 bool InUse(int category) { return category >= 0 && category < UsedCategories; }
 
-std::vector<Zuziv_program>& Category(int category) { return LIB_PRG[static_cast<std::size_t>(category)]; }
+std::vector<Zuziv_program>& Category(int category) { return CategoryPrograms[static_cast<std::size_t>(category)]; }
 
 // Where a program for this category goes: above 23 (a file's category byte can
 // hold anything) is "- Not Assigned -"; -1 for no place.
@@ -39,10 +39,10 @@ int PlaceFor(int category) {
 
 // After one category changed: the whole list when it is shown, else its count.
 void Refresh(int category) {
-    if (category == Cur_Cat)
+    if (category == ShownCategory)
         Libra_DisplayCat(category);
     else if (InUse(category))
-        Outlets::LibraryWindow->ShowCount(category, CountLabel(LIB_SIZE(category)));
+        Outlets::LibraryWindow->ShowCount(category, CountLabel(CategorySizes(category)));
 }
 
 // Appends and answers the category it went to, or -1.
@@ -63,18 +63,18 @@ bool Remove(int entry, int category) {
 }
 }
 
-int LIB_SIZE(int category) { return InStore(category) ? static_cast<int>(Category(category).size()) : 0; }
+int CategorySizes(int category) { return InStore(category) ? static_cast<int>(Category(category).size()) : 0; }
 
 const Zuziv_program* Entry(int category, int entry) { return MutableEntry(category, entry); }
 
 Zuziv_program* MutableEntry(int category, int entry) {
-    if (entry < 0 || entry >= LIB_SIZE(category)) return nullptr;
+    if (entry < 0 || entry >= CategorySizes(category)) return nullptr;
     return &Category(category)[static_cast<std::size_t>(entry)];
 }
 
 std::vector<LibraryRow> Rows(int category) {
     std::vector<LibraryRow> rows;
-    const int count = LIB_SIZE(category);
+    const int count = CategorySizes(category);
     rows.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         std::string number = std::to_string(i + 1);
@@ -92,14 +92,14 @@ ListHeight LbGridHeight(int rows) {
     return {MaxListHeight, true};
 }
 
-void AddPresetToLibLg(const Zuziv_program& program, int category) { Append(program, category); }
+void AddToCategory(const Zuziv_program& program, int category) { Append(program, category); }
 
 void Libra_AddItem(const Zuziv_program& program, int category) {
     const int place = Append(program, category);
     if (place >= 0) Refresh(place);
 }
 
-void Libra_AddCurrent() { Libra_AddItem(Declaration_Module::EVL_EDIT, Cur_Cat); }
+void Libra_AddCurrent() { Libra_AddItem(SharedState::EditBuffer, ShownCategory); }
 
 void Libra_DeleteItemS(int entry, int category) { Remove(entry, category); }
 
@@ -125,7 +125,7 @@ void Libra_ClearCat(int category) {
 
 bool Libra_CheckYes() {
     for (int category = 0; category < UsedCategories; ++category)
-        if (LIB_SIZE(category) > 0) return true;
+        if (CategorySizes(category) > 0) return true;
     Outlets::Messages->Notice("Nothing in the Library!");
     return false;
 }
@@ -136,26 +136,26 @@ void Libra_NewLibrary() {
         case 0: return;
         case 1:
             // Nothing is thrown away that the user wanted kept: no file, no new library.
-            if (!Files_Module::F_SAVE(Files_Module::KindLibrarySave, "", 0)) return;
+            if (!UserFiles::Save(UserFiles::KindLibrarySave, "", 0)) return;
             break;
         default: break;
         }
     }
     for (int category = 0; category < UsedCategories; ++category) Category(category).clear();
-    Outlets::LibraryWindow->ShowCategory(Cur_Cat, {});
+    Outlets::LibraryWindow->ShowCategory(ShownCategory, {});
     Libra_DispNumsInCat();
 }
 
 void Libra_DisplayCat(int category) {
     if (!InUse(category)) return;
-    Cur_Cat = category;
+    ShownCategory = category;
     Outlets::LibraryWindow->ShowCategory(category, Rows(category));
-    Outlets::LibraryWindow->ShowCount(category, CountLabel(LIB_SIZE(category)));
+    Outlets::LibraryWindow->ShowCount(category, CountLabel(CategorySizes(category)));
 }
 
 void Libra_DispNumsInCat() {
     for (int category = 0; category < UsedCategories; ++category)
-        Outlets::LibraryWindow->ShowCount(category, CountLabel(LIB_SIZE(category)));
+        Outlets::LibraryWindow->ShowCount(category, CountLabel(CategorySizes(category)));
 }
 
 void SetCatLabel(int category, std::string_view name) {
@@ -169,7 +169,7 @@ void SetCatLabel(int category, std::string_view name) {
     CatLabel[static_cast<std::size_t>(category)] = std::move(kept);
 }
 
-int LibraryFiles::Size(int category) const { return LIB_SIZE(category); }
+int LibraryFiles::Size(int category) const { return CategorySizes(category); }
 
 const Zuziv_program& LibraryFiles::Program(int category, int entry) const {
     static const Zuziv_program none;
@@ -177,23 +177,23 @@ const Zuziv_program& LibraryFiles::Program(int category, int entry) const {
     return program ? *program : none;
 }
 
-int LibraryFiles::CurrentCategory() const { return Cur_Cat; }
+int LibraryFiles::CurrentCategory() const { return ShownCategory; }
 
-void LibraryFiles::Append(int category, const Zuziv_program& program) { AddPresetToLibLg(program, category); }
+void LibraryFiles::Append(int category, const Zuziv_program& program) { AddToCategory(program, category); }
 
 void LibraryFiles::BeginAdding() { Outlets::LibraryWindow->BeginAdding(); }
 
 void LibraryFiles::EndAdding() {
     Libra_DispNumsInCat();
-    Libra_DisplayCat(Cur_Cat);
+    Libra_DisplayCat(ShownCategory);
     Outlets::LibraryWindow->EndAdding();
 }
 
 void ResetLibrary() {
-    for (auto& category : LIB_PRG) category.clear();
-    Cur_Cat = 0;
-    Cur_InBank = 0;
-    Cur_InLib = 0;
+    for (auto& category : CategoryPrograms) category.clear();
+    ShownCategory = 0;
+    SelectedBankSlot = 0;
+    SelectedEntry = 0;
     DragPosition = 0;
 }
 }

@@ -9,27 +9,27 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Zuziv_program.h"
 #include "core/Outlet.h"
+#include "core/Zuziv_program.h"
 #include "files/FileLinks.h"
 
-namespace PROG_Lib_Module {
+namespace ProgramLibrary {
 inline constexpr int StoreCategories = 32;
 inline constexpr int UsedCategories = 24;
 
 // Programs by category, entries in the order shown; a category grows as needed.
-extern std::array<std::vector<Zuziv_program>, StoreCategories> LIB_PRG;
+extern std::array<std::vector<Zuziv_program>, StoreCategories> CategoryPrograms;
 // The category the library list shows; only Libra_DisplayCat changes it.
-extern int Cur_Cat;
+extern int ShownCategory;
 // Slot of the bank row last selected in the bank manager.
-extern int Cur_InBank;
+extern int SelectedBankSlot;
 // Entry of the library row last selected.
-extern int Cur_InLib;
+extern int SelectedEntry;
 // Entry where a drag out of the library list started.
 extern int DragPosition;
 
 // Number of programs in a category; 0 outside 0-31.
-int LIB_SIZE(int category);
+int CategorySizes(int category);
 // The entry's program, or null outside the category.
 const Zuziv_program* Entry(int category, int entry);
 Zuziv_program* MutableEntry(int category, int entry);
@@ -54,9 +54,9 @@ ListHeight LbGridHeight(int rows);
 
 // The bank manager's side of the library; every default does nothing, so a
 // window that does not exist yet is not reached.
-class LibraryWindow {
+class LibraryView {
 public:
-    virtual ~LibraryWindow() = default;
+    virtual ~LibraryView() = default;
     // The library list shows these rows of the current category, its label marked.
     virtual void ShowCategory(int /*category*/, const std::vector<LibraryRow>& /*rows*/) {}
     // The count label of one category 0-23.
@@ -69,7 +69,7 @@ public:
 // Appends the library's own copy of a whole 256-byte program to the category,
 // with its category byte set; a program that is not whole is not added. A
 // category above 23 files the program under 0; a negative one adds nothing.
-void AddPresetToLibLg(const Zuziv_program& program, int category);
+void AddToCategory(const Zuziv_program& program, int category);
 // The same, then the category's count, or the list when it shows that category.
 void Libra_AddItem(const Zuziv_program& program, int category);
 // Adds the edit buffer to the category shown.
@@ -94,7 +94,7 @@ void Libra_DispNumsInCat();
 void SetCatLabel(int category, std::string_view name);
 
 // The library as the file readers and writers see it.
-class LibraryFiles : public Files_Module::LibraryStore {
+class LibraryFiles : public UserFiles::LibraryStore {
 public:
     int Size(int category) const override;
     // An empty program outside the category.
@@ -111,5 +111,5 @@ void ResetLibrary();
 }
 
 namespace Outlets {
-extern Outlet<PROG_Lib_Module::LibraryWindow> LibraryWindow;
+extern Outlet<ProgramLibrary::LibraryView> LibraryWindow;
 }

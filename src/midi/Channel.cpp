@@ -1,7 +1,7 @@
 #include "midi/Channel.h"
 
-namespace Key_Piano_Module {
-int MIDI_CH = 0;
+namespace PlayedNotes {
+int MidiChannel = 0;
 
-void ResetChannel() { MIDI_CH = 0; }
+void ResetChannel() { MidiChannel = 0; }
 }

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "midi/PacketInbox.h"
-#include "midi/Poster.h"
 #include "midi/PortService.h"
+#include "midi/Poster.h"
 
 class LoopbackBus {
 public:

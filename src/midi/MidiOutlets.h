@@ -20,9 +20,9 @@ public:
 };
 
 // The MIDI Setup window. Its status and channel reach it only while it exists.
-class SetupWindow {
+class MidiSetupView {
 public:
-    virtual ~SetupWindow() = default;
+    virtual ~MidiSetupView() = default;
     virtual void ShowSetupStatus(const std::string& /*text*/) {}
     virtual void ShowSetupWindow() {}
     // Selects the channel pop-up's row (0 all channels, 1-16) without acting on it.
@@ -57,7 +57,7 @@ public:
 namespace Outlets {
 extern Outlet<MidiPorts::PortService, MidiPorts::NoPorts> Ports;
 extern Outlet<PianoLights> Piano;
-extern Outlet<SetupWindow> MidiSetup;
+extern Outlet<MidiSetupView> MidiSetup;
 extern Outlet<DrainTimer> ReceiveDrain;
 extern Outlet<ProgramChangeSink> ProgramChanges;
 // Program (02) and edit-buffer (03) dumps of either model.

@@ -1,7 +1,7 @@
 #include "midi/MidiSetup.h"
 
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "midi/MidiMessages.h"
+#include "midi/PortSetup.h"
 
 namespace MidiSetup {
 namespace {
@@ -20,7 +20,7 @@ int selectOrFirst(int& number, const std::vector<std::string>& rows) {
 }
 
 PortLists DisplayDevices() {
-    using namespace MIDI_Module;
+    using namespace MidiMessages;
     PortLists lists;
     lists.sources = MIDIPORT_IN_NAME;
     lists.destinations = MIDIPORT_OUT_NAME;
@@ -34,42 +34,42 @@ PortLists DisplayDevices() {
 }
 
 PortLists Enumerate() {
-    MIDI_OSX_Module::GetDeviceNamesOSX();
+    PortSetup::ListPorts();
     return DisplayDevices();
 }
 
 void InputChosen(int row) {
-    MIDI_Module::MIDI_IN_NUMBER = row;
-    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
-    MIDI_Module::Poll();
+    MidiMessages::MIDI_IN_NUMBER = row;
+    PortSetup::ConnectInput();
+    MidiMessages::Poll();
 }
 
 void OutputChosen(int row) {
-    MIDI_Module::MIDI_OUT_NUMBER = row;
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
-    MIDI_Module::Poll();
+    MidiMessages::MIDI_OUT_NUMBER = row;
+    PortSetup::ConnectOutput();
+    MidiMessages::Poll();
 }
 
 void ControllerChosen(int row, int inputRow, bool controllerOn) {
     if (row == inputRow) return;
     if (!controllerOn) {
-        MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE();
-        MIDI_Module::MIDI_KBD_STRING.clear();
+        PortSetup::DisconnectKeyboard();
+        MidiMessages::MIDI_KBD_STRING.clear();
         return;
     }
-    MIDI_Module::MIDI_KBD_NUMBER = row;
-    MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+    MidiMessages::MIDI_KBD_NUMBER = row;
+    PortSetup::ConnectKeyboard();
 }
 
 bool ControllerSwitched(bool on, int controllerRow, int inputRow) {
     if (on && controllerRow == inputRow) return true;
     if (controllerRow < 0) return false;
     if (on) {
-        MIDI_Module::MIDI_KBD_NUMBER = controllerRow;
-        MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+        MidiMessages::MIDI_KBD_NUMBER = controllerRow;
+        PortSetup::ConnectKeyboard();
     } else {
-        MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE();
-        MIDI_Module::MIDI_KBD_STRING.clear();
+        PortSetup::DisconnectKeyboard();
+        MidiMessages::MIDI_KBD_STRING.clear();
     }
     return false;
 }

@@ -6,8 +6,8 @@
 #include <memory>
 #include <mutex>
 
-#include "midi/Poster.h"
 #include "midi/PortService.h"
+#include "midi/Poster.h"
 
 class PacketInbox : public std::enable_shared_from_this<PacketInbox> {
 public:

@@ -3,7 +3,7 @@
 #include <QMetaObject>
 #include <QTimer>
 
-#include "midi/MIDI_Module.h"
+#include "midi/MidiMessages.h"
 
 void QtPoster::Post(std::function<void()> task) {
     // Safe from any thread: the call is queued to the context's thread.
@@ -11,7 +11,7 @@ void QtPoster::Post(std::function<void()> task) {
 }
 
 void DrainOutputWithQtTimers(QObject* context) {
-    MIDI_Module::Output().SetTimer([context](std::chrono::milliseconds delay) {
-        QTimer::singleShot(delay, context, [] { MIDI_Module::Output().Drain(); });
+    MidiMessages::Output().SetTimer([context](std::chrono::milliseconds delay) {
+        QTimer::singleShot(delay, context, [] { MidiMessages::Output().Drain(); });
     });
 }

@@ -13,8 +13,8 @@
 
 #include "midi/MidiInputPort.h"
 #include "midi/PacketInbox.h"
-#include "midi/Poster.h"
 #include "midi/PortService.h"
+#include "midi/Poster.h"
 
 class RtMidiPortService : public MidiPorts::PortService {
 public:

@@ -1,6 +1,6 @@
 #include "model/ModelProfile.h"
 
-#include "model/Model.h"
+#include "model/InstrumentModel.h"
 
 namespace {
 ModelProfile::NrpnMap InverseOf(const ParameterCatalogue::Catalogue& catalogue) {
@@ -17,10 +17,10 @@ ModelProfile::NrpnMap InverseOf(const ParameterCatalogue::Catalogue& catalogue) 
 
 const ModelProfile& Desktop() {
     static const ModelProfile::NrpnMap map = InverseOf(ParameterCatalogue::Desktop());
-    static const ModelProfile profile{ModuleNew::ModelDesktop,
+    static const ModelProfile profile{InstrumentModel::ModelDesktop,
                                       "Zuziv Desktop",
                                       ParameterCatalogue::Desktop(),
-                                      ModuleNew::DesktopRouting,
+                                      InstrumentModel::DesktopRouting,
                                       map,
                                       "InitialProgramDK",
                                       "ravezoridaRE",
@@ -33,10 +33,10 @@ const ModelProfile& Desktop() {
 
 const ModelProfile& Keyboard() {
     static const ModelProfile::NrpnMap map = InverseOf(ParameterCatalogue::Keyboard());
-    static const ModelProfile profile{ModuleNew::ModelKeyboard,
+    static const ModelProfile profile{InstrumentModel::ModelKeyboard,
                                       "Zuziv Keyboard",
                                       ParameterCatalogue::Keyboard(),
-                                      ModuleNew::KeyboardRouting,
+                                      InstrumentModel::KeyboardRouting,
                                       map,
                                       "InitialProgramKB",
                                       "zuzivbanksKB",
@@ -49,9 +49,9 @@ const ModelProfile& Keyboard() {
 }
 
 const ModelProfile* ModelProfile::For(int code) {
-    if (code == ModuleNew::ModelDesktop) return &Desktop();
-    if (code == ModuleNew::ModelKeyboard) return &Keyboard();
+    if (code == InstrumentModel::ModelDesktop) return &Desktop();
+    if (code == InstrumentModel::ModelKeyboard) return &Keyboard();
     return nullptr;
 }
 
-const ModelProfile* ModelProfile::Current() { return For(ModuleNew::ZUZIV_MODEL); }
+const ModelProfile* ModelProfile::Current() { return For(InstrumentModel::Current); }

@@ -17,7 +17,7 @@ struct ModelProfile {
     int code;               // the model code, also the System Exclusive device byte
     std::string_view name;  // "Zuziv Desktop"
     const ParameterCatalogue::Catalogue& catalogue;
-    const ModuleNew::ModelRouting& routing;
+    const InstrumentModel::ModelRouting& routing;
     // NRPN number -> parameter index, the inverse of the catalogue's NRPN column;
     // where two controls carry one number the higher index wins.
     const NrpnMap& nrpnMap;
@@ -35,6 +35,6 @@ struct ModelProfile {
 
     // The profile of a model code, or null for a code that is no model.
     static const ModelProfile* For(int code);
-    // The profile of ModuleNew::ZUZIV_MODEL, or null while no model is known.
+    // The profile of InstrumentModel::Current, or null while no model is known.
     static const ModelProfile* Current();
 };

@@ -1,8 +1,8 @@
 #include "model/ModelRouting.h"
 
-#include "model/Model.h"
+#include "model/InstrumentModel.h"
 
-namespace ModuleNew {
+namespace InstrumentModel {
 
 // The filter and VCA envelopes and the NRPN numbers are the same on both
 // models; only envelope 3's indexes differ (62-68 Desktop, 63-69 Keyboard).

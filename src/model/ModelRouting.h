@@ -3,7 +3,7 @@
 // reads the table of the selected model.
 #include <array>
 
-namespace ModuleNew {
+namespace InstrumentModel {
 
 // A parameter index with the NRPN number its control sends under.
 struct LinkMember {

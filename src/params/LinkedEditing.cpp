@@ -5,14 +5,14 @@
 #include <array>
 #include <cstddef>
 
-#include "core/Declaration_Module.h"
+#include "core/SharedState.h"
 #include "params/RoutingSteps.h"
 
-namespace ModuleNew {
+namespace ParameterRouting {
 namespace {
 struct OscillatorPair {
-    LinkMember osc1;
-    LinkMember osc2;
+    InstrumentModel::LinkMember osc1;
+    InstrumentModel::LinkMember osc2;
 };
 
 // Freq, Fine, Shape/PW, Glide, Sub Osc; the same on both models. The
@@ -25,10 +25,10 @@ constexpr std::array<OscillatorPair, 5> OscillatorPairs{{
     {{5, 114}, {11, 115}},
 }};
 
-int Stored(int index) { return Declaration_Module::EVL_EDIT.Byte(static_cast<std::size_t>(index)); }
+int Stored(int index) { return SharedState::EditBuffer.Byte(static_cast<std::size_t>(index)); }
 
 int ClampToRange(int index, int value) {
-    return std::min(std::max(value, 0), Declaration_Module::sp_max[static_cast<std::size_t>(index)]);
+    return std::min(std::max(value, 0), SharedState::ParameterMax[static_cast<std::size_t>(index)]);
 }
 
 const OscillatorPair* FindPair(int index) {
@@ -40,7 +40,7 @@ const OscillatorPair* FindPair(int index) {
 
 // Every member moves by the edit's delta, the edited one to the value itself.
 template <std::size_t N>
-std::array<int, N> MovedValues(const std::array<LinkMember, N>& members, int edited, int value) {
+std::array<int, N> MovedValues(const std::array<InstrumentModel::LinkMember, N>& members, int edited, int value) {
     const int delta = value - Stored(edited);
     std::array<int, N> values{};
     for (std::size_t k = 0; k < N; ++k) {
@@ -56,7 +56,7 @@ bool IsLinkedOscillator(int index) { return FindPair(index) != nullptr; }
 void SYNC_OSC(int index, int value) {
     const OscillatorPair* pair = FindPair(index);
     if (!pair) return;
-    const std::array<LinkMember, 2> members{pair->osc1, pair->osc2};
+    const std::array<InstrumentModel::LinkMember, 2> members{pair->osc1, pair->osc2};
     const std::array<int, 2> values = MovedValues(members, index, value);
     for (Panel role : {Panel::Sound, Panel::SoundPopup}) {
         for (std::size_t k = 0; k < 2; ++k) Panels::Of(role).Par_SetValue(members[k].index, values[k]);
@@ -65,7 +65,7 @@ void SYNC_OSC(int index, int value) {
     for (std::size_t k = 0; k < 2; ++k) Transmit(members[k].nrpn, values[k], Transmission::UnlessGuarded);
 }
 
-void SYNC_ENV(const EnvelopeSetting& setting, int member, int value) {
+void SYNC_ENV(const InstrumentModel::EnvelopeSetting& setting, int member, int value) {
     const int edited = setting.members[static_cast<std::size_t>(member)].index;
     const std::array<int, 3> values = MovedValues(setting.members, edited, value);
     for (Panel role : {Panel::Sound, Panel::SoundPopup}) {

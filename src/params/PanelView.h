@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-namespace ModuleNew {
+namespace ParameterRouting {
 
 enum class Panel { Sound, SoundPopup, Sequencer, SequencerPopup };
 

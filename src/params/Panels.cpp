@@ -1,6 +1,6 @@
 #include "params/PanelView.h"
 
-namespace ModuleNew::Panels {
+namespace ParameterRouting::Panels {
 namespace {
 constexpr std::size_t Roles = 4;
 std::array<PanelView*, Roles> open{};

@@ -4,14 +4,14 @@
 // reached through the open-panel registry (params/PanelView.h).
 #include "core/Outlet.h"
 
-namespace ModuleNew {
+namespace ParameterRouting {
 
 // The modal value menus and the key picker. A menu returns the chosen value,
 // or a negative number when it was dismissed; unwired, every menu is dismissed.
 class ValueChooser {
 public:
     virtual ~ValueChooser() = default;
-    // The variant of the list is named by ModuleNew::MenuFlag.
+    // The variant of the list is named by ParameterRouting::MenuFlag.
     virtual int DestinationMenu() { return -1; }
     virtual int AssignMenu() { return -1; }
     virtual int ClockMenu() { return -1; }
@@ -39,7 +39,7 @@ public:
 }
 
 namespace Outlets {
-extern Outlet<ModuleNew::ValueChooser> ValueMenus;
-extern Outlet<ModuleNew::NrpnSink> Wire;
-extern Outlet<ModuleNew::GlobalParameterSink> GlobalParameters;
+extern Outlet<ParameterRouting::ValueChooser> ValueMenus;
+extern Outlet<ParameterRouting::NrpnSink> Wire;
+extern Outlet<ParameterRouting::GlobalParameterSink> GlobalParameters;
 }

@@ -3,13 +3,13 @@
 // value is shown as received; the byte keeps what fits.
 #include "params/RoutingSteps.h"
 
-namespace ModuleNew {
-void Receive(const ModelRouting& routing, int index, int value) {
+namespace ParameterRouting {
+void Receive(const InstrumentModel::ModelRouting& routing, int index, int value) {
     if (const EnvelopeHit envelope = FindEnvelope(routing, index); envelope.setting) {
         if (envelope.setting->stage >= 0) ShowEnvelopeStage(envelope.member, envelope.setting->stage, value);
     } else {
         SequencerRow(routing, index, value, Road::Receive, Transmission::UnlessGuarded);
     }
-    ShowAndStore(index, value, SoundPanelLast);
+    ShowAndStore(index, value, InstrumentModel::SoundPanelLast);
 }
 }

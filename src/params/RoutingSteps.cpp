@@ -4,14 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/Declaration_Module.h"
+#include "core/SharedState.h"
 #include "core/Zuziv_program.h"
 
-namespace ModuleNew {
+namespace ParameterRouting {
 
 void StoreByte(int index, int value) {
     if (index < 0 || index >= static_cast<int>(Zuziv_program::BlockSize)) return;
-    Declaration_Module::EVL_EDIT.SetByte(static_cast<std::size_t>(index),
+    SharedState::EditBuffer.SetByte(static_cast<std::size_t>(index),
                                          static_cast<std::uint8_t>(std::clamp(value, 0, 255)));
 }
 
@@ -19,9 +19,9 @@ void ShowAndStore(int index, int value, int panelLast) {
     if (index >= 0 && index <= panelLast) {
         Panels::Of(Panel::Sound).Par_SetValue(index, value);
         Panels::Of(Panel::SoundPopup).Par_SetValue(index, value);
-    } else if (index >= StepFirst && index <= StepLast) {
-        Panels::Of(Panel::Sequencer).Seq_SetValue(index - StepFirst, value);
-        Panels::Of(Panel::SequencerPopup).Seq_SetValue(index - StepFirst, value);
+    } else if (index >= InstrumentModel::StepFirst && index <= InstrumentModel::StepLast) {
+        Panels::Of(Panel::Sequencer).Seq_SetValue(index - InstrumentModel::StepFirst, value);
+        Panels::Of(Panel::SequencerPopup).Seq_SetValue(index - InstrumentModel::StepFirst, value);
     }
     StoreByte(index, value);
 }
@@ -53,8 +53,8 @@ void FollowKeyMode(int track, int destination, bool popupToo) {
     }
 }
 
-EnvelopeHit FindEnvelope(const ModelRouting& routing, int index) {
-    for (const EnvelopeSetting& setting : routing.envelopes) {
+EnvelopeHit FindEnvelope(const InstrumentModel::ModelRouting& routing, int index) {
+    for (const InstrumentModel::EnvelopeSetting& setting : routing.envelopes) {
         for (int member = 0; member < 3; ++member) {
             if (setting.members[static_cast<std::size_t>(member)].index == index) return {&setting, member};
         }

@@ -4,7 +4,7 @@
 #include "model/ModelRouting.h"
 #include "params/PanelView.h"
 
-namespace ModuleNew {
+namespace ParameterRouting {
 
 // Byte index := value in the edit buffer. An index outside the 256-byte block
 // stores nothing; a value outside 0-255 is stored as the nearest of the two.
@@ -27,27 +27,27 @@ void FollowKeyMode(int track, int destination, bool popupToo);
 
 // The envelope setting and member that hold a parameter index, if any.
 struct EnvelopeHit {
-    const EnvelopeSetting* setting;
+    const InstrumentModel::EnvelopeSetting* setting;
     int member;
 };
-EnvelopeHit FindEnvelope(const ModelRouting& routing, int index);
+EnvelopeHit FindEnvelope(const InstrumentModel::ModelRouting& routing, int index);
 
 bool IsLinkedOscillator(int index);
 // Linked editing: the whole change for every member of the group.
 void SYNC_OSC(int index, int value);
-void SYNC_ENV(const EnvelopeSetting& setting, int member, int value);
+void SYNC_ENV(const InstrumentModel::EnvelopeSetting& setting, int member, int value);
 
 enum class Linking { BySwitches, Off };
 // The send path: menu step, linked hand-off, parameter rows, show and store, NRPN.
-void Route(const ModelRouting& routing, int kind, int index, int valueDescription, int nrpn, int value,
+void Route(const InstrumentModel::ModelRouting& routing, int kind, int index, int valueDescription, int nrpn, int value,
            Linking linking, Transmission transmission);
 // The receive path: rows, show and store; it sends nothing of its own.
-void Receive(const ModelRouting& routing, int index, int value);
+void Receive(const InstrumentModel::ModelRouting& routing, int index, int value);
 
 enum class Road { Send, Receive };
 // The sequencer-settings rows: knobs, the arpeggiator/sequencer exclusion and
 // the tracks' key mode. Any other index passes untouched. A switch forced off
 // on the send road goes out as the change that forced it does.
-void SequencerRow(const ModelRouting& routing, int index, int value, Road road, Transmission transmission);
+void SequencerRow(const InstrumentModel::ModelRouting& routing, int index, int value, Road road, Transmission transmission);
 
 }

@@ -5,17 +5,17 @@
 #include <cmath>
 #include <optional>
 
-#include "params/ModuleNew.h"
+#include "params/ParameterRouting.h"
 #include "params/RoutingSteps.h"
 
-namespace ModuleNew {
+namespace ParameterRouting {
 namespace {
 // The key picker opens below and to the left of the note box, so that at zoom
 // 1 its 676 pixels end at the panel's right edge. Its place counts from the
 // window's top, which lies 20 above the panel: the picker's top is 2 below the
 // box. The anchor's geometry is already zoomed; only the fixed offsets are
 // scaled here.
-void OpenKeyPicker(const ModelRouting& routing, int target) {
+void OpenKeyPicker(const InstrumentModel::ModelRouting& routing, int target) {
     const ControlPlace place = Panels::Of(Panel::Sound).Place(routing.noteBox);
     const double top = place.windowTop + place.top + place.height + 22.0 * place.zoom;
     const double left = place.windowLeft + place.left - 610.0 * place.zoom;
@@ -24,11 +24,11 @@ void OpenKeyPicker(const ModelRouting& routing, int target) {
 
 // The value chosen for a caption click, or nothing when the menu was dismissed
 // or the key picker took over.
-std::optional<int> MenuStep(const ModelRouting& routing, int index, int valueDescription, int maximum) {
+std::optional<int> MenuStep(const InstrumentModel::ModelRouting& routing, int index, int valueDescription, int maximum) {
     ValueChooser& chooser = Outlets::ValueMenus.Get();
     int chosen = -1;
     bool destination = false;
-    for (const DestinationMenuRow& row : routing.destinationMenus) {
+    for (const InstrumentModel::DestinationMenuRow& row : routing.destinationMenus) {
         if (row.valueDescription == valueDescription) {
             MenuFlag = row.menuFlag;
             destination = true;
@@ -37,12 +37,12 @@ std::optional<int> MenuStep(const ModelRouting& routing, int index, int valueDes
     }
     if (destination) {
         chosen = chooser.DestinationMenu();
-    } else if (valueDescription == AssignCaption) {
+    } else if (valueDescription == InstrumentModel::AssignCaption) {
         chosen = chooser.AssignMenu();
-    } else if (valueDescription == NoteCaption) {
+    } else if (valueDescription == InstrumentModel::NoteCaption) {
         OpenKeyPicker(routing, index);
         return std::nullopt;
-    } else if (valueDescription == ClockCaption) {
+    } else if (valueDescription == InstrumentModel::ClockCaption) {
         chosen = chooser.ClockMenu();
     } else {
         chosen = chooser.ParameterMenus(valueDescription, maximum);
@@ -52,7 +52,7 @@ std::optional<int> MenuStep(const ModelRouting& routing, int index, int valueDes
 }
 }
 
-void Route(const ModelRouting& routing, int kind, int index, int valueDescription, int nrpn, int value,
+void Route(const InstrumentModel::ModelRouting& routing, int kind, int index, int valueDescription, int nrpn, int value,
            Linking linking, Transmission transmission) {
     if (kind == KindMenu) {
         const std::optional<int> chosen = MenuStep(routing, index, valueDescription, value);

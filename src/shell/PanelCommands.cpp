@@ -1,14 +1,14 @@
 #include "shell/PanelCommands.h"
 
-#include "commands/ModPop.h"
+#include "commands/ProgramListCommands.h"
 #include "core/Asker.h"
 #include "core/DataFolderFiles.h"
 #include "files/FileLinks.h"
 #include "files/MainSettings.h"
-#include "params/ModuleNew.h"
+#include "params/ParameterRouting.h"
 #include "shell/ShellOutlets.h"
 
-namespace ModuleNew {
+namespace PanelCommands {
 namespace {
 using C = PanelCommand;
 constexpr int LinkOscillatorsCode = 600;
@@ -25,12 +25,12 @@ const CommandRow* rowOf(int code) {
 int trackOf(const CommandRow& row, int code) { return row.firstTrack + code - row.first; }
 
 bool windowOfCodeShown(int code) {
-    const auto window = ModPop::WindowOfCode(code);
+    const auto window = ProgramListCommands::WindowOfCode(code);
     return window && Outlets::Windows->CanShow(*window);
 }
 
 void link(int code, int value) {
-    (code == LinkOscillatorsCode ? SYNCosc : SYNCenv) = value != 0;
+    (code == LinkOscillatorsCode ? ParameterRouting::SYNCosc : ParameterRouting::SYNCenv) = value != 0;
     Outlets::MainWindow->ShowLink(code, value);
 }
 }
@@ -70,16 +70,16 @@ void SendCommandMessage(int, int code, int, int value) {
     case C::None: break;
     case C::SequencerPage:
     case C::ProgramPage: Outlets::MainWindow->ShowPage(code); break;
-    case C::Receive: ModPop::EditorsListMenu("Receive"); break;
-    case C::Send: ModPop::EditorsListMenu("Send"); break;
-    case C::Write: ModPop::EditorsListMenu("Write"); break;
-    case C::Globals: ModPop::EditorsListMenu("Global"); break;
-    case C::Piano: ModPop::EditorsListMenu("Piano"); break;
-    case C::ProgramBanks: ModPop::EditorsListMenu("Banks"); break;
+    case C::Receive: ProgramListCommands::EditorsListMenu("Receive"); break;
+    case C::Send: ProgramListCommands::EditorsListMenu("Send"); break;
+    case C::Write: ProgramListCommands::EditorsListMenu("Write"); break;
+    case C::Globals: ProgramListCommands::EditorsListMenu("Global"); break;
+    case C::Piano: ProgramListCommands::EditorsListMenu("Piano"); break;
+    case C::ProgramBanks: ProgramListCommands::EditorsListMenu("Banks"); break;
     case C::Snapshot:
     case C::Genetics:
     case C::Morpher:
-    case C::OfflineBanks: ModPop::OpenFeatureWindow(code, 0, 0); break;
+    case C::OfflineBanks: ProgramListCommands::OpenFeatureWindow(code, 0, 0); break;
     case C::PenMode: {
         const ScreenPoint corner = Outlets::MainWindow->DrawModeCorner();
         sequencer.SelectPenMode(corner.x, corner.y);
@@ -106,7 +106,7 @@ bool CommandAvailable(int code) {
     case C::LinkOscillators:
     case C::LinkEnvelopes: return true;
     case C::Snapshot: return Outlets::Snapshots.IsSet();
-    case C::Piano: return Outlets::Windows->CanShow(Program_Module::Window::Piano);
+    case C::Piano: return Outlets::Windows->CanShow(ToolWindows::Window::Piano);
     case C::Write:
     case C::Genetics:
     case C::Globals:
@@ -128,13 +128,13 @@ void ResetTrack(int track) {
 }
 
 void ChangeModel(int model) {
-    if (!IsModel(model)) return;
+    if (!InstrumentModel::IsModel(model)) return;
     if (DataFolderFiles::Shared()) {
         Outlets::Messages->Notice(SharedFolderModel);
         return;
     }
     // A failed save says so itself.
-    ZZZZZ::SaveModelForNextStart(model);
+    MainSettings::SaveModelForNextStart(model);
     Outlets::Messages->Notice("Please restart the Zuziv Editor.");
     Outlets::MainWindow->Close();
 }

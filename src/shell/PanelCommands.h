@@ -15,7 +15,7 @@
 //   76 and any other code: nothing.
 #include <vector>
 
-namespace ModuleNew {
+namespace PanelCommands {
 // The sequencer's fourth Edit button; 503 is the Genetics button's.
 inline constexpr int StepEditorTrack4 = 504;
 

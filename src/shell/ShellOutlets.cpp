@@ -1,9 +1,9 @@
 #include "shell/ShellOutlets.h"
 
 namespace Outlets {
-Outlet<ModuleNew::MainWindowView> MainWindow{"main window"};
-Outlet<ModuleNew::SequencerCommands> Sequencer{"sequencer commands"};
-Outlet<ModuleNew::ProgramDialogs> ProgramDialogs{"program dialogs"};
-Outlet<ModuleNew::FloatingStatus> FloatingStatus{"floating status window"};
-Outlet<ModuleNew::ShutDown> ShutDown{"shut-down"};
+Outlet<PanelCommands::MainWindowView> MainWindow{"main window"};
+Outlet<PanelCommands::SequencerCommands> Sequencer{"sequencer commands"};
+Outlet<PanelCommands::ProgramDialogs> ProgramDialogs{"program dialogs"};
+Outlet<PanelCommands::FloatingStatus> FloatingStatus{"floating status window"};
+Outlet<PanelCommands::ShutDown> ShutDown{"shut-down"};
 }

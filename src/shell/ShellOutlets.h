@@ -9,7 +9,7 @@
 #include "core/Outlet.h"
 #include "editor/MenuModel.h"
 
-namespace ModuleNew {
+namespace PanelCommands {
 
 // The main window "Zuziv SoundEditor", while it exists.
 class MainWindowView {
@@ -78,9 +78,9 @@ public:
 }
 
 namespace Outlets {
-extern Outlet<ModuleNew::MainWindowView> MainWindow;
-extern Outlet<ModuleNew::SequencerCommands> Sequencer;
-extern Outlet<ModuleNew::ProgramDialogs> ProgramDialogs;
-extern Outlet<ModuleNew::FloatingStatus> FloatingStatus;
-extern Outlet<ModuleNew::ShutDown> ShutDown;
+extern Outlet<PanelCommands::MainWindowView> MainWindow;
+extern Outlet<PanelCommands::SequencerCommands> Sequencer;
+extern Outlet<PanelCommands::ProgramDialogs> ProgramDialogs;
+extern Outlet<PanelCommands::FloatingStatus> FloatingStatus;
+extern Outlet<PanelCommands::ShutDown> ShutDown;
 }

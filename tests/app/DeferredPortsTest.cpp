@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include "shell/Intr.h"
 #include "shell/EditorFixture.h"
+#include "shell/SplashWindow.h"
 
 namespace {
 bool SplashSeen() {
     for (const QWidget* window : QApplication::topLevelWidgets())
-        if (qobject_cast<const Intr*>(window) && window->isVisible()) return true;
+        if (qobject_cast<const SplashWindow*>(window) && window->isVisible()) return true;
     return false;
 }
 
@@ -52,7 +52,7 @@ public:
 class DeferredPorts : public SharedStateTest {
 protected:
     std::unique_ptr<Application> Started(SplashSchedule::Ticker* ticks = nullptr) {
-        model.model = ModuleNew::ModelDesktop;
+        model.model = InstrumentModel::ModelDesktop;
         auto application = std::make_unique<Application>(
             PlatformServices{ports, messages, model, dialogs, menus, folder.path().toStdString() + "/", ticks});
         application->Start();
@@ -66,7 +66,7 @@ protected:
     CountingPorts ports{bus};
     AnsweredModel model;
     WatchedMessages messages;
-    Files_Module::FileDialogProvider dialogs;
+    UserFiles::FileDialogProvider dialogs;
     ScriptedMenuPresenter menus;
 };
 
@@ -86,7 +86,7 @@ TEST_F(DeferredPorts, OpenAtTheLatestASecondAfterStartUp) {
     // A screen that never paints the splash.
     struct NoPaint : QObject {
         bool eventFilter(QObject* watched, QEvent* event) override {
-            return event->type() == QEvent::Paint && qobject_cast<Intr*>(watched);
+            return event->type() == QEvent::Paint && qobject_cast<SplashWindow*>(watched);
         }
     } noPaint;
     qApp->installEventFilter(&noPaint);

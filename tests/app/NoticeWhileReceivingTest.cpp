@@ -10,11 +10,11 @@
 #include <QTimer>
 
 #include "core/WholeFile.h"
-#include "editor/EditACon.h"
-#include "files/VEV_FileL_Module.h"
-#include "params/MapModule.h"
+#include "editor/SoundEditorPanel.h"
+#include "files/FileFormats.h"
+#include "params/NrpnMap.h"
 #include "shell/EditorFixture.h"
-#include "shell/MesQ.h"
+#include "shell/MessageWindow.h"
 
 namespace {
 class NoticeWhileReceiving : public EditorTest {
@@ -38,10 +38,10 @@ protected:
         return up;
     }
     static const Zuziv_program& Slot(int bank, int program) {
-        return Declaration_Module::EVL_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(program)];
+        return SharedState::Banks[static_cast<std::size_t>(bank)][static_cast<std::size_t>(program)];
     }
 
-    MesQAsker asker;
+    MessageAsker asker;
 };
 
 TEST_P(NoticeWhileReceiving, TheIntakeGoesOnAndAQuitKeepsWhatCame) {
@@ -56,7 +56,7 @@ TEST_P(NoticeWhileReceiving, TheIntakeGoesOnAndAQuitKeepsWhatCame) {
     constexpr int FrequencyNrpn = 15;
     constexpr int FrequencyKnob = 20;
     for (int value = 0; value <= 100; ++value) InstrumentSendsNrpn(FrequencyNrpn, value);
-    const int index = MapModule::PAMP[40];
+    const int index = NrpnMap::ParameterOfNrpn[40];
     ASSERT_GE(index, 0);
     InstrumentSendsNrpn(40, 9);
 
@@ -64,7 +64,7 @@ TEST_P(NoticeWhileReceiving, TheIntakeGoesOnAndAQuitKeepsWhatCame) {
         [&] {
             return Slot(1, 5).Data() == instrument->Program(1, 5) &&
                    window->EA().Control(FrequencyKnob)->xValue == 100 &&
-                   Declaration_Module::EVL_EDIT.Byte(static_cast<std::size_t>(index)) == 9;
+                   SharedState::EditBuffer.Byte(static_cast<std::size_t>(index)) == 9;
         },
         2000));
     EXPECT_EQ(window->EA().CurSndN->text(), "B:006");
@@ -81,12 +81,12 @@ TEST_P(NoticeWhileReceiving, TheIntakeGoesOnAndAQuitKeepsWhatCame) {
     // Quit with the notice up: the banks written hold the good dump.
     application->Quit();
     ASSERT_NE(asker.NoticeShown(), nullptr);
-    Declaration_Module::Slot(1, 5).SetData(instrument->Program(1, 6));
-    const ZZZZZ::FileRead saved = ZZZZZ::Read_File(folder.filePath(VEV_FileL_Module::BankDataFileName).toStdString());
+    SharedState::Slot(1, 5).SetData(instrument->Program(1, 6));
+    const WholeFile::FileRead saved = WholeFile::Read_File(folder.filePath(FileFormats::BankDataFileName).toStdString());
     ASSERT_TRUE(saved.reason.empty()) << saved.reason;
-    VEV_FileL_Module::PreLoad_App(saved.bytes);
+    FileFormats::LoadBankData(saved.bytes);
     EXPECT_EQ(Slot(1, 5).Data(), instrument->Program(1, 5));
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, NoticeWhileReceiving, ::testing::Values(ModuleNew::ModelDesktop));
+INSTANTIATE_TEST_SUITE_P(Desktop, NoticeWhileReceiving, ::testing::Values(InstrumentModel::ModelDesktop));
 }

@@ -14,8 +14,8 @@
 
 #include "core/DataFolderFiles.h"
 #include "files/MainSettings.h"
-#include "files/Pref_Module.h"
-#include "phantom/Phantom_Module.h"
+#include "files/Preferences.h"
+#include "phantom/OfflineBanks.h"
 #include "shell/EditorFixture.h"
 #include "shell/PanelCommands.h"
 
@@ -82,9 +82,9 @@ protected:
     void SetUp() override {
         ResetSharedState();
         // Settings with the Desktop, so that no model question holds the first editor up.
-        std::ofstream settings(Folder() + ZZZZZ::MainSettingsFileName);
-        for (std::size_t line = 0; line + 1 < ZZZZZ::MainSettingsLines; ++line) settings << "\n";
-        settings << ModuleNew::ModelDesktop << "\n";
+        std::ofstream settings(Folder() + MainSettings::MainSettingsFileName);
+        for (std::size_t line = 0; line + 1 < MainSettings::MainSettingsLines; ++line) settings << "\n";
+        settings << InstrumentModel::ModelDesktop << "\n";
     }
     void TearDown() override { ResetSharedState(); }
 
@@ -108,13 +108,13 @@ protected:
     LoopbackPortService service{bus};
     AnsweredModel model;
     RecordedMessages messages;
-    Files_Module::FileDialogProvider dialogs;
+    UserFiles::FileDialogProvider dialogs;
     ScriptedMenuPresenter menus;
     ManualTicker splashTicks;
 };
 
 TEST_F(OneEditorPerFolder, ASecondEditorNeverWritesTheFirstOnesFiles) {
-    model.model = ModuleNew::ModelKeyboard;
+    model.model = InstrumentModel::ModelKeyboard;
     EditorProcess first(Folder());
     ASSERT_TRUE(QTest::qWaitFor([&] { return Holds(first); }, 60000)) << "the first editor takes the folder";
     const FolderState before = StateOf(Folder());
@@ -140,14 +140,14 @@ TEST_F(OneEditorPerFolder, ASecondEditorNeverWritesTheFirstOnesFiles) {
         auto second = Editor();
         ASSERT_TRUE(second->Start());
         EXPECT_TRUE(DataFolderFiles::Shared());
-        EditX::Get();
-        EXPECT_EQ(ModuleNew::ZUZIV_MODEL, ModuleNew::ModelDesktop) << "the folder's settings are read";
+        MainWindow::Get();
+        EXPECT_EQ(InstrumentModel::Current, InstrumentModel::ModelDesktop) << "the folder's settings are read";
         messages.exitAnswer = true;
-        ModuleNew::ChangeModel(ModuleNew::ModelKeyboard);
-        Pref_Module::Pref_Control[0] = -1;
-        EXPECT_FALSE(Pref_Module::ReadWritePref("W"));
-        Phantom_Module::ReadWritePHAN("R");
-        Phantom_Module::LogPhantomPath("/elsewhere/bank.m_b", 0);
+        PanelCommands::ChangeModel(InstrumentModel::ModelKeyboard);
+        Preferences::Values[0] = -1;
+        EXPECT_FALSE(Preferences::ReadWritePref("W"));
+        OfflineBanks::ReadWritePathList("R");
+        OfflineBanks::LogPhantomPath("/elsewhere/bank.m_b", 0);
         second->Quit();
     }
     EXPECT_EQ(messages.notices.size(), 1u) << "only the model choice is told it cannot be kept";

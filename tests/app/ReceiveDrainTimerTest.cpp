@@ -4,26 +4,26 @@
 #include <QTest>
 
 #include "app/ReceiveDrainTimer.h"
-#include "core/Declaration_Module.h"
-#include "midi/MIDI_Module.h"
-#include "params/MapModule.h"
+#include "core/SharedState.h"
+#include "midi/MidiMessages.h"
+#include "params/NrpnMap.h"
 #include "support/SharedState.h"
 
 namespace {
 using ReceiveDrainTiming = SharedStateTest;
 
 TEST_F(ReceiveDrainTiming, TheApplicationsTimerDrainsWithoutAnyWindow) {
-    ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
+    InstrumentModel::Current = InstrumentModel::ModelDesktop;
     std::vector<std::uint8_t> block(256, 7);
-    Declaration_Module::EVL_EDIT.SetData(block);
+    SharedState::EditBuffer.SetData(block);
     ReceiveDrainTimer timer;
-    MIDI_Module::PRMC.Add(120, 33);
+    MidiMessages::ReceivedQueue.Add(120, 33);
     timer.Start();
     timer.Start();  // a second arrival leaves the pending drain as it is
     EXPECT_TRUE(timer.Pending());
-    EXPECT_EQ(Declaration_Module::EVL_EDIT.Byte(120), 7);
-    EXPECT_TRUE(QTest::qWaitFor([] { return MIDI_Module::PRMC.Count() == 0; }, 2000));
-    EXPECT_EQ(Declaration_Module::EVL_EDIT.Byte(120), 33);
+    EXPECT_EQ(SharedState::EditBuffer.Byte(120), 7);
+    EXPECT_TRUE(QTest::qWaitFor([] { return MidiMessages::ReceivedQueue.Count() == 0; }, 2000));
+    EXPECT_EQ(SharedState::EditBuffer.Byte(120), 33);
     EXPECT_FALSE(timer.Pending());
 }
 }

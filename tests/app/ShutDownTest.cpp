@@ -12,10 +12,10 @@
 
 #include "app/ShutdownSignals.h"
 #include "commands/BankTransfer.h"
-#include "core/Program_Module.h"
-#include "core/VEV_Format.h"
-#include "midi/M_REC.h"
-#include "midi/M_TRN.h"
+#include "core/BankQueue.h"
+#include "core/CurrentProgram.h"
+#include "midi/BankReceiveWindow.h"
+#include "midi/BankTransmitWindow.h"
 #include "shell/EditorFixture.h"
 
 namespace {
@@ -50,11 +50,11 @@ protected:
     }
 
     // Starts sending all three banks, as fast as the output queue lets them go.
-    M_TRN& StartTransmit() {
-        MIDI_Module::VsysexOn = true;  // every dump sent is copied to the virtual source
+    BankTransmitWindow& StartTransmit() {
+        MidiMessages::VirtualSysex = true;  // every dump sent is copied to the virtual source
         window->show();
         BankTransfer::OpenTransmit(BankTransfer::AllBanks);
-        auto* transmit = dynamic_cast<M_TRN*>(application->Windows().Find(Program_Module::Window::BankTransmit));
+        auto* transmit = dynamic_cast<BankTransmitWindow*>(application->Windows().Find(ToolWindows::Window::BankTransmit));
         EXPECT_NE(transmit, nullptr);
         transmit->Slider->setValue(0);
         QTest::mouseClick(transmit->StartCom, Qt::LeftButton);
@@ -80,7 +80,7 @@ protected:
         bool gap = false;
         for (int bank = 0; bank < 3; ++bank)
             for (int slot = 0; slot < 128; ++slot) {
-                const bool ours = instrument->Program(bank, slot) == Declaration_Module::Slot(bank, slot).GetData();
+                const bool ours = instrument->Program(bank, slot) == SharedState::Slot(bank, slot).GetData();
                 if (ours && gap) return -1;
                 gap = gap || !ours;
                 written += ours ? 1 : 0;
@@ -89,7 +89,7 @@ protected:
     }
     // The first `count` entries of the bank queue.
     static std::vector<Bytes> Queued(std::size_t count) {
-        const auto& queue = VEV_Format::Q_BANK_Q;
+        const auto& queue = BankQueue::Queue;
         return std::vector<Bytes>(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(std::min(count, queue.size())));
     }
 
@@ -100,7 +100,7 @@ TEST_P(ShutDown, SigtermRunsTheShutDownOnce) { SignalEndsTheRunOnce(SIGTERM); }
 TEST_P(ShutDown, SigintRunsTheShutDownOnce) { SignalEndsTheRunOnce(SIGINT); }
 
 TEST_P(ShutDown, AQuitDuringATransmitAsksAndNoLetsEveryDumpGoOutInOrder) {
-    M_TRN& transmit = StartTransmit();
+    BankTransmitWindow& transmit = StartTransmit();
     messages.exitAnswer = false;
     window->close();
     ASSERT_EQ(messages.confirmations.size(), 1u);
@@ -118,14 +118,14 @@ TEST_P(ShutDown, AQuitDuringATransmitAsksAndNoLetsEveryDumpGoOutInOrder) {
 }
 
 TEST_P(ShutDown, AQuitDuringATransmitAnsweredYesStopsItAndEnds) {
-    M_TRN& transmit = StartTransmit();
+    BankTransmitWindow& transmit = StartTransmit();
     Remove();
     const int handed = transmit.Logic().Sent();
     window->close();
     ASSERT_EQ(messages.confirmations.size(), 1u);
     EXPECT_EQ(messages.confirmations[0].rfind("Transmit in progress (", 0), 0u);
     EXPECT_FALSE(transmit.Logic().Running());
-    EXPECT_FALSE(Program_Module::Transmit_ON);
+    EXPECT_FALSE(CurrentProgram::Transmitting);
     EXPECT_FALSE(transmit.isVisible());
     EXPECT_EQ(Present(), 3) << "the editor ended as a quit does";
     // What was queued before the stop reached the instrument, in order; nothing after it.
@@ -134,7 +134,7 @@ TEST_P(ShutDown, AQuitDuringATransmitAnsweredYesStopsItAndEnds) {
 }
 
 TEST_P(ShutDown, ASignalDuringATransmitStopsItWithoutAQuestion) {
-    M_TRN& transmit = StartTransmit();
+    BankTransmitWindow& transmit = StartTransmit();
     const ShutdownSignals quitOnSignals([this] { application->Quit(); });
     std::raise(SIGTERM);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !transmit.Logic().Running(); }, 2000));
@@ -148,20 +148,20 @@ TEST_P(ShutDown, ASignalDuringATransmitStopsItWithoutAQuestion) {
 TEST_P(ShutDown, AQuitDuringAReceiveAsksWithTheReceiveWording) {
     window->show();
     BankTransfer::OpenReceive(2);
-    auto* receive = dynamic_cast<M_REC*>(application->Windows().Find(Program_Module::Window::BankReceive));
+    auto* receive = dynamic_cast<BankReceiveWindow*>(application->Windows().Find(ToolWindows::Window::BankReceive));
     ASSERT_NE(receive, nullptr);
     QTest::mouseClick(receive->StartCom, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return receive->Logic().Shown().progress >= 3; }, 5000));
     messages.exitAnswer = false;
     window->close();
     EXPECT_EQ(messages.confirmations, std::vector<std::string>{"Receive in progress: stop it and quit?"});
-    EXPECT_TRUE(Program_Module::Receive_ON) << "no lets it go on";
+    EXPECT_TRUE(CurrentProgram::Receiving) << "no lets it go on";
     messages.exitAnswer = true;
     window->close();
     EXPECT_EQ(messages.confirmations.back(), "Receive in progress: stop it and quit?");
-    EXPECT_FALSE(Program_Module::Receive_ON);
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+    EXPECT_FALSE(CurrentProgram::Receiving);
+    EXPECT_EQ(MidiMessages::TransferBanks, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, ShutDown, ::testing::Values(ModuleNew::ModelDesktop));
+INSTANTIATE_TEST_SUITE_P(Desktop, ShutDown, ::testing::Values(InstrumentModel::ModelDesktop));
 }

@@ -10,35 +10,35 @@
 #include <filesystem>
 #include <fstream>
 
-#include "keyboards/Key_Piano_Module.h"
-#include "app/App.h"
+#include "app/Lifecycle.h"
 #include "app/QtApplication.h"
-#include "shell/Debug.h"
-#include "shell/EditorFixture.h"
-#include "files/FileFakes.h"
-#include "files/MainSettings.h"
-#include "files/Pref_Module.h"
-#include "files/VEV_FileL_Module.h"
 #include "core/Categories.h"
-#include "phantom/Phantom_Module.h"
-#include "midi/MIDI_Module.h"
-#include "params/MapModule.h"
+#include "files/FileFakes.h"
+#include "files/FileFormats.h"
+#include "files/MainSettings.h"
+#include "files/Preferences.h"
+#include "keyboards/NoteVelocity.h"
+#include "midi/MidiMessages.h"
+#include "params/NrpnMap.h"
+#include "phantom/OfflineBanks.h"
+#include "shell/EditorFixture.h"
+#include "shell/TraceWindow.h"
 #include "support/SharedState.h"
 #include "support/WriteLimit.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-class ScriptedModelQuestion : public App::ModelAsker {
+class ScriptedModelQuestion : public Lifecycle::ModelAsker {
 public:
     int SelectModel() override {
         ++asked;
         // The settings file is not there before the answer.
         std::error_code error;
-        settingsExistedWhenAsked = fs::exists(Declarations::App_App_Path + "kestrune.ini", error);
+        settingsExistedWhenAsked = fs::exists(Session::DataFolderPath + "kestrune.ini", error);
         if (answers.empty()) {
             ADD_FAILURE() << "the model question was not expected";
-            return ModuleNew::ModelDesktop;
+            return InstrumentModel::ModelDesktop;
         }
         const int answer = answers.front();
         answers.pop_front();
@@ -62,8 +62,8 @@ protected:
     }
     // A first run that chose the Desktop and quit, leaving every file behind.
     void FirstRun() {
-        question.answers = {ModuleNew::ModelDesktop};
-        App app(question);
+        question.answers = {InstrumentModel::ModelDesktop};
+        Lifecycle app(question);
         app.Event_Open(Folder());
         app.Event_Close();
         Restart();
@@ -71,10 +71,10 @@ protected:
     std::string Folder() const { return folder.Path().string() + "/"; }
 
     static Bytes Slot(int bank, int program) {
-        return Declaration_Module::EVL_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(program)].Data();
+        return SharedState::Banks[static_cast<std::size_t>(bank)][static_cast<std::size_t>(program)].Data();
     }
     static Bytes FactorySlot(int model, int bank, int program) {
-        const auto factory = VEV_FileL_Module::FactoryBanks(model);
+        const auto factory = FileFormats::FactoryBanks(model);
         const auto at = static_cast<std::size_t>((bank * 128 + program) * 256);
         return Bytes(factory.begin() + static_cast<std::ptrdiff_t>(at), factory.begin() + static_cast<std::ptrdiff_t>(at + 256));
     }
@@ -85,8 +85,8 @@ protected:
 };
 
 TEST_F(StartUp, FirstStartAsksForTheModelAndBuildsEverythingForIt) {
-    question.answers = {0, ModuleNew::ModelDesktop};  // no answer is no choice: asked again
-    App app(question);
+    question.answers = {0, InstrumentModel::ModelDesktop};  // no answer is no choice: asked again
+    Lifecycle app(question);
     app.Event_Open(Folder());
 
     EXPECT_EQ(question.asked, 2);
@@ -95,22 +95,22 @@ TEST_F(StartUp, FirstStartAsksForTheModelAndBuildsEverythingForIt) {
     ASSERT_TRUE(fs::exists(folder.File("kestrune.ini")));
     EXPECT_NE(folder.Text("kestrune.ini").find("\n37\n"), std::string::npos);
 
-    EXPECT_EQ(Declarations::App_App_Path, Folder());
-    EXPECT_EQ(ModuleNew::ZUZIV_MODEL, 37);
-    EXPECT_EQ(Declarations::QHEAD, (Bytes{0xF0, 0x01, 0x25}));
+    EXPECT_EQ(Session::DataFolderPath, Folder());
+    EXPECT_EQ(InstrumentModel::Current, 37);
+    EXPECT_EQ(Session::SysexHeader, (Bytes{0xF0, 0x01, 0x25}));
     EXPECT_EQ(Slot(0, 0), FactorySlot(37, 0, 0));
     EXPECT_EQ(Slot(2, 127), FactorySlot(37, 2, 127));
     Zuziv_program initial;
     initial.INITIALIZE();
     EXPECT_TRUE(initial.OK());
-    EXPECT_EQ(Declaration_Module::EVL_EDIT, initial);
-    EXPECT_NE(MapModule::PAMP[0], MapModule::NoParameter);
-    EXPECT_EQ(Declaration_Module::SndGroup[14], "SEQUENCER 1");
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
-    EXPECT_EQ(Pref_Module::Pref_Control[0], 1);
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, -1);
-    EXPECT_FALSE(Program_Module::E_FIX);
-    EXPECT_TRUE(Declaration_Module::LIVEEDIT);
+    EXPECT_EQ(SharedState::EditBuffer, initial);
+    EXPECT_NE(NrpnMap::ParameterOfNrpn[0], NrpnMap::NoParameter);
+    EXPECT_EQ(SharedState::GroupCaptions[14], "SEQUENCER 1");
+    EXPECT_EQ(PlayedNotes::Velocity, 100);
+    EXPECT_EQ(Preferences::Values[0], 1);
+    EXPECT_EQ(MidiMessages::TransferBanks, -1);
+    EXPECT_FALSE(CurrentProgram::EditSendsNrpn);
+    EXPECT_TRUE(SharedState::ShowSentProgram);
 
     const std::array<const char*, 32> categories = {
         "- Not Assigned -", "Keys",      "Organs",      "Strings",     "Soft Lead", "Bright Lead", "Res Lead",
@@ -119,49 +119,49 @@ TEST_F(StartUp, FirstStartAsksForTheModelAndBuildsEverythingForIt) {
         "Percussion",       "Noise",     "Sound FX",    "Harmonics",   "Ring",      "Noise",       "",
         "Bright Bass",      "Res Bass",  "Sub Bass",    "Sound FX"};
     for (std::size_t entry = 0; entry < categories.size(); ++entry)
-        EXPECT_EQ(PROG_Lib_Module::CatLabel[entry], categories[entry]) << entry;
+        EXPECT_EQ(ProgramLibrary::CatLabel[entry], categories[entry]) << entry;
     EXPECT_TRUE(notices.notices.empty());
 }
 
 TEST_F(StartUp, ALaterStartTakesTheSavedSettingsAndBanks) {
     {
-        question.answers = {ModuleNew::ModelKeyboard};
-        App app(question);
+        question.answers = {InstrumentModel::ModelKeyboard};
+        Lifecycle app(question);
         app.Event_Open(Folder());
-        Declaration_Module::EVL_PROG[1][5].SetName("Kept Across Runs");
-        Key_Piano_Module::MIDIVolume = 90;
-        PROG_Lib_Module::CatLabel[3] = "My Strings";
+        SharedState::Banks[1][5].SetName("Kept Across Runs");
+        PlayedNotes::Velocity = 90;
+        ProgramLibrary::CatLabel[3] = "My Strings";
         app.Event_Close();
     }
     Restart();
     ScriptedModelQuestion never;
-    App app(never);
+    Lifecycle app(never);
     app.Event_Open(Folder());
     EXPECT_EQ(never.asked, 0);
-    EXPECT_EQ(ModuleNew::ZUZIV_MODEL, 39);
-    EXPECT_EQ(Declarations::QHEAD, (Bytes{0xF0, 0x01, 0x27}));
-    EXPECT_EQ(Declaration_Module::EVL_PROG[1][5].Name(), "Kept Across Runs");
+    EXPECT_EQ(InstrumentModel::Current, 39);
+    EXPECT_EQ(Session::SysexHeader, (Bytes{0xF0, 0x01, 0x27}));
+    EXPECT_EQ(SharedState::Banks[1][5].Name(), "Kept Across Runs");
     EXPECT_EQ(Slot(2, 0), FactorySlot(39, 2, 0));
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 90);
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[3], "My Strings");
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[24], "");  // names past 23 are not saved
+    EXPECT_EQ(PlayedNotes::Velocity, 90);
+    EXPECT_EQ(ProgramLibrary::CatLabel[3], "My Strings");
+    EXPECT_EQ(ProgramLibrary::CatLabel[24], "");  // names past 23 are not saved
 }
 
 TEST_F(StartUp, AnEmptyFirstCategoryBringsBackAllDefaultNames) {
-    ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
-    PROG_Lib_Module::CatLabel[1] = "Mine";
-    folder.Write("kestrune.ini", ToBytes(ZZZZZ::FormatIni()));
+    InstrumentModel::Current = InstrumentModel::ModelDesktop;
+    ProgramLibrary::CatLabel[1] = "Mine";
+    folder.Write("kestrune.ini", ToBytes(MainSettings::FormatIni()));
     Restart();
-    App app(question);
+    Lifecycle app(question);
     app.Event_Open(Folder());
     EXPECT_EQ(question.asked, 0);
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[1], "Keys");
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[26], "Noise");
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[27], "");
+    EXPECT_EQ(ProgramLibrary::CatLabel[1], "Keys");
+    EXPECT_EQ(ProgramLibrary::CatLabel[26], "Noise");
+    EXPECT_EQ(ProgramLibrary::CatLabel[27], "");
 }
 
 TEST_F(StartUp, BankDataFileIsUsedOnlyAboveItsThresholds) {
-    const std::string start(VEV_FileL_Module::DataStart), end(VEV_FileL_Module::DataEnd);
+    const std::string start(FileFormats::DataStart), end(FileFormats::DataEnd);
     auto file = [&](std::size_t body) {
         Bytes bytes = ToBytes(start);
         for (std::size_t i = 0; i < body; ++i) bytes.push_back(static_cast<std::uint8_t>(i % 251));
@@ -179,12 +179,12 @@ TEST_F(StartUp, BankDataFileIsUsedOnlyAboveItsThresholds) {
     };
     for (const auto& c : cases) {
         Restart();
-        ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
-        Declarations::App_App_Path = Folder();
-        ZZZZZ::ReadWriteIni("W");
+        InstrumentModel::Current = InstrumentModel::ModelDesktop;
+        Session::DataFolderPath = Folder();
+        MainSettings::ReadWriteIni("W");
         folder.Write("zuziv4.dat", c.contents);
         Restart();
-        App app(question);
+        Lifecycle app(question);
         app.Event_Open(Folder());
         const Bytes firstBlock = c.loaded ? Bytes(c.contents.begin() + 13, c.contents.begin() + 13 + 256) : FactorySlot(37, 0, 0);
         EXPECT_EQ(Slot(0, 0), firstBlock) << c.name;
@@ -193,16 +193,16 @@ TEST_F(StartUp, BankDataFileIsUsedOnlyAboveItsThresholds) {
 }
 
 TEST_F(StartUp, ShutDownWritesMidiSettingsBanksAndSettingsOnce) {
-    question.answers = {ModuleNew::ModelDesktop};
-    App app(question);
+    question.answers = {InstrumentModel::ModelDesktop};
+    Lifecycle app(question);
     app.Event_Open(Folder());
     fs::remove(folder.File("kestrune.ini"));
-    MIDI_Module::MIDI_OUT_STRING = "Some:Port";
+    MidiMessages::MIDI_OUT_STRING = "Some:Port";
     app.Event_Close();
     for (const char* name : {"qelzuzmid.ini", "zuziv4.dat", "kestrune.ini"})
         EXPECT_TRUE(fs::exists(folder.File(name))) << name;
     EXPECT_NE(folder.Text("qelzuzmid.ini").find("Some:Port"), std::string::npos);
-    EXPECT_EQ(folder.Read("zuziv4.dat").size(), VEV_FileL_Module::AllBanksFileSize);
+    EXPECT_EQ(folder.Read("zuziv4.dat").size(), FileFormats::AllBanksFileSize);
 
     // However the quit comes again, nothing more is written.
     for (const char* name : {"qelzuzmid.ini", "zuziv4.dat", "kestrune.ini"}) fs::remove(folder.File(name));
@@ -212,17 +212,17 @@ TEST_F(StartUp, ShutDownWritesMidiSettingsBanksAndSettingsOnce) {
 }
 
 TEST_F(StartUp, AQuitBeforeMidiWasOpenedLeavesTheMidiSettingsAsTheyWere) {
-    question.answers = {ModuleNew::ModelDesktop};
+    question.answers = {InstrumentModel::ModelDesktop};
     {
-        App first(question);
+        Lifecycle first(question);
         first.Event_Open(Folder());
-        MIDI_Module::MIDI_OUT_STRING = "Some:Port";
+        MidiMessages::MIDI_OUT_STRING = "Some:Port";
         first.Event_Close();
     }
     Restart();
     const std::string stored = folder.Text("qelzuzmid.ini");
     ASSERT_NE(stored.find("Some:Port"), std::string::npos);
-    App app(question);
+    Lifecycle app(question);
     app.OpenBeforeMidi(Folder());
     app.Event_Close();
     EXPECT_EQ(folder.Text("qelzuzmid.ini"), stored);
@@ -236,11 +236,11 @@ TEST_F(StartUp, FailedWritesAtShutDownNameTheirFileAndReason) {
     const auto saying = [this](const char* what, const char* name, const std::string& reason) {
         return std::string("Couldn't save ") + what + ": " + folder.File(name) + " (" + reason + ")";
     };
-    question.answers = {ModuleNew::ModelDesktop};
+    question.answers = {InstrumentModel::ModelDesktop};
     {
-        App app(question);
+        Lifecycle app(question);
         app.Event_Open(Folder());
-        Phantom_Module::PathListRead = true;
+        OfflineBanks::PathListRead = true;
         // A folder in each file's place: the rename over it fails.
         for (const char* name : written) {
             fs::remove(folder.File(name));
@@ -255,7 +255,7 @@ TEST_F(StartUp, FailedWritesAtShutDownNameTheirFileAndReason) {
     for (const char* name : written) fs::remove_all(folder.File(name));
     FirstRun();
     notices.notices.clear();
-    App app(question);
+    Lifecycle app(question);
     app.Event_Open(Folder());
     const Bytes banks = folder.Read("zuziv4.dat");
     {
@@ -270,7 +270,7 @@ TEST_F(StartUp, FailedWritesAtShutDownNameTheirFileAndReason) {
 }
 
 TEST_F(StartUp, UnhandledExceptionsAreHandled) {
-    App app(question);
+    Lifecycle app(question);
     EXPECT_TRUE(app.Event_UnhandledException("anything"));
 }
 
@@ -285,9 +285,9 @@ TEST(StartUpNotice, ASettingsFileThatCannotBeReadIsToldAndKeptAside) {
     LoopbackBus bus{poster};
     LoopbackPortService service{bus};
     AnsweredModel model;
-    model.model = ModuleNew::ModelDesktop;
+    model.model = InstrumentModel::ModelDesktop;
     RecordedMessages messages;
-    Files_Module::FileDialogProvider dialogs;
+    UserFiles::FileDialogProvider dialogs;
     ScriptedMenuPresenter menus;
     {
         Application application({service, messages, model, dialogs, menus, data});
@@ -317,17 +317,17 @@ TEST(ExceptionTrace, TheLineReachesStandardErrorAndTheOpenTrace) {
     ResetSharedState();
     testing::internal::CaptureStderr();
     QtApplication::ReportException("zuziv: an exception ended an event: first; event Timer");
-    EXPECT_EQ(Debug::Find(), nullptr) << "no trace window is made for it";
-    Debug::Get();
+    EXPECT_EQ(TraceWindow::Find(), nullptr) << "no trace window is made for it";
+    TraceWindow::Get();
     QtApplication::ReportException("zuziv: an exception ended an event: second; event Timer");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "zuziv: an exception ended an event: first; event Timer\n"
               "zuziv: an exception ended an event: second; event Timer\n");
-    ASSERT_NE(Debug::Find(), nullptr);
-    const std::string shown = Debug::Find()->Text1->toPlainText().toStdString();
+    ASSERT_NE(TraceWindow::Find(), nullptr);
+    const std::string shown = TraceWindow::Find()->Text1->toPlainText().toStdString();
     EXPECT_NE(shown.find("second; event Timer"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("first"), std::string::npos) << shown;
-    Debug::Destroy();
+    TraceWindow::Destroy();
     ResetSharedState();
 }
 
@@ -384,11 +384,11 @@ TEST_F(StartUp, EachSettingsFileDamagedOrUnreadableIsKeptAside) {
         }
         notices.notices.clear();
         question.asked = 0;
-        question.answers = {ModuleNew::ModelDesktop};
-        App app(question);
+        question.answers = {InstrumentModel::ModelDesktop};
+        Lifecycle app(question);
         app.Event_Open(Folder());
         EXPECT_EQ(question.asked, c.asksModel ? 1 : 0);
-        EXPECT_TRUE(ModuleNew::IsModel(ModuleNew::ZUZIV_MODEL));
+        EXPECT_TRUE(InstrumentModel::IsModel(InstrumentModel::Current));
         EXPECT_EQ(Slot(0, 0), FactorySlot(37, 0, 0)) << "the banks are there";
         const std::vector<std::string> expected =
             *c.reason ? std::vector<std::string>{"The file could not be read: " + path + " (" + c.reason + ")\nIt was kept as " +
@@ -420,8 +420,8 @@ TEST_F(StartUp, EachSettingsFileDamagedOrUnreadableIsKeptAside) {
 // read or written, and start and quit go through and say what failed.
 TEST_F(StartUp, ADataPathTooLongToUseStartsAndQuits) {
     const std::string tooLong = Folder() + std::string(300, 'x') + "/";
-    question.answers = {ModuleNew::ModelDesktop};
-    App app(question);
+    question.answers = {InstrumentModel::ModelDesktop};
+    Lifecycle app(question);
     app.Event_Open(tooLong);
     EXPECT_EQ(question.asked, 1);
     EXPECT_EQ(Slot(1, 1), FactorySlot(37, 1, 1));
@@ -442,7 +442,7 @@ TEST_F(StartUp, ADataPathTooLongToUseStartsAndQuits) {
 TEST_F(StartUp, ADamagedBankDataFileIsKeptByteForByte) {
     FirstRun();
     const Bytes whole = folder.Read("zuziv4.dat");
-    ASSERT_EQ(whole.size(), VEV_FileL_Module::AllBanksFileSize);
+    ASSERT_EQ(whole.size(), FileFormats::AllBanksFileSize);
     const std::string path = folder.File("zuziv4.dat");
     enum Kind { Bytes_, AFolder, ALinkLoop };
     const struct {
@@ -481,14 +481,14 @@ TEST_F(StartUp, ADamagedBankDataFileIsKeptByteForByte) {
         }
         const std::string kept = path + (c.earlierBad ? ".bad.1" : ".bad");
         notices.notices.clear();
-        App app(question);
+        Lifecycle app(question);
         app.Event_Open(Folder());
         EXPECT_EQ(notices.notices,
                   std::vector<std::string>{"The file could not be read: " + path + " (" + c.reason + ")\nIt was kept as " +
                                            kept + ". Programs it could not give start from the factory banks."});
         EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << "nothing is left where the quit writes";
         app.Event_Close();
-        EXPECT_EQ(folder.Read("zuziv4.dat").size(), VEV_FileL_Module::AllBanksFileSize);
+        EXPECT_EQ(folder.Read("zuziv4.dat").size(), FileFormats::AllBanksFileSize);
         EXPECT_FALSE(fs::exists(folder.File("zuziv4.dat.bak"))) << "the damaged file is no backup";
         switch (c.kind) {
         case Bytes_: EXPECT_EQ(folder.Read(fs::path(kept).filename().string()), c.contents); break;
@@ -515,8 +515,8 @@ TEST_F(StartUp, DamagedFilesThatCannotBeMovedAreNeverSavedOver) {
     const std::string settings = deep + "/kestrune.ini";
     std::ofstream(banks, std::ios::binary) << "damaged";
     std::ofstream(settings, std::ios::binary) << std::string((1u << 20) + 1, 'k');
-    question.answers = {ModuleNew::ModelDesktop};
-    App app(question);
+    question.answers = {InstrumentModel::ModelDesktop};
+    Lifecycle app(question);
     app.Event_Open(deep + "/");
     ASSERT_EQ(notices.notices.size(), 3u);
     EXPECT_EQ(notices.notices[1], "Couldn't save the settings: " + settings +
@@ -546,10 +546,10 @@ TEST_F(StartUp, StartUpRemovesStaleTemporariesAndTheQuitKeepsABackup) {
     const Bytes first = folder.Read("zuziv4.dat");
     folder.Write(".zuziv-part-K1lled", Bytes(500, 1));
     fs::last_write_time(folder.File(".zuziv-part-K1lled"), fs::file_time_type::clock::now() - std::chrono::hours(2));
-    App app(question);
+    Lifecycle app(question);
     app.Event_Open(Folder());
     EXPECT_FALSE(fs::exists(folder.File(".zuziv-part-K1lled")));
-    Declaration_Module::EVL_PROG[0][0].SetName("Changed");
+    SharedState::Banks[0][0].SetName("Changed");
     app.Event_Close();
     EXPECT_EQ(folder.Read("zuziv4.dat.bak"), first);
     EXPECT_NE(folder.Read("zuziv4.dat"), first);

@@ -14,11 +14,11 @@
 #include <QTreeView>
 #include <sstream>
 
-#include "generators/SndMut.h"
+#include "generators/GeneticsWindow.h"
 #include "shell/EditorFixture.h"
 
 namespace {
-using Program_Module::Window;
+using ToolWindows::Window;
 
 std::string NameOf(const QWidget& widget) {
     std::ostringstream name;
@@ -127,11 +127,11 @@ TEST_P(WindowGeometry, EveryWindowHoldsItsChildrenAndShowsWholeRows) {
         shown.hide();
     }
     // Genetics with offspring.
-    auto& genetics = static_cast<SndMut&>(Open(Window::Genetics));
+    auto& genetics = static_cast<GeneticsWindow&>(Open(Window::Genetics));
     genetics.GenR[0]->click();
     QCoreApplication::processEvents();
     ExpectWhole(genetics);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModels, WindowGeometry, ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
+INSTANTIATE_TEST_SUITE_P(BothModels, WindowGeometry, ::testing::Values(InstrumentModel::ModelDesktop, InstrumentModel::ModelKeyboard));
 }

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <QTest>
 
-#include "controls/QelBut.h"
+#include "controls/PushButton.h"
 #include "core/Outlet.h"
-#include "editor/EditACon.h"
+#include "editor/SoundEditorPanel.h"
 #include "shell/EditorFixture.h"
 
 namespace {
@@ -22,9 +22,9 @@ TEST_P(Wiring, EveryOutletIsWired) {
 
 TEST_P(Wiring, AKnobDragReachesTheInstrument) {
     window->show();
-    EditACon& panel = window->EA();
+    SoundEditorPanel& panel = window->EA();
     constexpr int Frequency = 20;  // the filter's frequency on both models, NRPN 15
-    const QelVirCont& knob = *panel.Control(Frequency);
+    const PaintedControl& knob = *panel.Control(Frequency);
     const QPoint centre(knob.Left + 32, knob.Top + 25);
     QTest::mousePress(&panel, Qt::LeftButton, {}, centre + QPoint(-20, 20));
     QTest::mouseMove(&panel, centre + QPoint(20, -20));
@@ -37,7 +37,7 @@ TEST_P(Wiring, ADumpFromTheInstrumentReachesThePanelAndABadOneIsReported) {
     Bytes dump = instrument->ProgramDump(2, 17);
     bus.Emit(simPorts->Source(), dump);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->EA().CurSndN->text() == "C:018"; }, 1000));
-    EXPECT_EQ(Declaration_Module::EVL_EDIT.Data(), instrument->Program(2, 17));
+    EXPECT_EQ(SharedState::EditBuffer.Data(), instrument->Program(2, 17));
     EXPECT_EQ(window->EA().Control(0)->xValue,
               std::clamp<int>(instrument->Program(2, 17)[0], 0, window->EA().Control(0)->Max));
 
@@ -49,16 +49,16 @@ TEST_P(Wiring, ADumpFromTheInstrumentReachesThePanelAndABadOneIsReported) {
 
 TEST_P(Wiring, AToolWindowCommandReachesTheWindowRegistry) {
     window->show();
-    QelBut& banks = window->TBar(4);
+    PushButton& banks = window->TBar(4);
     ASSERT_EQ(banks.CommandFlag, 99);
     ASSERT_TRUE(banks.isEnabled());
-    EXPECT_EQ(application->Windows().Find(Program_Module::Window::ProgramBanks), nullptr);
+    EXPECT_EQ(application->Windows().Find(ToolWindows::Window::ProgramBanks), nullptr);
     QTest::mouseClick(&banks, Qt::LeftButton, {}, QPoint(10, 7));
-    const QWidget* made = application->Windows().Find(Program_Module::Window::ProgramBanks);
+    const QWidget* made = application->Windows().Find(ToolWindows::Window::ProgramBanks);
     ASSERT_NE(made, nullptr);
     EXPECT_TRUE(made->isVisible());
     EXPECT_EQ(made->windowTitle(), "Program Banks");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModels, Wiring, ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
+INSTANTIATE_TEST_SUITE_P(BothModels, Wiring, ::testing::Values(InstrumentModel::ModelDesktop, InstrumentModel::ModelKeyboard));
 }

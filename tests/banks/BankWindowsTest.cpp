@@ -10,24 +10,24 @@
 #include <QComboBox>
 #include <algorithm>
 
-#include "shell/EditorFixture.h"
-#include "commands/ModPop.h"
 #include "banks/BankGrid.h"
-#include "banks/PRX.h"
-#include "banks/QSnapShots.h"
-#include "banks/SNAP.h"
+#include "banks/ProgramBanksWindow.h"
+#include "banks/RenameDialog.h"
+#include "banks/Snapshots.h"
 #include "banks/SnapshotsList.h"
-#include "banks/renwin.h"
-#include "banks/writesnd.h"
-#include "controls/QelBut.h"
-#include "core/Program_Module.h"
-#include "editor/EditACon.h"
+#include "banks/SnapshotsWindow.h"
+#include "banks/WriteProgramDialog.h"
+#include "commands/ProgramListCommands.h"
+#include "controls/PushButton.h"
+#include "core/CurrentProgram.h"
+#include "editor/SoundEditorPanel.h"
+#include "shell/EditorFixture.h"
 
 namespace {
-using Program_Module::Window;
+using ToolWindows::Window;
 using BankWindows = EditorTest;
 
-void Press(QelBut& button) { QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(button.width() / 2, button.height() / 2)); }
+void Press(PushButton& button) { QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(button.width() / 2, button.height() / 2)); }
 
 void ClickCell(BankGrid& list, int row, int column, Qt::MouseButton button = Qt::LeftButton) {
     list.scrollToItem(list.item(row, column));
@@ -39,12 +39,12 @@ std::string Text(const QString& text) { return text.toLatin1().toStdString(); }
 TEST_P(BankWindows, ARowClickSelectsThatProgramOnTheInstrumentAndARightClickOnlyOpensItsMenu) {
     window->show();
     Press(window->TBar(4));
-    PRX* banks = PRX::Find();
+    ProgramBanksWindow* banks = ProgramBanksWindow::Find();
     ASSERT_NE(banks, nullptr);
     ASSERT_TRUE(banks->isVisible());
     EXPECT_EQ(banks->PrgGrd(2).rowCount(), 128);
     EXPECT_EQ(banks->PrgGrd(1).Cell(9, 0), "B010");
-    EXPECT_EQ(banks->PrgGrd(1).Cell(9, 1), Declaration_Module::EVL_PROG[1][9].Name());
+    EXPECT_EQ(banks->PrgGrd(1).Cell(9, 1), SharedState::Banks[1][9].Name());
     for (int bank = 0; bank < 3; ++bank) EXPECT_EQ(banks->PrgGrd(bank).ListIndex(), -1);
     Settle();
     fromInstrument.clear();
@@ -59,10 +59,10 @@ TEST_P(BankWindows, ARowClickSelectsThatProgramOnTheInstrumentAndARightClickOnly
         QTest::qWait(200);
         EXPECT_EQ(answers(), column + 1);
         EXPECT_EQ(banks->PrgGrd(1).ListIndex(), 9);
-        EXPECT_EQ(Program_Module::Cur_SBn, 1);
-        EXPECT_EQ(Program_Module::Cur_SPr, 9);
+        EXPECT_EQ(CurrentProgram::Bank, 1);
+        EXPECT_EQ(CurrentProgram::Number, 9);
     }
-    EXPECT_EQ(Declaration_Module::EVL_PROG[1][9].Data(), instrument->Program(1, 9));
+    EXPECT_EQ(SharedState::Banks[1][9].Data(), instrument->Program(1, 9));
 
     // The right button opens the row's menu and leaves the selection and the wire alone.
     menus.Dismiss();
@@ -70,7 +70,7 @@ TEST_P(BankWindows, ARowClickSelectsThatProgramOnTheInstrumentAndARightClickOnly
     ASSERT_EQ(menus.shown().size(), 1u);
     const MenuModel& menu = menus.shown().back().menu;
     ASSERT_GE(menu.size(), 3u);
-    std::string name = Declaration_Module::EVL_PROG[2][3].Name();
+    std::string name = SharedState::Banks[2][3].Name();
     name.erase(name.find_last_not_of(' ') + 1);
     EXPECT_EQ(menu[0].text, "Copy " + name);
     EXPECT_EQ(banks->PrgGrd(2).ListIndex(), -1);
@@ -84,32 +84,32 @@ TEST_P(BankWindows, ARowClickSelectsThatProgramOnTheInstrumentAndARightClickOnly
     // The category cell chooses a category and writes the slot to the instrument.
     menus.Choose("7 Sync");
     ClickCell(banks->PrgGrd(0), 5, 2);
-    EXPECT_EQ(Declaration_Module::EVL_PROG[0][5].Cat(), 7);
+    EXPECT_EQ(SharedState::Banks[0][5].Cat(), 7);
     EXPECT_EQ(banks->PrgGrd(0).Cell(5, 2), "Sync");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->Program(0, 5) == Declaration_Module::EVL_PROG[0][5].Data(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->Program(0, 5) == SharedState::Banks[0][5].Data(); }, 5000));
 }
 
 TEST_P(BankWindows, CloseKeepsItsShortcutAndTheWindowIsFilledAfreshWhenShownAgain) {
     window->show();
     Press(window->TBar(4));
-    PRX* banks = PRX::Find();
+    ProgramBanksWindow* banks = ProgramBanksWindow::Find();
     ASSERT_NE(banks, nullptr);
     EXPECT_EQ(banks->MenuItem("FileClose")->shortcut(), QKeySequence("Ctrl+W"));
     EXPECT_EQ(banks->MenuItem("ProgramWriteProgram")->shortcut(), QKeySequence("Ctrl+Shift+W"));
-    EXPECT_TRUE(banks->MenuItem(GetParam() == ModuleNew::ModelDesktop ? "ModelZuzivDesktop" : "ModelZuzivKeyboard")
+    EXPECT_TRUE(banks->MenuItem(GetParam() == InstrumentModel::ModelDesktop ? "ModelZuzivDesktop" : "ModelZuzivKeyboard")
                     ->isChecked());
 
     banks->MenuItem("FileClose")->trigger();
     EXPECT_FALSE(banks->isVisible());
-    EXPECT_EQ(Declaration_Module::win_PRX, 0);
-    Declaration_Module::EVL_PROG[2][100].SetName("Changed Closed");
+    EXPECT_EQ(SharedState::ProgramBanksOpen, 0);
+    SharedState::Banks[2][100].SetName("Changed Closed");
     Press(window->TBar(4));
-    EXPECT_EQ(Declaration_Module::win_PRX, 1);
+    EXPECT_EQ(SharedState::ProgramBanksOpen, 1);
     EXPECT_EQ(banks->PrgGrd(2).Cell(100, 1), "Changed Closed  ");
 
     // The Program menu's Write Program opens the write dialog on the current program.
     banks->MenuItem("ProgramWriteProgram")->trigger();
-    writesnd* write = writesnd::Find();
+    WriteProgramDialog* write = WriteProgramDialog::Find();
     ASSERT_NE(write, nullptr);
     EXPECT_TRUE(write->isVisible());
     write->close();
@@ -119,7 +119,7 @@ TEST_P(BankWindows, TheProgramNameOnThePanelRenamesTheEditBufferAndSendsIt) {
     window->show();
     Settle();
     QTest::mouseClick(window->EA().CurSndT, Qt::LeftButton);
-    renwin* rename = renwin::Find();
+    RenameDialog* rename = RenameDialog::Find();
     ASSERT_NE(rename, nullptr);
     ASSERT_TRUE(rename->isVisible());
     EXPECT_EQ(rename->windowTitle(), "Rename ");
@@ -131,17 +131,17 @@ TEST_P(BankWindows, TheProgramNameOnThePanelRenamesTheEditBufferAndSendsIt) {
     QTest::mouseClick(&rename->PushButton2(), Qt::LeftButton);
     EXPECT_FALSE(rename->isVisible());
     // Typed characters outside printable ASCII become '?' before the cut.
-    EXPECT_EQ(Declaration_Module::EVL_EDIT.Name(), "Brand-new ? name");
-    EXPECT_EQ(Declaration_Module::EVL_EDIT.Cat(), 7);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->EditBuffer() == Declaration_Module::EVL_EDIT.Data(); }, 5000));
+    EXPECT_EQ(SharedState::EditBuffer.Name(), "Brand-new ? name");
+    EXPECT_EQ(SharedState::EditBuffer.Cat(), 7);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->EditBuffer() == SharedState::EditBuffer.Data(); }, 5000));
 }
 
 TEST_P(BankWindows, TheWriteDialogWritesTheEditBufferIntoTheChosenSlot) {
     window->show();
-    Program_Module::Cur_SBn = 0;
-    Program_Module::Cur_SPr = 6;
+    CurrentProgram::Bank = 0;
+    CurrentProgram::Number = 6;
     Press(window->TBar(3));
-    writesnd* write = writesnd::Find();
+    WriteProgramDialog* write = WriteProgramDialog::Find();
     ASSERT_NE(write, nullptr);
     ASSERT_TRUE(write->isVisible());
     write->Combo2().setCurrentIndex(2);
@@ -152,31 +152,31 @@ TEST_P(BankWindows, TheWriteDialogWritesTheEditBufferIntoTheChosenSlot) {
     write->sper().setText("Written");
     QTest::mouseClick(&write->oks(), Qt::LeftButton);
     EXPECT_FALSE(write->isVisible());
-    EXPECT_EQ(Declaration_Module::EVL_PROG[2][11].Name(), "Written         ");
-    EXPECT_EQ(Declaration_Module::EVL_EDIT.Name(), "Written         ");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->Program(2, 11) == Declaration_Module::EVL_EDIT.Data(); }, 5000));
+    EXPECT_EQ(SharedState::Banks[2][11].Name(), "Written         ");
+    EXPECT_EQ(SharedState::EditBuffer.Name(), "Written         ");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->Program(2, 11) == SharedState::EditBuffer.Data(); }, 5000));
 }
 
 TEST_P(BankWindows, ASnapshotIsAuditionedFromItsSendCellAndTheStatusClearsAfterASecond) {
     window->show();
     Settle();
-    Declaration_Module::EVL_EDIT.SetName("Snapped");
+    SharedState::EditBuffer.SetName("Snapped");
     Press(window->TBar(2));
-    ASSERT_EQ(QSnapShots::SnapPrgCount(), 1);
-    ModPop::OpenFeatureWindow(ModPop::SnapshotsWindow, 0, 0);
-    SNAP* snaps = SNAP::Find();
+    ASSERT_EQ(Snapshots::SnapPrgCount(), 1);
+    ProgramListCommands::OpenFeatureWindow(ProgramListCommands::OpenSnapshots, 0, 0);
+    SnapshotsWindow* snaps = SnapshotsWindow::Find();
     ASSERT_NE(snaps, nullptr);
     ASSERT_TRUE(snaps->isVisible());
     ASSERT_EQ(snaps->SnGrid().rowCount(), 1);
     EXPECT_EQ(snaps->SnGrid().Cell(0, 0), "1");
     EXPECT_EQ(snaps->SnGrid().Cell(0, 1), "Snapped         ");
 
-    Declaration_Module::EVL_EDIT.SetName("Edited Further");
+    SharedState::EditBuffer.SetName("Edited Further");
     Settle();
     echoed.clear();
     ClickCell(snaps->SnGrid(), 0, SnapshotsList::SendColumn);
     EXPECT_EQ(Text(snaps->Stat().text()), "Sent: Snapped         ");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->EditBuffer() == QSnapShots::SnapPrg[0].Data(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->EditBuffer() == Snapshots::SnapPrg[0].Data(); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return snaps->Stat().text().isEmpty(); }, 5000));
     const auto silences = [&] {
         return std::count_if(echoed.begin(), echoed.end(), [](const Bytes& message) {
@@ -188,5 +188,5 @@ TEST_P(BankWindows, ASnapshotIsAuditionedFromItsSendCellAndTheStatusClearsAfterA
     EXPECT_EQ(silences(), 16);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModels, BankWindows, ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
+INSTANTIATE_TEST_SUITE_P(BothModels, BankWindows, ::testing::Values(InstrumentModel::ModelDesktop, InstrumentModel::ModelKeyboard));
 }

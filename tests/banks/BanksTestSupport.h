@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "banks/ProgramBanks.h"
-#include "banks/QSnapShots.h"
 #include "banks/RenameEdit.h"
+#include "banks/Snapshots.h"
 #include "commands/CommandsTestSupport.h"
 
 // Bank lists whose selection, like a list box's, reports itself as a change
 // when it moves.
-class ReportingBankLists : public Program_Module::BankLists {
+class ReportingBankLists : public ToolWindows::BankLists {
 public:
     void SelectBankRow(int bank, int row) override {
         selections.push_back(std::to_string(bank) + ":" + std::to_string(row));
@@ -30,10 +30,10 @@ public:
     std::array<int, 3> selectedRows{-1, -1, -1};
 };
 
-class RecordingSnapshotsView : public QSnapShots::SnapshotsView, public LibraryNameRow {
+class RecordingSnapshotsView : public Snapshots::SnapshotsView, public LibraryNameRow {
 public:
-    void AddRow(const QSnapShots::SnapRow& row) override { rows.push_back(row); }
-    void WriteRow(int index, const QSnapShots::SnapRow& row) override {
+    void AddRow(const Snapshots::SnapRow& row) override { rows.push_back(row); }
+    void WriteRow(int index, const Snapshots::SnapRow& row) override {
         written.push_back(index);
         rows.at(static_cast<std::size_t>(index)) = row;
     }
@@ -43,7 +43,7 @@ public:
     void Beep() override { ++beeps; }
     void ShowSelectedName(const std::string& name) override { libraryRow.push_back(name); }
 
-    std::vector<QSnapShots::SnapRow> rows;
+    std::vector<Snapshots::SnapRow> rows;
     std::vector<int> written;
     std::vector<std::string> status;
     std::vector<int> timers;

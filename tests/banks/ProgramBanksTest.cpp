@@ -3,7 +3,7 @@
 
 #include "BanksTestSupport.h"
 #include "core/Categories.h"
-#include "core/VEV_Zip.h"
+#include "core/Packing.h"
 
 namespace {
 using ProgramBanks::BankRow;
@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(Banks, RowsNumberNameAndCategoryEverySlot) {
-    PROG_Lib_Module::CatLabel[4] = "Pads";
+    ProgramLibrary::CatLabel[4] = "Pads";
     Slot(1, 0).SetCat(4);
     Slot(2, 127).SetName("  Last");
     const std::vector<BankRow> b = ProgramBanks::Rows(1);
@@ -46,10 +46,10 @@ TEST_F(Banks, ARowClickSelectsTheProgramOnTheInstrumentOnceEachTime) {
         // The list reported the selection that the click made as a change: no second selection went out.
         EXPECT_EQ(Wire(), Selection(2, 9)) << column;
         EXPECT_EQ(lists.selections, (std::vector<std::string>{"0:-1", "1:-1", "2:9"}));
-        EXPECT_EQ(Program_Module::Cur_SBn, 2);
-        EXPECT_EQ(Program_Module::Cur_SPr, 9);
-        EXPECT_EQ(Declaration_Module::MenuBankNo, 2);
-        EXPECT_EQ(Declaration_Module::MenuProgNo, 9);
+        EXPECT_EQ(CurrentProgram::Bank, 2);
+        EXPECT_EQ(CurrentProgram::Number, 9);
+        EXPECT_EQ(SharedState::MenuRowBank, 2);
+        EXPECT_EQ(SharedState::MenuRowProgram, 9);
         port.sent.clear();
     }
     // The current row clicked again selects it again.
@@ -58,13 +58,13 @@ TEST_F(Banks, ARowClickSelectsTheProgramOnTheInstrumentOnceEachTime) {
 }
 
 TEST_F(Banks, TheCategoryCellIsLeftToTheListWhoseChangeSelectsTheRow) {
-    Declaration_Module::MenuBankNo = 1;
-    Declaration_Module::MenuProgNo = 1;
+    SharedState::MenuRowBank = 1;
+    SharedState::MenuRowProgram = 1;
     EXPECT_FALSE(ProgramBanks::PrgGrd_CellClick(0, 40, ProgramBanks::CategoryColumn, false));
     EXPECT_FALSE(ProgramBanks::PrgGrd_CellClick(0, 40, ProgramBanks::CategoryColumn, true));
     EXPECT_TRUE(Wire().empty());
-    EXPECT_EQ(Declaration_Module::MenuBankNo, 1);
-    EXPECT_EQ(Declaration_Module::MenuProgNo, 1);
+    EXPECT_EQ(SharedState::MenuRowBank, 1);
+    EXPECT_EQ(SharedState::MenuRowProgram, 1);
 
     ProgramBanks::PrgGrd_Change(0, 40);
     EXPECT_EQ(Wire(), Selection(0, 40));
@@ -83,11 +83,11 @@ TEST_F(Banks, AContextualClickOpensTheRowMenuAndLeavesTheSelection) {
                                                   "Save Lead Sound", "Load Program", "-", "Initialize "}));
     EXPECT_TRUE(Wire().empty());
     EXPECT_TRUE(lists.selections.empty());
-    EXPECT_EQ(Program_Module::Cur_SBn, 0);
-    EXPECT_EQ(Program_Module::Cur_SPr, 0);
+    EXPECT_EQ(CurrentProgram::Bank, 0);
+    EXPECT_EQ(CurrentProgram::Number, 0);
 
     // Five copied programs pasted on A126 fill A126-A128; the other two fall off the bank.
-    for (int slot = 0; slot < 5; ++slot) Declaration_Module::COPY_PRG.push_back(Pattern(900 + slot, "Clip"));
+    for (int slot = 0; slot < 5; ++slot) SharedState::Clipboard.push_back(Pattern(900 + slot, "Clip"));
     menus.Choose("Paste Clip");
     ProgramBanks::PrgGrd_CellClick(0, 125, ProgramBanks::NumberColumn, true);
     EXPECT_EQ(menus.shown().back().menu[1].text, "Paste Clip");
@@ -104,10 +104,10 @@ TEST_F(Banks, OkSendsTheCurrentBankProgramToTheEditBuffer) {
         int bank, program;
         bool sent;
     } cases[] = {{0, 0, true}, {2, 127, true}, {3, 0, false}, {1, 128, false}};
-    Declaration_Module::EVL_EDIT = Pattern(777, "Edit Buffer");
+    SharedState::EditBuffer = Pattern(777, "Edit Buffer");
     for (const auto& c : cases) {
-        Program_Module::Cur_SBn = c.bank;
-        Program_Module::Cur_SPr = c.program;
+        CurrentProgram::Bank = c.bank;
+        CurrentProgram::Number = c.program;
         displayed.clear();
         ProgramBanks::PushOK_Action();
         const std::vector<Bytes> sent = Wire();
@@ -118,7 +118,7 @@ TEST_F(Banks, OkSendsTheCurrentBankProgramToTheEditBuffer) {
         }
         ASSERT_EQ(sent.size(), 1u);
         Zuziv_program received;
-        received.SetData(VEV_Zip::UnPackData(std::span(sent[0]).subspan(4, 293)));
+        received.SetData(Packing::UnPackData(std::span(sent[0]).subspan(4, 293)));
         EXPECT_EQ(sent[0].size(), 298u);
         EXPECT_EQ(received, Slot(c.bank, c.program));
         EXPECT_EQ(displayed.size(), 1u);  // the edit buffer shown again
@@ -127,9 +127,9 @@ TEST_F(Banks, OkSendsTheCurrentBankProgramToTheEditBuffer) {
 
 TEST_F(Banks, OpeningAndResizing) {
     ProgramBanks::Event_Close();
-    EXPECT_EQ(Declaration_Module::win_PRX, 0);
+    EXPECT_EQ(SharedState::ProgramBanksOpen, 0);
     ProgramBanks::Event_Open();
-    EXPECT_EQ(Declaration_Module::win_PRX, 1);
+    EXPECT_EQ(SharedState::ProgramBanksOpen, 1);
 
     const struct {
         int height, list, ok;

@@ -5,28 +5,28 @@
 
 #include "BanksTestSupport.h"
 #include "core/Categories.h"
-#include "core/ZZZZZ.h"
+#include "core/SentDumps.h"
 #include "library/ProgramLibrary.h"
-#include "phantom/Phantom_Module.h"
+#include "phantom/OfflineBanks.h"
 
 namespace {
-namespace Source = Program_Module::RenameSource;
+namespace Source = ToolWindows::RenameSource;
 
 class Rename : public BanksTest {
 protected:
     void SetUp() override {
         BanksTest::SetUp();
         FillBanks();
-        PROG_Lib_Module::CatLabel[3] = "Bass";
-        PROG_Lib_Module::CatLabel[9] = "Strings";
+        ProgramLibrary::CatLabel[3] = "Bass";
+        ProgramLibrary::CatLabel[9] = "Strings";
         Outlets::OfflineBanks.Set(&offline);
-        Declaration_Module::win_PRX = 1;
-        Declaration_Module::Win_Open_SN = 1;
-        Declaration_Module::EVL_EDIT = Named(500, "  Edit Me ");
-        PROG_Lib_Module::Cur_Cat = 6;
-        PROG_Lib_Module::LIB_PRG[6] = {Named(600, "Lib 0"), Named(601, "Lib 1")};
-        Phantom_Module::PHANP[40][3] = Named(403, "Offline");
-        for (int i = 0; i < 2; ++i) QSnapShots::AddSnapShot(Named(700 + i, "Snap " + std::to_string(i)));
+        SharedState::ProgramBanksOpen = 1;
+        SharedState::SnapshotsOpen = 1;
+        SharedState::EditBuffer = Named(500, "  Edit Me ");
+        ProgramLibrary::ShownCategory = 6;
+        ProgramLibrary::CategoryPrograms[6] = {Named(600, "Lib 0"), Named(601, "Lib 1")};
+        OfflineBanks::Banks[40][3] = Named(403, "Offline");
+        for (int i = 0; i < 2; ++i) Snapshots::AddSnapShot(Named(700 + i, "Snap " + std::to_string(i)));
         Slot(1, 7) = Named(107, "Bank Slot");
     }
 
@@ -55,21 +55,21 @@ protected:
         SetUp();
     }
 
-    Phantom_Module::OfflineSource offline;
+    OfflineBanks::OfflineSource offline;
 };
 
 TEST_F(Rename, TheDialogShowsTheTrimmedNameAndTheCategoryExceptForTheLibrary) {
     RenameEdit dialog;
-    dialog.Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, Source::EditBuffer);
+    dialog.Set_Rename(SharedState::EditBuffer, 0, 0, Source::EditBuffer);
     EXPECT_EQ(dialog.text, "Edit Me");
     EXPECT_EQ(dialog.category, "Bass");
     EXPECT_EQ(dialog.categX, 3);
     EXPECT_TRUE(dialog.categoryShown);
     dialog.ChooseCategory(9);
     EXPECT_EQ(dialog.category, "Strings");
-    EXPECT_EQ(Declaration_Module::EVL_EDIT.Cat(), 3);  // the program waits for OK
+    EXPECT_EQ(SharedState::EditBuffer.Cat(), 3);  // the program waits for OK
 
-    dialog.Set_Rename(PROG_Lib_Module::LIB_PRG[6][1], 6, 1, Source::Library);
+    dialog.Set_Rename(ProgramLibrary::CategoryPrograms[6][1], 6, 1, Source::Library);
     EXPECT_EQ(dialog.text, "Lib 1");
     EXPECT_FALSE(dialog.categoryShown);
 }
@@ -85,16 +85,16 @@ TEST_F(Rename, EachSourceRenamesItsOwnProgramAndRefreshesAndSendsWhatItsListDoes
     } cases[] = {
         {Source::Bank, 1, 7, []() -> const Zuziv_program& { return Slot(1, 7); }, true, {"2/300"},
          [this] { EXPECT_EQ(windows.journal.back(), "bank row 1:7 New name th?t is|Strings"); }},
-        {Source::Library, 6, 1, []() -> const Zuziv_program& { return PROG_Lib_Module::LIB_PRG[6][1]; }, false, {},
+        {Source::Library, 6, 1, []() -> const Zuziv_program& { return ProgramLibrary::CategoryPrograms[6][1]; }, false, {},
          [this] { EXPECT_EQ(view.libraryRow, std::vector<std::string>{"New name th?t is long?"}); }},
-        {Source::Offline, 40, 3, []() -> const Zuziv_program& { return Phantom_Module::PHANP[40][3]; }, true, {},
+        {Source::Offline, 40, 3, []() -> const Zuziv_program& { return OfflineBanks::Banks[40][3]; }, true, {},
          [this] { EXPECT_EQ(windows.journal.back(), "offline row 3 New name th?t is|Strings"); }},
-        {Source::Snapshot, 0, 1, []() -> const Zuziv_program& { return QSnapShots::SnapPrg[1]; }, true, {},
+        {Source::Snapshot, 0, 1, []() -> const Zuziv_program& { return Snapshots::SnapPrg[1]; }, true, {},
          [this] {
              EXPECT_EQ(view.written, std::vector<int>{1});
-             EXPECT_EQ(view.rows[1], (QSnapShots::SnapRow{"2", "New name th?t is", "Strings"}));
+             EXPECT_EQ(view.rows[1], (Snapshots::SnapRow{"2", "New name th?t is", "Strings"}));
          }},
-        {Source::EditBuffer, 0, 0, []() -> const Zuziv_program& { return Declaration_Module::EVL_EDIT; }, true, {"3/298"},
+        {Source::EditBuffer, 0, 0, []() -> const Zuziv_program& { return SharedState::EditBuffer; }, true, {"3/298"},
          [this] { EXPECT_EQ(displayed.size(), 1u); }},
     };
     for (const auto& c : cases) {
@@ -116,7 +116,7 @@ TEST_F(Rename, EachSourceRenamesItsOwnProgramAndRefreshesAndSendsWhatItsListDoes
         EXPECT_EQ(SentDumps(), c.dumps) << label;
         c.refreshed();
         if (c.source != Source::EditBuffer) {
-            EXPECT_EQ(Declaration_Module::EVL_EDIT.Name(), "  Edit Me       ") << label;
+            EXPECT_EQ(SharedState::EditBuffer.Name(), "  Edit Me       ") << label;
         }
     }
 }
@@ -127,16 +127,16 @@ TEST_F(Rename, WhatIsWrittenAndSentIsTheRenamedProgram) {
     dialog.OK("");
     const std::vector<Bytes> bank = Wire();
     ASSERT_EQ(bank.size(), 1u);
-    EXPECT_EQ(bank[0], ZZZZZ::Format_Zuziv_Program(Slot(1, 7), 1, 7));
+    EXPECT_EQ(bank[0], SentDumps::Format_Zuziv_Program(Slot(1, 7), 1, 7));
     EXPECT_EQ(Slot(1, 7).Name(), std::string(16, ' '));
 
     port.sent.clear();
-    dialog.Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, Source::EditBuffer);
+    dialog.Set_Rename(SharedState::EditBuffer, 0, 0, Source::EditBuffer);
     dialog.OK("Edit Me");
     const std::vector<Bytes> edit = Wire();
     ASSERT_EQ(edit.size(), 1u);
-    EXPECT_EQ(edit[0], ZZZZZ::Format_Zuziv_Program_Edit(Declaration_Module::EVL_EDIT));
-    EXPECT_EQ(Declaration_Module::EVL_EDIT.Name(), "Edit Me         ");
+    EXPECT_EQ(edit[0], SentDumps::Format_Zuziv_Program_Edit(SharedState::EditBuffer));
+    EXPECT_EQ(SharedState::EditBuffer.Name(), "Edit Me         ");
 }
 
 TEST_F(Rename, OkWithoutTheMenuKeepsACategoryTheMenuCannotOffer) {
@@ -149,7 +149,7 @@ TEST_F(Rename, OkWithoutTheMenuKeepsACategoryTheMenuCannotOffer) {
 }
 
 TEST_F(Rename, AProgramThatIsNotThereOrNotWholeOrAnUnknownSourceChangesNothing) {
-    Phantom_Module::PHANP[40][4] = Zuziv_program{};
+    OfflineBanks::Banks[40][4] = Zuziv_program{};
     const struct {
         std::string_view source;
         int bank, slot;
@@ -164,7 +164,7 @@ TEST_F(Rename, AProgramThatIsNotThereOrNotWholeOrAnUnknownSourceChangesNothing) 
         EXPECT_EQ(Slot(1, 7).Name(), "Bank Slot       ") << c.source << c.slot;
     }
     EXPECT_TRUE(Wire().empty());
-    EXPECT_FALSE(Phantom_Module::PHANP[40][4].OK());
-    EXPECT_EQ(QSnapShots::SnapPrgCount(), 2);
+    EXPECT_FALSE(OfflineBanks::Banks[40][4].OK());
+    EXPECT_EQ(Snapshots::SnapPrgCount(), 2);
 }
 }

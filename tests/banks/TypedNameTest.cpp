@@ -3,7 +3,7 @@
 
 #include "core/TypedName.h"
 #include "core/Zuziv_program.h"
-#include "phantom/Phantom_Module.h"
+#include "phantom/OfflineBanks.h"
 #include "support/SharedState.h"
 
 namespace {
@@ -41,10 +41,10 @@ TEST(TypedName, ReplacementComesBeforeTheCut) {
 
 TEST(TypedName, TheOfflineBanksRenameWithIt) {
     ResetSharedState();
-    Phantom_Module::PhantomBank = 2;
-    Phantom_Module::PHANP[2][9].SetData(std::vector<std::uint8_t>(Zuziv_program::BlockSize, 0));
-    Phantom_Module::RenameSlot(9, "Gr\xC3\xBCn");
-    EXPECT_EQ(Phantom_Module::PHANP[2][9].Name(), "Gr?n            ");
+    OfflineBanks::ShownBank = 2;
+    OfflineBanks::Banks[2][9].SetData(std::vector<std::uint8_t>(Zuziv_program::BlockSize, 0));
+    OfflineBanks::RenameSlot(9, "Gr\xC3\xBCn");
+    EXPECT_EQ(OfflineBanks::Banks[2][9].Name(), "Gr?n            ");
     ResetSharedState();
 }
 }

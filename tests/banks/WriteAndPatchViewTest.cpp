@@ -5,9 +5,9 @@
 #include "banks/PatchViewText.h"
 #include "banks/WriteEdit.h"
 #include "core/Categories.h"
-#include "core/ZZZZZ.h"
-#include "files/CubCake.h"
+#include "core/SentDumps.h"
 #include "files/FileFakes.h"
+#include "files/PatchNameExports.h"
 
 namespace {
 class Write : public BanksTest {
@@ -15,13 +15,13 @@ protected:
     void SetUp() override {
         BanksTest::SetUp();
         FillBanks();
-        PROG_Lib_Module::CatLabel[5] = "Brass";
-        PROG_Lib_Module::CatLabel[11] = "Choir";
-        Declaration_Module::EVL_EDIT = Pattern(400, "Horns");
-        Declaration_Module::EVL_EDIT.SetCat(5);
-        Declaration_Module::win_PRX = 1;
-        Program_Module::Cur_SBn = 1;
-        Program_Module::Cur_SPr = 20;
+        ProgramLibrary::CatLabel[5] = "Brass";
+        ProgramLibrary::CatLabel[11] = "Choir";
+        SharedState::EditBuffer = Pattern(400, "Horns");
+        SharedState::EditBuffer.SetCat(5);
+        SharedState::ProgramBanksOpen = 1;
+        CurrentProgram::Bank = 1;
+        CurrentProgram::Number = 20;
     }
 };
 
@@ -42,8 +42,8 @@ TEST_F(Write, TheDialogOpensOnTheEditBufferAndTheCurrentProgram) {
     EXPECT_EQ(rows[0], (WriteEdit::SlotRow{"C001", "Slot 2:0        "}));
     EXPECT_EQ(rows[127].number, "C128");
 
-    Program_Module::Cur_SBn = 5;  // set by a bank select from the instrument
-    Program_Module::Cur_SPr = 130;
+    CurrentProgram::Bank = 5;  // set by a bank select from the instrument
+    CurrentProgram::Number = 130;
     dialog.Event_Activate();
     EXPECT_EQ(dialog.bank, 0);
     EXPECT_EQ(dialog.slot, -1);
@@ -68,15 +68,15 @@ TEST_F(Write, OkWritesTheEditBufferWithTheTypedNameAndChosenCategoryIntoTheSlot)
         EXPECT_EQ(dialog.category, "Choir");
         EXPECT_TRUE(dialog.oks_Action(n.typed, 2, 64));
 
-        const Zuziv_program& edit = Declaration_Module::EVL_EDIT;
+        const Zuziv_program& edit = SharedState::EditBuffer;
         EXPECT_EQ(edit.Name(), n.stored);
         EXPECT_EQ(edit.Cat(), 11);
         EXPECT_EQ(Slot(2, 64), edit);
-        EXPECT_EQ(Wire(), std::vector<Bytes>{ZZZZZ::Format_Zuziv_Program(edit, 2, 64)}) << n.typed;
+        EXPECT_EQ(Wire(), std::vector<Bytes>{SentDumps::Format_Zuziv_Program(edit, 2, 64)}) << n.typed;
         EXPECT_EQ(windows.journal, std::vector<std::string>{"bank row 2:64 " + n.stored + "|Choir"});
         EXPECT_EQ(displayed, std::vector<Zuziv_program>{edit});
-        EXPECT_EQ(Program_Module::Cur_SBn, 1);
-        EXPECT_EQ(Program_Module::Cur_SPr, 20);
+        EXPECT_EQ(CurrentProgram::Bank, 1);
+        EXPECT_EQ(CurrentProgram::Number, 20);
     }
 }
 
@@ -85,8 +85,8 @@ TEST_F(Write, OkDoesNothingWhileNoSlotIsSelected) {
     dialog.Event_Activate();
     dialog.ChooseCategory(11);
     for (auto [bank, slot] : {std::pair{1, -1}, {3, 0}, {0, 128}}) EXPECT_FALSE(dialog.oks_Action("Lost", bank, slot));
-    EXPECT_EQ(Declaration_Module::EVL_EDIT.Name(), "Horns           ");
-    EXPECT_EQ(Declaration_Module::EVL_EDIT.Cat(), 5);
+    EXPECT_EQ(SharedState::EditBuffer.Name(), "Horns           ");
+    EXPECT_EQ(SharedState::EditBuffer.Cat(), 5);
     EXPECT_TRUE(Wire().empty());
     EXPECT_TRUE(displayed.empty());
 }
@@ -115,16 +115,16 @@ TEST_F(PatchView, ExportsWriteTheirFilesAndShowTheirText) {
     EXPECT_FALSE(PatchViewText::CakewalkExport());
     EXPECT_TRUE(notices.notices.empty());
 
-    Declaration_Module::CubasePatchFileName = folder.File("zuziv.txt");
+    SharedState::CubasePatchFileName = folder.File("zuziv.txt");
     const auto cubase = PatchViewText::CubaseExport();
     ASSERT_TRUE(cubase);
     EXPECT_EQ(*cubase, folder.Text("zuziv.txt"));
     EXPECT_NE(cubase->find("Slot 2:99"), std::string::npos);
     EXPECT_EQ(notices.notices.back(), "Cubase script created in: \n" + folder.File("zuziv.txt"));
 
-    Declaration_Module::CakePatchFileName = "short.ins";  // too short a path to try
+    SharedState::CakePatchFileName = "short.ins";  // too short a path to try
     EXPECT_EQ(PatchViewText::CakewalkExport(), "");
-    Declaration_Module::CakePatchFileName = folder.File("zuziv.ins");
+    SharedState::CakePatchFileName = folder.File("zuziv.ins");
     const auto cakewalk = PatchViewText::CakewalkExport();
     ASSERT_TRUE(cakewalk);
     EXPECT_EQ(*cakewalk, folder.Text("zuziv.ins"));

@@ -7,8 +7,8 @@
 #include "CommandsTestSupport.h"
 #include "TransferFakes.h"
 #include "commands/BankTransfer.h"
-#include "core/VEV_Format.h"
-#include "core/ZZZZZ.h"
+#include "core/BankQueue.h"
+#include "core/SentDumps.h"
 
 namespace {
 using std::chrono::milliseconds;
@@ -35,11 +35,11 @@ protected:
     // The instrument answers with a program of its own.
     static Zuziv_program Instruments(int bank, int program) { return Pattern(1000 + bank * 128 + program, "Inst"); }
     void Answer(Request request) {
-        Program_Module::Sound_Dump(ZZZZZ::Format_Zuziv_Program(Instruments(request.first, request.second),
+        DumpIntake::TakeDump(SentDumps::Format_Zuziv_Program(Instruments(request.first, request.second),
                                                                request.first, request.second));
     }
     void Open(int selector) {
-        MIDI_Module::Receive_TYPE = selector;
+        MidiMessages::TransferBanks = selector;
         receive.Event_Activate();
     }
 
@@ -68,7 +68,7 @@ TEST_F(ReceiveTest, StartAsksForTheFirstProgramOfTheSelectionOnce) {
     for (const auto& c : cases) {
         Open(c.selector);
         receive.Start();
-        EXPECT_TRUE(Program_Module::Receive_ON) << c.selector;
+        EXPECT_TRUE(CurrentProgram::Receiving) << c.selector;
         EXPECT_EQ(receive.Shown().status, c.status) << c.selector;
         EXPECT_EQ(NewRequests(), c.requests) << c.selector;
         // The first request is never watched: silence asks nothing.
@@ -130,8 +130,8 @@ TEST_F(ReceiveTest, AllBanksAreAskedForProgramByProgramUntilTheIntakeCloses) {
             ASSERT_EQ(Slot(bank, program), Instruments(bank, program)) << bank << ":" << program;
     EXPECT_EQ(receive.Shown().status, ":");  // back to the first state once closed
     EXPECT_EQ(view.closed, 1);
-    EXPECT_FALSE(Program_Module::Receive_ON);
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+    EXPECT_FALSE(CurrentProgram::Receiving);
+    EXPECT_EQ(MidiMessages::TransferBanks, 0);
     EXPECT_FALSE(request.running);
     EXPECT_FALSE(timeout.running);
     EXPECT_TRUE(asker.questions.empty());
@@ -166,7 +166,7 @@ TEST_F(TimeOut, OkAsksAgainAndWatchesAgainOtherAnswersWaitQuietly) {
         if (!timeout.running) timeout.StartOnce();  // as if watched
         timeout.Fire([&] { receive.TimedOut(); });
         EXPECT_EQ(asker.questions, std::vector<std::string>{"Data not received or received incomplete - request again?"});
-        EXPECT_EQ(Declaration_Module::OKSelect, c.answer);
+        EXPECT_EQ(SharedState::LastAnswer, c.answer);
         EXPECT_EQ(NewRequests(), c.sent) << c.answer;
         EXPECT_EQ(timeout.running, c.watched) << c.answer;
         EXPECT_FALSE(request.running);
@@ -210,12 +210,12 @@ TEST_F(TimeOut, ClosingEndsTheTransferAndALateDumpTakesTheEditingRoad) {
     receive.Close();
     EXPECT_EQ(view.closed, 1);
     EXPECT_FALSE(timeout.running);
-    EXPECT_FALSE(Program_Module::Receive_ON);
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+    EXPECT_FALSE(CurrentProgram::Receiving);
+    EXPECT_EQ(MidiMessages::TransferBanks, 0);
     Answer({1, 3});
     EXPECT_FALSE(request.running);
     EXPECT_TRUE(NewRequests().empty());
-    EXPECT_EQ(Declaration_Module::EVL_EDIT, Instruments(1, 3));
+    EXPECT_EQ(SharedState::EditBuffer, Instruments(1, 3));
 }
 
 TEST_F(TimeOut, ClosedWhileTheQuestionIsOpenNothingIsAskedForAgain) {
@@ -246,7 +246,7 @@ TEST_F(TimeOut, TheReceiveGoesOnWhileTheQuestionIsOpen) {
 
     asker.open[0](1);
     EXPECT_TRUE(NewRequests().empty());
-    EXPECT_EQ(Declaration_Module::OKSelect, 1);
+    EXPECT_EQ(SharedState::LastAnswer, 1);
     EXPECT_EQ(Slot(1, 4), Instruments(1, 4));
 }
 
@@ -255,7 +255,7 @@ protected:
     void SetUp() override {
         CommandsTest::SetUp();
         FillBanks();
-        Declaration_Module::win_PRX = 1;
+        SharedState::ProgramBanksOpen = 1;
     }
     void Open(int selector) {
         BankTransfer::OpenTransmit(selector);
@@ -310,11 +310,11 @@ TEST_F(TransmitTest, TheSliderSetsLabelAndPeriodAndZeroLastsOneOpening) {
 
 TEST_F(TransmitTest, ABankGoesOutDumpByDumpAsQueuedAndTheEndIsReported) {
     Open(2);
-    ASSERT_EQ(windows.shown, std::vector<Program_Module::Window>{Program_Module::Window::BankTransmit});
-    const std::vector<Bytes> queued = VEV_Format::Q_BANK_Q;
+    ASSERT_EQ(windows.shown, std::vector<ToolWindows::Window>{ToolWindows::Window::BankTransmit});
+    const std::vector<Bytes> queued = BankQueue::Queue;
     ASSERT_EQ(queued.size(), 128u);
     transmit.StartCom_Click();
-    EXPECT_TRUE(Program_Module::Transmit_ON);
+    EXPECT_TRUE(CurrentProgram::Transmitting);
     EXPECT_EQ(transmit.Shown().status, "Check MIDI Communication");
     EXPECT_EQ(transmit.Shown().maximum, 129);
     EXPECT_FALSE(transmit.Shown().startEnabled);
@@ -327,22 +327,22 @@ TEST_F(TransmitTest, ABankGoesOutDumpByDumpAsQueuedAndTheEndIsReported) {
     // The first dump is in its pause; two more may wait behind it, no third.
     for (int fire = 0; fire < 3; ++fire) ticks.Fire([&] { transmit.Tick(); });
     EXPECT_EQ(transmit.Shown().progress, 3);
-    EXPECT_EQ(MIDI_Module::Output().Pending(), 4u);
+    EXPECT_EQ(MidiMessages::Output().Pending(), 4u);
     // From then on one dump a pause.
     const std::vector<std::string> shown = TickUntilTheEnd();
     ASSERT_EQ(shown.size(), 126u);
     EXPECT_EQ(shown.front(), "Transmiting Program: B004 Slot 1:3        ");
     EXPECT_EQ(shown[shown.size() - 2], "Transmiting Program: B128 Slot 1:127      ");
     EXPECT_EQ(shown.back(), "Program Bank B Sent!");
-    EXPECT_EQ(MIDI_Module::Output().Pending(), 0u);
+    EXPECT_EQ(MidiMessages::Output().Pending(), 0u);
     EXPECT_EQ(transmit.Shown().progress, 0);
     EXPECT_TRUE(transmit.Shown().startEnabled);
     EXPECT_FALSE(ticks.running);
     EXPECT_EQ(Dumps(), queued);
-    EXPECT_EQ(VEV_Format::Q_BANK_Q, queued);
+    EXPECT_EQ(BankQueue::Queue, queued);
     // The flag and the selector stay until the window closes.
-    EXPECT_TRUE(Program_Module::Transmit_ON);
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 2);
+    EXPECT_TRUE(CurrentProgram::Transmitting);
+    EXPECT_EQ(MidiMessages::TransferBanks, 2);
 
     // Start again sends the same queue from its first entry.
     transmit.StartCom_Click();
@@ -352,7 +352,7 @@ TEST_F(TransmitTest, ABankGoesOutDumpByDumpAsQueuedAndTheEndIsReported) {
 
 TEST_F(TransmitTest, AllBanksNameEachBankInTurn) {
     Open(7);
-    ASSERT_EQ(VEV_Format::Q_BANK_Q.size(), 384u);
+    ASSERT_EQ(BankQueue::Queue.size(), 384u);
     transmit.StartCom_Click();
     EXPECT_EQ(transmit.Shown().maximum, 385);
     const std::vector<std::string> shown = TickUntilTheEnd();
@@ -361,15 +361,15 @@ TEST_F(TransmitTest, AllBanksNameEachBankInTurn) {
     EXPECT_EQ(shown[128], "Transmiting Program: B001 Slot 1:0        ");
     EXPECT_EQ(shown[383], "Transmiting Program: C128 Slot 2:127      ");
     EXPECT_EQ(shown[384], "Program Banks A-C Sent!");
-    EXPECT_EQ(Dumps(), VEV_Format::Q_BANK_Q);
+    EXPECT_EQ(Dumps(), BankQueue::Queue);
 }
 
 // An offline bank into bank C keeps only its valid programs: the status names
 // each dump's own slot and program.
 TEST_F(TransmitTest, AQueueWithGapsNamesTheProgramOfEachDump) {
-    MIDI_Module::Receive_TYPE = 3;
-    VEV_Format::Q_BANK_Q.clear();
-    for (int slot : {0, 5, 9}) VEV_Format::Format_Program_Set(Pattern(slot, "Offline " + std::to_string(slot)), 2, slot);
+    MidiMessages::TransferBanks = 3;
+    BankQueue::Queue.clear();
+    for (int slot : {0, 5, 9}) BankQueue::Format_Program_Set(Pattern(slot, "Offline " + std::to_string(slot)), 2, slot);
     transmit.Event_Activate();
     transmit.StartCom_Click();
     EXPECT_EQ(transmit.Shown().maximum, 4);
@@ -385,16 +385,16 @@ TEST_F(TransmitTest, ClosingInTheMiddleSendsNothingMore) {
     const int counted = transmit.Shown().progress;
     transmit.Event_Close();
     EXPECT_FALSE(ticks.running);
-    EXPECT_FALSE(Program_Module::Transmit_ON);
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+    EXPECT_FALSE(CurrentProgram::Transmitting);
+    EXPECT_EQ(MidiMessages::TransferBanks, 0);
     transmit.Tick();
     // What the window counted as sent still leaves; nothing more.
     EXPECT_EQ(static_cast<int>(Dumps().size()), counted);
 }
 
 TEST_F(TransmitTest, AnEmptyQueueEndsAtTheFirstTick) {
-    MIDI_Module::Receive_TYPE = 1;
-    VEV_Format::Q_BANK_Q.clear();
+    MidiMessages::TransferBanks = 1;
+    BankQueue::Queue.clear();
     transmit.StartCom_Click();
     Tick();
     EXPECT_EQ(transmit.Shown().status, "Program Bank A Sent!");

@@ -9,23 +9,23 @@
 
 #include "commands/DumpIntake.h"
 #include "commands/ProgramSend.h"
-#include "commands/Windows.h"
-#include "core/Declaration_Module.h"
-#include "core/Declarations.h"
-#include "core/Program_Module.h"
+#include "commands/ToolWindows.h"
+#include "core/CurrentProgram.h"
+#include "core/Session.h"
+#include "core/SharedState.h"
 #include "editor/ScriptedMenuPresenter.h"
 #include "midi/MidiTestSupport.h"
-#include "params/ModuleNew.h"
+#include "params/ParameterRouting.h"
 
-class RecordingWindows : public Program_Module::WindowOpener,
-                         public Program_Module::BankLists,
-                         public Program_Module::ManagerList,
-                         public Program_Module::OfflineList,
-                         public Program_Module::BankReceiveWindow {
+class RecordingWindows : public ToolWindows::WindowOpener,
+                         public ToolWindows::BankLists,
+                         public ToolWindows::ManagerList,
+                         public ToolWindows::OfflineList,
+                         public ToolWindows::BankReceiveView {
 public:
     // Every window is there to be shown.
-    void Show(Program_Module::Window window) override { shown.push_back(window); }
-    bool CanShow(Program_Module::Window) const override { return true; }
+    void Show(ToolWindows::Window window) override { shown.push_back(window); }
+    bool CanShow(ToolWindows::Window) const override { return true; }
     void Set_Rename(const Zuziv_program& program, int bank, int slot, std::string_view source) override {
         journal.push_back("rename " + std::to_string(bank) + ":" + std::to_string(slot) + " " + std::string(source) +
                           " " + program.Name());
@@ -50,7 +50,7 @@ public:
     }
     void Close() override { journal.push_back("close"); }
 
-    std::vector<Program_Module::Window> shown;
+    std::vector<ToolWindows::Window> shown;
     std::vector<std::string> journal;
 
     void Wire() {
@@ -64,38 +64,38 @@ public:
 
 // The main sound panel: each display is recorded as the edit buffer it showed,
 // with the re-entry guard as it was.
-class DisplayRecorder : public ModuleNew::PanelView {
+class DisplayRecorder : public ParameterRouting::PanelView {
 public:
     void SetLabels(const std::string&, const std::string&, const std::string&) override {
-        displayed.push_back(Declaration_Module::EVL_EDIT);
-        guarded.push_back(Declarations::GONOT);
+        displayed.push_back(SharedState::EditBuffer);
+        guarded.push_back(Session::SendSuppressed);
     }
     std::vector<Zuziv_program> displayed;
     std::vector<bool> guarded;
 };
 
 // Parameter changes onto the wire, as the application connects them.
-class NrpnToMidi : public ModuleNew::NrpnSink {
+class NrpnToMidi : public ParameterRouting::NrpnSink {
 public:
-    void Send_NRPN(int parameter, int value) override { MIDI_Module::Send_NRPN(parameter, value); }
+    void Send_NRPN(int parameter, int value) override { MidiMessages::Send_NRPN(parameter, value); }
 };
 
 class CommandsTest : public MidiTest {
 protected:
     void SetUp() override {
         MidiTest::SetUp();
-        UseModel(ModuleNew::ModelDesktop);
+        UseModel(InstrumentModel::ModelDesktop);
         Outlets::Wire.Set(&wire);
         windows.Wire();
         Outlets::Menus.Set(&menus);
         Outlets::ProgramDumps.Set(&dumpIntake);
         Outlets::FilePrograms.Set(&filePrograms);
-        ModuleNew::Panels::Open(ModuleNew::Panel::Sound, panel);
+        ParameterRouting::Panels::Open(ParameterRouting::Panel::Sound, panel);
     }
 
     static void UseModel(int model) {
-        ModuleNew::ZUZIV_MODEL = model;
-        Declarations::BuildQHEAD(model);
+        InstrumentModel::Current = model;
+        Session::BuildSysexHeader(model);
     }
 
     // A program whose every byte differs from its neighbours', named as given.
@@ -109,7 +109,7 @@ protected:
     }
 
     static Zuziv_program& Slot(int bank, int program) {
-        return Declaration_Module::EVL_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(program)];
+        return SharedState::Banks[static_cast<std::size_t>(bank)][static_cast<std::size_t>(program)];
     }
 
     // Every bank slot filled with a program of its own.

@@ -6,25 +6,25 @@
 
 #include "CommandsTestSupport.h"
 #include "commands/DumpIntake.h"
-#include "core/ZZZZZ.h"
+#include "core/SentDumps.h"
 #include "midi/BadMidi.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiMessages.h"
 
 namespace {
 using Intake = CommandsTest;
 
 Bytes programDump(const Zuziv_program& program, int bank, int number) {
-    return ZZZZZ::Format_Zuziv_Program(program, bank, number);
+    return SentDumps::Format_Zuziv_Program(program, bank, number);
 }
 
 TEST_F(Intake, ProgramDumpBecomesEditBufferSlotAndCurrentProgram) {
-    Declaration_Module::win_PRX = 1;
+    SharedState::ProgramBanksOpen = 1;
     const Zuziv_program received = Pattern(3, "Received");
-    Program_Module::Sound_Dump(programDump(received, 1, 5));
+    DumpIntake::TakeDump(programDump(received, 1, 5));
 
-    EXPECT_EQ(Program_Module::Cur_SBn, 1);
-    EXPECT_EQ(Program_Module::Cur_SPr, 5);
-    EXPECT_EQ(Declaration_Module::EVL_EDIT, received);
+    EXPECT_EQ(CurrentProgram::Bank, 1);
+    EXPECT_EQ(CurrentProgram::Number, 5);
+    EXPECT_EQ(SharedState::EditBuffer, received);
     EXPECT_EQ(Slot(1, 5), received);
     // The bank row is rewritten; no list's selection moves.
     EXPECT_EQ(windows.journal, (std::vector<std::string>{"bank row 1:5 Received        |"}));
@@ -34,14 +34,14 @@ TEST_F(Intake, ProgramDumpBecomesEditBufferSlotAndCurrentProgram) {
 
 TEST_F(Intake, EditBufferDumpReplacesOnlyTheEditBuffer) {
     FillBanks();
-    Program_Module::Cur_SBn = 2;
-    Program_Module::Cur_SPr = 9;
+    CurrentProgram::Bank = 2;
+    CurrentProgram::Number = 9;
     const Zuziv_program received = Pattern(4);
-    Program_Module::Sound_Dump(ZZZZZ::Format_Zuziv_Program_Edit(received));
+    DumpIntake::TakeDump(SentDumps::Format_Zuziv_Program_Edit(received));
 
-    EXPECT_EQ(Declaration_Module::EVL_EDIT, received);
-    EXPECT_EQ(Program_Module::Cur_SBn, 2);
-    EXPECT_EQ(Program_Module::Cur_SPr, 9);
+    EXPECT_EQ(SharedState::EditBuffer, received);
+    EXPECT_EQ(CurrentProgram::Bank, 2);
+    EXPECT_EQ(CurrentProgram::Number, 9);
     EXPECT_EQ(Slot(2, 9), Pattern(2 * 128 + 9, "Slot 2:9"));
     EXPECT_EQ(displayed.size(), 1u);
 }
@@ -75,15 +75,15 @@ TEST_F(Intake, MessagesOfOtherLengthsOrOutsideTheStoreChangeNothing) {
         host.notices.clear();
         host.editorStatus.clear();
         BadMidi::Reset();  // each case is named afresh
-        Program_Module::Cur_SBn = 1;
-        Program_Module::Cur_SPr = 2;
-        Declaration_Module::EVL_EDIT = Pattern(99);
-        Program_Module::Sound_Dump(c.message);
+        CurrentProgram::Bank = 1;
+        CurrentProgram::Number = 2;
+        SharedState::EditBuffer = Pattern(99);
+        DumpIntake::TakeDump(c.message);
         EXPECT_EQ(host.notices, c.notices) << c.name;
         EXPECT_EQ(host.editorStatus, c.status) << c.name;
-        EXPECT_EQ(Program_Module::Cur_SBn, 1) << c.name;
-        EXPECT_EQ(Program_Module::Cur_SPr, 2) << c.name;
-        EXPECT_EQ(Declaration_Module::EVL_EDIT, Pattern(99)) << c.name;
+        EXPECT_EQ(CurrentProgram::Bank, 1) << c.name;
+        EXPECT_EQ(CurrentProgram::Number, 2) << c.name;
+        EXPECT_EQ(SharedState::EditBuffer, Pattern(99)) << c.name;
         EXPECT_EQ(Slot(0, 0), Pattern(0, "Slot 0:0")) << c.name;
         EXPECT_TRUE(displayed.empty()) << c.name;
     }
@@ -107,45 +107,45 @@ TEST_F(Intake, BankReceiveStoresEachSlotAndAsksForTheNext) {
     };
     for (const auto& c : cases) {
         windows.journal.clear();
-        Program_Module::Receive_ON = true;
-        MIDI_Module::Receive_TYPE = c.type;
-        Program_Module::Cur_SBn = 0;
-        Program_Module::Cur_SPr = 0;
-        Declaration_Module::EVL_EDIT = Pattern(99);
+        CurrentProgram::Receiving = true;
+        MidiMessages::TransferBanks = c.type;
+        CurrentProgram::Bank = 0;
+        CurrentProgram::Number = 0;
+        SharedState::EditBuffer = Pattern(99);
         const Zuziv_program received = Pattern(c.program, "In");
-        Program_Module::Sound_Dump(programDump(received, c.bank, c.program));
+        DumpIntake::TakeDump(programDump(received, c.bank, c.program));
 
         EXPECT_EQ(Slot(c.bank, c.program), received) << c.name;
         EXPECT_EQ(windows.journal, c.journal) << c.name;
-        EXPECT_EQ(Program_Module::Receive_ON, c.stillReceiving) << c.name;
-        EXPECT_EQ(MIDI_Module::Receive_TYPE, c.stillReceiving ? c.type : 0) << c.name;
+        EXPECT_EQ(CurrentProgram::Receiving, c.stillReceiving) << c.name;
+        EXPECT_EQ(MidiMessages::TransferBanks, c.stillReceiving ? c.type : 0) << c.name;
         // The editor is left alone while a receive runs.
-        EXPECT_EQ(Declaration_Module::EVL_EDIT, Pattern(99)) << c.name;
-        EXPECT_EQ(Program_Module::Cur_SBn, 0) << c.name;
-        EXPECT_EQ(Program_Module::Cur_SPr, 0) << c.name;
+        EXPECT_EQ(SharedState::EditBuffer, Pattern(99)) << c.name;
+        EXPECT_EQ(CurrentProgram::Bank, 0) << c.name;
+        EXPECT_EQ(CurrentProgram::Number, 0) << c.name;
         EXPECT_TRUE(displayed.empty()) << c.name;
     }
 }
 
 TEST_F(Intake, EditBufferDumpDuringAReceiveIsIgnored) {
     FillBanks();
-    Program_Module::Receive_ON = true;
-    MIDI_Module::Receive_TYPE = 2;
-    Declaration_Module::EVL_EDIT = Pattern(99);
-    Program_Module::Sound_Dump(ZZZZZ::Format_Zuziv_Program_Edit(Pattern(5)));
+    CurrentProgram::Receiving = true;
+    MidiMessages::TransferBanks = 2;
+    SharedState::EditBuffer = Pattern(99);
+    DumpIntake::TakeDump(SentDumps::Format_Zuziv_Program_Edit(Pattern(5)));
     EXPECT_EQ(Slot(0, 0), Pattern(0, "Slot 0:0"));
-    EXPECT_EQ(Declaration_Module::EVL_EDIT, Pattern(99));
+    EXPECT_EQ(SharedState::EditBuffer, Pattern(99));
     EXPECT_TRUE(windows.journal.empty());
-    EXPECT_TRUE(Program_Module::Receive_ON);
+    EXPECT_TRUE(CurrentProgram::Receiving);
 }
 
 TEST_F(Intake, DumpsDuringATransmitTakeTheEditingRoad) {
-    Program_Module::Transmit_ON = true;
-    MIDI_Module::Receive_TYPE = 7;
-    Program_Module::Sound_Dump(programDump(Pattern(6), 2, 3));
-    EXPECT_EQ(Declaration_Module::EVL_EDIT, Pattern(6));
-    EXPECT_EQ(Program_Module::Cur_SBn, 2);
-    EXPECT_EQ(Program_Module::Cur_SPr, 3);
+    CurrentProgram::Transmitting = true;
+    MidiMessages::TransferBanks = 7;
+    DumpIntake::TakeDump(programDump(Pattern(6), 2, 3));
+    EXPECT_EQ(SharedState::EditBuffer, Pattern(6));
+    EXPECT_EQ(CurrentProgram::Bank, 2);
+    EXPECT_EQ(CurrentProgram::Number, 3);
     EXPECT_EQ(displayed.size(), 1u);
     EXPECT_TRUE(windows.journal.empty());  // nothing reaches the receive window
 }
@@ -157,11 +157,11 @@ TEST_F(Intake, DispatchedDumpsAreShownUnderTheGuard) {
         displayedGuarded.clear();
         Bytes dump = programDump(Pattern(device), 1, 2);
         dump[2] = static_cast<std::uint8_t>(device);
-        VEV_MIDI_Module::MIDIExclRec(dump);
-        EXPECT_EQ(Declaration_Module::EVL_EDIT, Pattern(device)) << device;
+        InstrumentProtocol::DispatchSysex(dump);
+        EXPECT_EQ(SharedState::EditBuffer, Pattern(device)) << device;
         EXPECT_EQ(displayedGuarded, std::vector<bool>{true}) << device;
     }
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Session::SendSuppressed);
     EXPECT_TRUE(Wire().empty());
 }
 
@@ -169,21 +169,21 @@ TEST_F(Intake, DispatchedDumpsAreShownUnderTheGuard) {
 // nothing lands outside the store and every block stays whole.
 TEST_F(Intake, RandomDumpsStayInsideTheStore) {
     FillBanks();
-    Declaration_Module::EVL_EDIT = Pattern(0);
+    SharedState::EditBuffer = Pattern(0);
     std::mt19937 random(20261213);
     std::uniform_int_distribution<int> byte(0, 255);
     for (int k = 0; k < 3000; ++k) {
         Bytes message(k % 2 == 0 ? 300 : 298);
         for (auto& b : message) b = static_cast<std::uint8_t>(byte(random));
         if (k % 3 == 0) message[4] = static_cast<std::uint8_t>(byte(random) % 4);
-        Program_Module::Receive_ON = k % 5 == 0;
-        MIDI_Module::Receive_TYPE = byte(random) % 9;
-        Program_Module::Sound_Dump(message);
-        ASSERT_GE(Program_Module::Cur_SBn, 0);
-        ASSERT_LE(Program_Module::Cur_SBn, 2);
-        ASSERT_GE(Program_Module::Cur_SPr, 0);
-        ASSERT_LE(Program_Module::Cur_SPr, 127);
-        ASSERT_EQ(Declaration_Module::EVL_EDIT.Data().size(), 256u);
+        CurrentProgram::Receiving = k % 5 == 0;
+        MidiMessages::TransferBanks = byte(random) % 9;
+        DumpIntake::TakeDump(message);
+        ASSERT_GE(CurrentProgram::Bank, 0);
+        ASSERT_LE(CurrentProgram::Bank, 2);
+        ASSERT_GE(CurrentProgram::Number, 0);
+        ASSERT_LE(CurrentProgram::Number, 127);
+        ASSERT_EQ(SharedState::EditBuffer.Data().size(), 256u);
     }
     for (int bank = 0; bank < 3; ++bank)
         for (int n = 0; n < 128; ++n) ASSERT_EQ(Slot(bank, n).Data().size(), 256u);

@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(OsUpdateTest, TheChosenFileBecomesTheUpdateUnlessItIsRefused) {
-    MIDI_Module::SYSEXSTR = {0xF0, 0x7F, 0xF7};
+    MidiMessages::OsUpdateBytes = {0xF0, 0x7F, 0xF7};
     const Bytes good = Update(2000);
     const struct {
         const char* name;
@@ -91,8 +91,8 @@ TEST_F(OsUpdateTest, TheChosenFileBecomesTheUpdateUnlessItIsRefused) {
         if (c.file) Choose(*c.file);
         EXPECT_EQ(OsUpdate::OpenUpdate(), c.taken) << c.name;
         EXPECT_EQ(asker.notices.size(), c.notices) << c.name;
-        if (c.taken) EXPECT_EQ(MIDI_Module::SYSEXSTR, *c.file) << c.name;
-        else EXPECT_EQ(MIDI_Module::SYSEXSTR, Bytes({0xF0, 0x7F, 0xF7})) << c.name;
+        if (c.taken) EXPECT_EQ(MidiMessages::OsUpdateBytes, *c.file) << c.name;
+        else EXPECT_EQ(MidiMessages::OsUpdateBytes, Bytes({0xF0, 0x7F, 0xF7})) << c.name;
     }
     ASSERT_EQ(dialogs.shown.size(), 5u);
     EXPECT_EQ(dialogs.shown[0].title, "Load Raw Sysex Data");
@@ -107,14 +107,14 @@ TEST_F(OsUpdateTest, AFileOver16MiBIsRefusedWithAMessageBeforeAnythingIsSent) {
     EXPECT_FALSE(OsUpdate::OpenUpdate());
     EXPECT_EQ(asker.notices, std::vector<std::string>{"The file is too large for an update (16777217 bytes, at most "
                                                       "16777216)."});
-    EXPECT_TRUE(MIDI_Module::SYSEXSTR.empty());
+    EXPECT_TRUE(MidiMessages::OsUpdateBytes.empty());
     EXPECT_TRUE(Wire().empty());
 }
 
 // A file of 10,000 bytes needs 3 seconds: the closing delay starts once the
 // queue has handed everything over and 3 seconds have passed since the send.
 TEST_F(OsUpdateTest, TheUpdateGoesOutAsItStandsThenTheWaitThenTheInquiry) {
-    MIDI_Module::SYSEXSTR = Update(10000);
+    MidiMessages::OsUpdateBytes = Update(10000);
     sender.StartCom_Action();
     EXPECT_EQ(sender.Shown().status, "Transmitting OS... DO NOT TURN OFF POWER! ");
     EXPECT_FALSE(sender.Shown().startEnabled);
@@ -126,14 +126,14 @@ TEST_F(OsUpdateTest, TheUpdateGoesOutAsItStandsThenTheWaitThenTheInquiry) {
     start.Fire([&] { sender.SendOS(); });
     ASSERT_TRUE(wire.running);
     Advance(milliseconds(100));  // both messages handed over, pauses kept
-    EXPECT_EQ(MIDI_Module::Output().Pending(), 0u);
+    EXPECT_EQ(MidiMessages::Output().Pending(), 0u);
     std::vector<std::size_t> pieces;
     Bytes sent;
     for (const Bytes& piece : port.ToInstrument()) {
         pieces.push_back(piece.size());
         sent.insert(sent.end(), piece.begin(), piece.end());
     }
-    EXPECT_EQ(sent, MIDI_Module::SYSEXSTR);
+    EXPECT_EQ(sent, MidiMessages::OsUpdateBytes);
     EXPECT_EQ(pieces.size(), 40u);  // pieces of 256 bytes, the last of 16
     EXPECT_EQ(pieces.back(), 16u);
 
@@ -157,11 +157,11 @@ TEST_F(OsUpdateTest, TheUpdateGoesOutAsItStandsThenTheWaitThenTheInquiry) {
 }
 
 TEST_F(OsUpdateTest, AShortUpdateWaitsOnlyForTheWire) {
-    MIDI_Module::SYSEXSTR = Update(2000);
+    MidiMessages::OsUpdateBytes = Update(2000);
     sender.StartCom_Action();
     start.Fire([&] { sender.SendOS(); });
     // The first message is out; its pause holds the second.
-    EXPECT_GT(MIDI_Module::Output().Pending(), 0u);
+    EXPECT_GT(MidiMessages::Output().Pending(), 0u);
     EXPECT_FALSE(closing.running);
     Advance(milliseconds(50));
     wire.Fire([&] { sender.WireLooked(); });

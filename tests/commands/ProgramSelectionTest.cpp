@@ -7,24 +7,24 @@
 
 #include "CommandsTestSupport.h"
 #include "commands/ProgramCommands.h"
-#include "model/ModelProfile.h"
-#include "midi/Channel.h"
-#include "model/ParameterCatalogue.h"
 #include "core/Categories.h"
+#include "midi/Channel.h"
+#include "model/ModelProfile.h"
+#include "model/ParameterCatalogue.h"
 
 namespace {
 using Selection = CommandsTest;
 
 TEST_F(Selection, SelectingSendsBankProgramRequestAndProgramAgainInOrder) {
-    Key_Piano_Module::MIDI_CH = 3;
-    Program_Module::SelectPrg(2, 127);
+    PlayedNotes::MidiChannel = 3;
+    ProgramCommands::SelectProgram(2, 127);
     EXPECT_EQ(Wire(), (std::vector<Bytes>{{0xB3, 0x20, 0x02},
                                           {0xC3, 0x7F},
                                           {0xF0, 0x01, 0x25, 0x05, 0x02, 0x7F, 0xF7},
                                           {0xC3, 0x7F}}));
     EXPECT_EQ(host.editorStatus, std::vector<std::string>{"Trn Prg Chng No. 127"});
-    EXPECT_EQ(Program_Module::Cur_SBn, 2);
-    EXPECT_EQ(Program_Module::Cur_SPr, 127);
+    EXPECT_EQ(CurrentProgram::Bank, 2);
+    EXPECT_EQ(CurrentProgram::Number, 127);
     EXPECT_TRUE(windows.journal.empty());  // the bank lists are closed
 }
 
@@ -36,37 +36,37 @@ TEST_F(Selection, AChannelOutsideZeroToFifteenIsMaskedInTheStatusBytes) {
         std::uint8_t bankStatus, programStatus;
     } cases[] = {{16, 0xB0, 0xC0}, {17, 0xB1, 0xC1}, {2147483647, 0xBF, 0xCF}, {-1, 0xBF, 0xCF}};
     for (const auto& c : cases) {
-        Key_Piano_Module::MIDI_CH = c.channel;
+        PlayedNotes::MidiChannel = c.channel;
         port.sent.clear();
-        Program_Module::SelectPrg(1, 5);
+        ProgramCommands::SelectProgram(1, 5);
         const auto wire = Wire();
         ASSERT_EQ(wire.size(), 4u) << c.channel;
         EXPECT_EQ(wire[0], (Bytes{c.bankStatus, 0x20, 0x01})) << c.channel;
         EXPECT_EQ(wire[1], (Bytes{c.programStatus, 0x05})) << c.channel;
         EXPECT_EQ(wire[3], (Bytes{c.programStatus, 0x05})) << c.channel;
-        EXPECT_EQ(Key_Piano_Module::MIDI_CH, c.channel);
+        EXPECT_EQ(PlayedNotes::MidiChannel, c.channel);
     }
 }
 
 TEST_F(Selection, UnderTheGuardTheProgramIsOnlyMadeCurrentAndSelected) {
-    Declaration_Module::win_PRX = 1;
+    SharedState::ProgramBanksOpen = 1;
     {
-        Declarations::ScopedGonot guard;
-        Program_Module::SelectPrg(1, 5);
+        Session::SuppressSending guard;
+        ProgramCommands::SelectProgram(1, 5);
     }
-    EXPECT_EQ(Program_Module::Cur_SBn, 1);
-    EXPECT_EQ(Program_Module::Cur_SPr, 5);
+    EXPECT_EQ(CurrentProgram::Bank, 1);
+    EXPECT_EQ(CurrentProgram::Number, 5);
     EXPECT_EQ(windows.journal, (std::vector<std::string>{"select 0:-1", "select 2:-1", "select 1:5"}));
     EXPECT_TRUE(Wire().empty());
     EXPECT_TRUE(host.editorStatus.empty());
 }
 
 TEST_F(Selection, NoSelectionOrAPlaceOutsideTheStoreDoesNothing) {
-    Declaration_Module::win_PRX = 1;
+    SharedState::ProgramBanksOpen = 1;
     for (auto [bank, program] : {std::pair{0, -1}, {3, 0}, {-1, 4}, {1, 128}}) {
-        Program_Module::SelectPrg(bank, program);
-        EXPECT_EQ(Program_Module::Cur_SBn, 0) << bank << ":" << program;
-        EXPECT_EQ(Program_Module::Cur_SPr, 0) << bank << ":" << program;
+        ProgramCommands::SelectProgram(bank, program);
+        EXPECT_EQ(CurrentProgram::Bank, 0) << bank << ":" << program;
+        EXPECT_EQ(CurrentProgram::Number, 0) << bank << ":" << program;
     }
     EXPECT_TRUE(windows.journal.empty());
     EXPECT_TRUE(Wire().empty());
@@ -87,32 +87,32 @@ TEST_F(Selection, BankRowsAreWrittenInTheListsThatShowTheSlot) {
     };
     for (const auto& c : cases) {
         windows.journal.clear();
-        Declaration_Module::win_PRX = c.banksWindow;
-        Declaration_Module::Win_Lib = c.manager;
-        Program_Module::Cur_SBn = c.managerBank;
-        Program_Module::BankList(c.bank, 10);
+        SharedState::ProgramBanksOpen = c.banksWindow;
+        SharedState::BankManagerOpen = c.manager;
+        CurrentProgram::Bank = c.managerBank;
+        ProgramCommands::BankList(c.bank, 10);
         EXPECT_EQ(windows.journal, c.journal) << c.name;
     }
 }
 
 TEST_F(Selection, OfflineRowsAreWrittenFromTheOfflineBank) {
-    struct : Program_Module::OfflineBankSource {
+    struct : ToolWindows::OfflineBankSource {
         const Zuziv_program* Program(int bank, int slot) const override {
             return bank == 60 && slot == 3 ? &program : nullptr;
         }
         Zuziv_program program = Pattern(60, "Offline");
     } offline;
     Outlets::OfflineBanks.Set(&offline);
-    PROG_Lib_Module::CatLabel[offline.program.Cat()] = "Keys";
-    Program_Module::PhanList(60, 3);
-    Program_Module::PhanList(60, 4);  // empty slot
+    ProgramLibrary::CatLabel[offline.program.Cat()] = "Keys";
+    ProgramCommands::PhanList(60, 3);
+    ProgramCommands::PhanList(60, 4);  // empty slot
     EXPECT_EQ(windows.journal, std::vector<std::string>{"offline row 3 Offline         |Keys"});
 }
 
 TEST_F(Selection, InitialisingABankFillsSeparateInitialProgramsAndTellsTheListsOnly) {
     FillBanks();
-    Declaration_Module::win_PRX = 1;
-    Program_Module::initial_PRG_bank(2, true);
+    SharedState::ProgramBanksOpen = 1;
+    ProgramCommands::InitializeBank(2, true);
     Zuziv_program initial;
     initial.INITIALIZE();
     ASSERT_TRUE(initial.OK());
@@ -127,22 +127,22 @@ TEST_F(Selection, InitialisingABankFillsSeparateInitialProgramsAndTellsTheListsO
 
 TEST_F(Selection, DraggedProgramsAreCopiesInOrder) {
     Zuziv_program programs[] = {Pattern(1), Pattern(2), Pattern(3)};
-    for (const Zuziv_program& program : programs) EXPECT_TRUE(Program_Module::DragProgram(&program));
-    EXPECT_FALSE(Program_Module::DragProgram(nullptr));
+    for (const Zuziv_program& program : programs) EXPECT_TRUE(ProgramCommands::DragProgram(&program));
+    EXPECT_FALSE(ProgramCommands::DragProgram(nullptr));
     programs[0].SetByte(0, 77);
-    EXPECT_EQ(Declaration_Module::drag_prg, (std::vector<Zuziv_program>{Pattern(1), Pattern(2), Pattern(3)}));
+    EXPECT_EQ(SharedState::DragList, (std::vector<Zuziv_program>{Pattern(1), Pattern(2), Pattern(3)}));
 }
 
 TEST_F(Selection, BulkSendCarriesThePanelParametersAndTheSequencerStepsOnly) {
     // Arpeggiator and sequencer switches by model: switching one on would switch the other off as well.
-    for (auto [model, arpeggiator, sequencer] : {std::tuple{ModuleNew::ModelDesktop, 98, 100}, {ModuleNew::ModelKeyboard, 104, 106}}) {
+    for (auto [model, arpeggiator, sequencer] : {std::tuple{InstrumentModel::ModelDesktop, 98, 100}, {InstrumentModel::ModelKeyboard, 104, 106}}) {
         UseModel(model);
         port.sent.clear();
-        Declaration_Module::EVL_EDIT = Pattern(50);
+        SharedState::EditBuffer = Pattern(50);
         Zuziv_program program = Pattern(0);
         program.SetByte(static_cast<std::size_t>(arpeggiator), 0);
         program.SetByte(static_cast<std::size_t>(sequencer), 0);
-        Program_Module::Send_Param_Bulk(program, 0, 383);
+        ProgramCommands::Send_Param_Bulk(program, 0, 383);
 
         const ParameterCatalogue::Catalogue& catalogue = ModelProfile::For(model)->catalogue;
         std::vector<std::pair<int, int>> expected;
@@ -160,25 +160,25 @@ TEST_F(Selection, BulkSendCarriesThePanelParametersAndTheSequencerStepsOnly) {
         EXPECT_EQ(missing, (std::vector<std::pair<int, int>>{})) << model;
         // The edit buffer holds what was sent; the name and the rest are not touched.
         for (int step = 120; step <= 183; ++step)
-            EXPECT_EQ(Declaration_Module::EVL_EDIT.Byte(static_cast<std::size_t>(step)), program.Byte(static_cast<std::size_t>(step)));
-        for (std::size_t i = 184; i < 256; ++i) EXPECT_EQ(Declaration_Module::EVL_EDIT.Byte(i), Pattern(50).Byte(i)) << i;
+            EXPECT_EQ(SharedState::EditBuffer.Byte(static_cast<std::size_t>(step)), program.Byte(static_cast<std::size_t>(step)));
+        for (std::size_t i = 184; i < 256; ++i) EXPECT_EQ(SharedState::EditBuffer.Byte(i), Pattern(50).Byte(i)) << i;
     }
 }
 
 TEST_F(Selection, BulkSendOfOneIndexSendsExactlyThatParameter) {
     const Zuziv_program program = Pattern(9);
-    Program_Module::Send_Param_Bulk(program, 3, 3);
+    ProgramCommands::Send_Param_Bulk(program, 3, 3);
     EXPECT_EQ(SentNrpns(), (std::vector<std::pair<int, int>>{{3, program.Byte(3)}}));
 }
 
 TEST_F(Selection, PopMenuGivesThePositionOfTheChoiceOrMinusOne) {
     menus.Choose("Paste");
-    EXPECT_EQ(Program_Module::PopMenu({"Copy", "-", "Paste"}, 40, 50), 2);
+    EXPECT_EQ(ProgramCommands::PopMenu({"Copy", "-", "Paste"}, 40, 50), 2);
     ASSERT_EQ(menus.shown().size(), 1u);
     EXPECT_TRUE(menus.shown()[0].menu[1].IsSeparator());
     EXPECT_EQ(menus.shown()[0].at.x, 40);
     EXPECT_EQ(menus.shown()[0].at.y, 50);
     menus.Dismiss();
-    EXPECT_EQ(Program_Module::PopMenu({"Copy", "-", "Paste"}, 0, 0), -1);
+    EXPECT_EQ(ProgramCommands::PopMenu({"Copy", "-", "Paste"}, 0, 0), -1);
 }
 }

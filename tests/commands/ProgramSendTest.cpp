@@ -6,12 +6,12 @@
 
 #include "CommandsTestSupport.h"
 #include "commands/ProgramSend.h"
-#include "core/Declaration_Module.h"
-#include "core/Declarations.h"
-#include "core/Program_Module.h"
-#include "core/ZZZZZ.h"
+#include "core/CurrentProgram.h"
+#include "core/SentDumps.h"
+#include "core/Session.h"
+#include "core/SharedState.h"
 #include "model/ParameterCatalogue.h"
-#include "params/ModuleNew.h"
+#include "params/ParameterRouting.h"
 
 namespace {
 using SendProgram = CommandsTest;
@@ -25,15 +25,15 @@ Zuziv_program numbered(std::uint8_t seed) {
 }
 
 TEST_F(SendProgram, WriteStoresACopyRewritesTheRowAndSendsTheProgramDump) {
-    UseModel(ModuleNew::ModelKeyboard);
-    Declaration_Module::win_PRX = 1;
-    PROG_Lib_Module::CatLabel[3 + 117] = "Keys";
+    UseModel(InstrumentModel::ModelKeyboard);
+    SharedState::ProgramBanksOpen = 1;
+    ProgramLibrary::CatLabel[3 + 117] = "Keys";
     Zuziv_program program = numbered(3);
-    ZZZZZ::Send_Write_Program(program, 1, 5);
+    ProgramSend::Send_Write_Program(program, 1, 5);
     Advance(milliseconds(60));
 
-    const Bytes dump = ZZZZZ::Format_Zuziv_Program(program, 1, 5);
-    EXPECT_EQ(Declaration_Module::MIDIOutXBuffer, dump);
+    const Bytes dump = SentDumps::Format_Zuziv_Program(program, 1, 5);
+    EXPECT_EQ(SharedState::LastSysexBuilt, dump);
     const std::vector<Bytes> pieces = port.ToInstrument();
     ASSERT_EQ(pieces.size(), 2u);  // 256 + 44
     Bytes wire = pieces[0];
@@ -41,35 +41,35 @@ TEST_F(SendProgram, WriteStoresACopyRewritesTheRowAndSendsTheProgramDump) {
     EXPECT_EQ(wire, dump);
     // The slot's row shows the new program.
     EXPECT_EQ(windows.journal, (std::vector<std::string>{"bank row 1:5 " + program.Name() + "|Keys"}));
-    EXPECT_EQ(Declaration_Module::EVL_PROG[1][5], program);
+    EXPECT_EQ(SharedState::Banks[1][5], program);
     program.SetByte(0, 0x7F);  // the slot holds its own copy
-    EXPECT_NE(Declaration_Module::EVL_PROG[1][5], program);
+    EXPECT_NE(SharedState::Banks[1][5], program);
 }
 
 TEST_F(SendProgram, WriteOutsideTheStoreDoesNothing) {
-    Declarations::BuildQHEAD(0x25);
+    Session::BuildSysexHeader(0x25);
     for (const auto& [bank, number] : {std::pair{3, 0}, {-1, 0}, {0, 128}, {0, -1}}) {
-        ZZZZZ::Send_Write_Program(numbered(1), bank, number);
-        ZZZZZ::PUSHpr(numbered(1), bank, number);
+        ProgramSend::Send_Write_Program(numbered(1), bank, number);
+        ProgramSend::StoreInSlot(numbered(1), bank, number);
     }
     EXPECT_TRUE(port.sent.empty());
-    EXPECT_TRUE(Declaration_Module::MIDIOutXBuffer.empty());
+    EXPECT_TRUE(SharedState::LastSysexBuilt.empty());
 }
 
 TEST_F(SendProgram, EditSendsThePassedProgramAndShowsTheEditBuffer) {
-    Declaration_Module::EVL_EDIT = numbered(9);
+    SharedState::EditBuffer = numbered(9);
     std::vector<Zuziv_program>& shown = displayed;
     const Zuziv_program other = numbered(4);
-    ZZZZZ::Send_Edit_Program(other, true);
+    ProgramSend::Send_Edit_Program(other, true);
     Advance(milliseconds(60));
     EXPECT_EQ(shown, std::vector<Zuziv_program>{numbered(9)});
-    EXPECT_EQ(Declaration_Module::EVL_EDIT, numbered(9));
-    EXPECT_EQ(Declaration_Module::MIDIOutXBuffer, ZZZZZ::Format_Zuziv_Program_Edit(other));
+    EXPECT_EQ(SharedState::EditBuffer, numbered(9));
+    EXPECT_EQ(SharedState::LastSysexBuilt, SentDumps::Format_Zuziv_Program_Edit(other));
     EXPECT_EQ(port.ToInstrument().size(), 2u);  // 256 + 42
 
     shown.clear();
     port.sent.clear();
-    ZZZZZ::Send_Edit_Program(other, false);
+    ProgramSend::Send_Edit_Program(other, false);
     EXPECT_TRUE(shown.empty());
 }
 
@@ -77,8 +77,8 @@ TEST_F(SendProgram, EditSendsThePassedProgramAndShowsTheEditBuffer) {
 // parameter with a number, then the 64 steps; also under the re-entry guard,
 // since the whole program is what was asked for.
 TEST_F(SendProgram, EditParameterByParameterSendsNoSystemExclusiveWhateverTheGuard) {
-    Declarations::PublishCatalogue(ParameterCatalogue::Desktop());
-    Program_Module::E_FIX = true;
+    Session::PublishCatalogue(ParameterCatalogue::Desktop());
+    CurrentProgram::EditSendsNrpn = true;
     // Arpeggiator and sequencer off, so that neither switches the other off on the way.
     Zuziv_program program = numbered(2);
     program.SetByte(98, 0);
@@ -86,16 +86,16 @@ TEST_F(SendProgram, EditParameterByParameterSendsNoSystemExclusiveWhateverTheGua
     for (const bool guarded : {false, true}) {
         port.sent.clear();
         {
-            std::optional<Declarations::ScopedGonot> guard;
+            std::optional<Session::SuppressSending> guard;
             if (guarded) guard.emplace();
-            ZZZZZ::Send_Edit_Program(program, false);
+            ProgramSend::Send_Edit_Program(program, false);
         }
         const auto nrpns = SentNrpns();
         for (const Bytes& message : Wire()) EXPECT_NE(message.front(), 0xF0) << guarded;
         ASSERT_EQ(nrpns.size(), 109u + 64u) << guarded;  // Desktop controls 0-108 and the steps
         EXPECT_EQ(nrpns.front(), std::make_pair(0, 2)) << guarded;
         EXPECT_EQ(nrpns.back(), std::make_pair(183, (183 + 2) & 0xFF)) << guarded;
-        EXPECT_EQ(Declaration_Module::MIDIOutXBuffer, ZZZZZ::Format_Zuziv_Program_Edit(program));
+        EXPECT_EQ(SharedState::LastSysexBuilt, SentDumps::Format_Zuziv_Program_Edit(program));
     }
 }
 }

@@ -6,9 +6,9 @@
 
 #include "CommandsTestSupport.h"
 #include "commands/ReceiveDrain.h"
-#include "midi/MIDI_Input.h"
+#include "midi/MidiInput.h"
 #include "model/ModelProfile.h"
-#include "params/MapModule.h"
+#include "params/NrpnMap.h"
 
 namespace {
 class Drain : public CommandsTest {
@@ -16,10 +16,10 @@ protected:
     void SetUp() override {
         CommandsTest::SetUp();
         FillBanks();
-        MapModule::Load(*ModelProfile::For(ModuleNew::ModelDesktop));
+        NrpnMap::Load(*ModelProfile::For(InstrumentModel::ModelDesktop));
     }
     static void Receive(std::initializer_list<Bytes> blocks) {
-        for (const Bytes& block : blocks) MIDI_Module::SysexFilter(block);
+        for (const Bytes& block : blocks) MidiMessages::SysexFilter(block);
     }
     static Bytes Nrpn(int number, int value) {
         return {0xB0, 99, static_cast<std::uint8_t>(number >> 7), 0xB0, 98, static_cast<std::uint8_t>(number & 0x7F),
@@ -34,13 +34,13 @@ TEST_F(Drain, PairsAndProgramChangesApplyInArrivalOrder) {
 
     Zuziv_program expected = Pattern(128 + 5, "Slot 1:5");
     expected.SetByte(121, 22);
-    EXPECT_EQ(Declaration_Module::EVL_EDIT, expected);  // byte 120 was replaced by the program's
+    EXPECT_EQ(SharedState::EditBuffer, expected);  // byte 120 was replaced by the program's
     ASSERT_EQ(displayed.size(), 1u);
     EXPECT_EQ(displayed[0], Pattern(128 + 5, "Slot 1:5"));
     EXPECT_EQ(displayedGuarded, std::vector<bool>{true});
-    EXPECT_EQ(MIDI_Module::PRMC.Count(), 0);
+    EXPECT_EQ(MidiMessages::ReceivedQueue.Count(), 0);
     EXPECT_TRUE(Wire().empty());
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Session::SendSuppressed);
 }
 
 TEST_F(Drain, EachProgramChangeLoadsTheProgramCurrentWhenItArrived) {
@@ -49,35 +49,35 @@ TEST_F(Drain, EachProgramChangeLoadsTheProgramCurrentWhenItArrived) {
     // Bank 9 is no bank: that select is ignored and program 8 comes from bank C.
     EXPECT_EQ(displayed, (std::vector<Zuziv_program>{Pattern(128 + 5, "Slot 1:5"), Pattern(256 + 7, "Slot 2:7"),
                                                      Pattern(256 + 8, "Slot 2:8")}));
-    EXPECT_EQ(Program_Module::Cur_SBn, 2);
-    EXPECT_EQ(Program_Module::Cur_SPr, 8);
+    EXPECT_EQ(CurrentProgram::Bank, 2);
+    EXPECT_EQ(CurrentProgram::Number, 8);
     EXPECT_TRUE(Wire().empty());
 }
 
 TEST_F(Drain, AProgramChangeAloneKeepsTheCurrentBank) {
-    Program_Module::Cur_SBn = 2;
+    CurrentProgram::Bank = 2;
     Receive({{0xC0, 3}});
     ReceiveDrain::PArMIDITimer_Action();
-    EXPECT_EQ(Declaration_Module::EVL_EDIT, Pattern(256 + 3, "Slot 2:3"));
+    EXPECT_EQ(SharedState::EditBuffer, Pattern(256 + 3, "Slot 2:3"));
 }
 
 TEST_F(Drain, ADrainOutOfTimeLeavesTheRestInOrderForTheNext) {
-    Declaration_Module::EVL_EDIT = Pattern(0);
+    SharedState::EditBuffer = Pattern(0);
     Receive({Nrpn(120, 11), Nrpn(121, 12), {0xB0, 32, 1}, {0xC0, 5}, Nrpn(122, 13)});
     int asked = 0;
-    EXPECT_FALSE(ReceiveDrain::Drain(MIDI_Module::PRMC, [&] { return ++asked == 2; }));
-    EXPECT_EQ(Declaration_Module::EVL_EDIT.Byte(120), 11);
-    EXPECT_EQ(Declaration_Module::EVL_EDIT.Byte(121), 12);
+    EXPECT_FALSE(ReceiveDrain::Drain(MidiMessages::ReceivedQueue, [&] { return ++asked == 2; }));
+    EXPECT_EQ(SharedState::EditBuffer.Byte(120), 11);
+    EXPECT_EQ(SharedState::EditBuffer.Byte(121), 12);
     EXPECT_TRUE(displayed.empty()) << "the program change waits its turn";
-    EXPECT_EQ(MIDI_Module::PRMC.Count(), 2);
+    EXPECT_EQ(MidiMessages::ReceivedQueue.Count(), 2);
 
-    EXPECT_FALSE(ReceiveDrain::Drain(MIDI_Module::PRMC, [] { return true; }));
+    EXPECT_FALSE(ReceiveDrain::Drain(MidiMessages::ReceivedQueue, [] { return true; }));
     EXPECT_EQ(displayed.size(), 1u) << "at least one entry each time";
-    EXPECT_TRUE(ReceiveDrain::Drain(MIDI_Module::PRMC));
+    EXPECT_TRUE(ReceiveDrain::Drain(MidiMessages::ReceivedQueue));
     Zuziv_program expected = Pattern(128 + 5, "Slot 1:5");
     expected.SetByte(122, 13);
-    EXPECT_EQ(Declaration_Module::EVL_EDIT, expected);
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_EQ(SharedState::EditBuffer, expected);
+    EXPECT_FALSE(Session::SendSuppressed);
     EXPECT_TRUE(Wire().empty());
 }
 
@@ -111,15 +111,15 @@ TEST_F(Drain, ALongFloodNeverGrowsTheQueuePastItsRoomAndEndsOnTheLastValues) {
     Outlets::ReceiveDrain.Set(&timer);
     // Nothing that keeps a record of each change: only the queue may grow here.
     Outlets::Status.Clear();
-    ModuleNew::Panels::Close(ModuleNew::Panel::Sound, panel);
+    ParameterRouting::Panels::Close(ParameterRouting::Panel::Sound, panel);
 
     // 300 parameters in turn, a program change after every 50: runs too short
     // and too varied for merging alone to keep the queue within its room.
     const auto flood = [&](int from, int to) {
         for (int k = from; k < to; ++k) {
-            MIDI_Module::SysexFilter(Nrpn(k % 300, k % 128));
-            if (k % 50 == 49) MIDI_Module::SysexFilter(Bytes{0xC0, static_cast<std::uint8_t>(k / 50 % 128)});
-            ASSERT_LE(MIDI_Module::PRMC.Count(), ColClass::Capacity);
+            MidiMessages::SysexFilter(Nrpn(k % 300, k % 128));
+            if (k % 50 == 49) MidiMessages::SysexFilter(Bytes{0xC0, static_cast<std::uint8_t>(k / 50 % 128)});
+            ASSERT_LE(MidiMessages::ReceivedQueue.Count(), ReceivedChanges::Capacity);
         }
     };
     flood(0, 20000);
@@ -133,7 +133,7 @@ TEST_F(Drain, ALongFloodNeverGrowsTheQueuePastItsRoomAndEndsOnTheLastValues) {
     ReceiveDrain::DrainAll();
     Zuziv_program expected = Pattern(128 + 5, "Slot 1:5");
     expected.SetByte(120, 33);
-    EXPECT_EQ(Declaration_Module::EVL_EDIT, expected);
+    EXPECT_EQ(SharedState::EditBuffer, expected);
     EXPECT_TRUE(Wire().empty());
 }
 }

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "controls/ControlFaces.h"
-#include "controls/QelVirCont.h"
-#include "editor/CaptionModule.h"
+#include "controls/PaintedControl.h"
+#include "editor/ValueCaptions.h"
 #include "model/ParameterCatalogue.h"
 
 namespace {
@@ -26,7 +26,7 @@ void ExpectEveryCaptionFits(const Panel& panel, float zoom) {
     for (std::size_t i = 0; i < panel.count; ++i) {
         const auto& row = panel.rows[i];
         if (!row.laidOut || row.caption.empty()) continue;
-        QelVirCont control;
+        PaintedControl control;
         control.InitializeMe(row.index, std::string(row.caption), row.left, row.top, row.width, row.height, row.min,
                              row.max, row.kind, row.captionKind, row.labelWidth);
         control.ScaleMe(zoom);
@@ -46,14 +46,14 @@ void ExpectEveryValueTextFits(const Panel& panel, float zoom) {
     for (std::size_t i = 0; i < panel.count; ++i) {
         const auto& row = panel.rows[i];
         if (!row.laidOut) continue;
-        QelVirCont control;
+        PaintedControl control;
         control.InitializeMe(row.index, std::string(row.caption), row.left, row.top, row.width, row.height, row.min,
                              row.max, row.kind, row.captionKind, row.labelWidth);
         control.ScaleMe(zoom);
         const QRectF room = control.ValueRoom();
         if (room.isNull()) continue;
         std::set<std::string> texts;
-        for (int v = row.min; v <= row.max; ++v) texts.insert(CaptionModule::SndValDes(row.captionKind, v));
+        for (int v = row.min; v <= row.max; ++v) texts.insert(ValueCaptions::SndValDes(row.captionKind, v));
         for (const std::string& text : texts) {
             control.xCaption = text;
             const QRectF box = control.ValueText().box;
@@ -68,7 +68,7 @@ void ExpectEveryValueTextFits(const Panel& panel, float zoom) {
 // The pixels a knob's value must keep off: what changes between the two ends
 // of the pointer's sweep (the pointer at both, the lit ring) and everything
 // drawn outside the knob's skirt (ring, end marks).
-std::vector<std::vector<bool>> KnobOnlyPixels(const QelVirCont& control) {
+std::vector<std::vector<bool>> KnobOnlyPixels(const PaintedControl& control) {
     const QRect knob = control.KnobPlace().knob;
     const auto draw = [&](int frame) {
         QImage picture(control.Width, control.Height, QImage::Format_ARGB32_Premultiplied);
@@ -96,7 +96,7 @@ std::vector<std::vector<bool>> KnobOnlyPixels(const QelVirCont& control) {
 }
 
 // The top row of the caption: the first white row below the knob, drawn with no value.
-int CaptionTop(QelVirCont& control) {
+int CaptionTop(PaintedControl& control) {
     const QImage& picture = control.Picture();
     for (int y = control.KnobPlace().knob.bottom() + 1; y < control.Height; ++y)
         for (int x = 0; x < control.Width; ++x)
@@ -110,7 +110,7 @@ void ExpectEveryKnobValueReadable(const Panel& panel, float zoom) {
     for (std::size_t i = 0; i < panel.count; ++i) {
         const auto& row = panel.rows[i];
         if (!row.laidOut || row.kind != ControlKind::Knob) continue;
-        QelVirCont control;
+        PaintedControl control;
         control.InitializeMe(row.index, std::string(row.caption), row.left, row.top, row.width, row.height, row.min,
                              row.max, row.kind, row.captionKind, row.labelWidth);
         control.ScaleMe(zoom);
@@ -120,14 +120,14 @@ void ExpectEveryKnobValueReadable(const Panel& panel, float zoom) {
         // The knob keeps most of its size.
         EXPECT_GE(control.KnobPlace().knob.width(), 0.65 * ControlMath::Scaled(51, zoom)) << row.caption;
         std::set<std::string> texts;
-        for (int v = row.min; v <= row.max; ++v) texts.insert(CaptionModule::SndValDes(row.captionKind, v));
+        for (int v = row.min; v <= row.max; ++v) texts.insert(ValueCaptions::SndValDes(row.captionKind, v));
         for (const std::string& text : texts) {
             control.xCaption = text;
             const ControlFaces::FittedText value = control.ValueText();
             SCOPED_TRACE(std::string(panel.name) + " #" + std::to_string(row.index) + " \"" + text + "\" at " +
                          std::to_string(static_cast<int>(zoom * 100)) + " %");
             // The normal size, and never under 8 px: at 7 px (75 %) a 6 read as an 8.
-            EXPECT_GE(value.font.pixelSize(), std::max(QelVirCont::SmallestValuePixels - 1, ControlMath::Scaled(10, zoom)))
+            EXPECT_GE(value.font.pixelSize(), std::max(PaintedControl::SmallestValuePixels - 1, ControlMath::Scaled(10, zoom)))
                 << "too small to read";
             EXPECT_GE(value.font.stretch() == 0 ? 100 : value.font.stretch(), 85) << "squeezed";
             const QRectF ink = QFontMetricsF(value.font)
@@ -187,7 +187,7 @@ TEST(CaptionFit, PlainKnobValuesStayReadableAtHalfAndThreeQuarterZoom) {
         int pixels, rows;
     } cases[] = {{0.5f, 8, 5}, {0.75f, 9, 6}};
     for (const auto& [zoom, pixels, rows] : cases) {
-        QelVirCont control;
+        PaintedControl control;
         control.InitializeMe(0, "Cutoff", 20, 42, 65, 64, 0, 127, ControlKind::Knob, 3, 0);  // plain numbers
         control.ScaleMe(zoom);
         const int captionTop = CaptionTop(control);

@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "RecordingListener.h"
-#include "controls/ButtonClass.h"
 #include "controls/ControlFaces.h"
 #include "controls/ControlHost.h"
 #include "controls/ControlMath.h"
-#include "controls/EnvClass.h"
-#include "controls/ParameterP.h"
-#include "controls/QelBut.h"
-#include "controls/QelLabel.h"
-#include "controls/QelLed.h"
+#include "controls/EnvelopeEditor.h"
+#include "controls/LedSwitch.h"
+#include "controls/PictureButton.h"
+#include "controls/PushButton.h"
+#include "controls/SliderWheel.h"
+#include "controls/StatusLabel.h"
 
 namespace {
 
@@ -28,9 +28,9 @@ class HostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         host.resize(300, 200);
-        QelVirCont& knob = host.AddControl();
+        PaintedControl& knob = host.AddControl();
         knob.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ControlKind::Knob, 0, 0);
-        QelVirCont& led = host.AddControl();
+        PaintedControl& led = host.AddControl();
         led.InitializeMe(4, "Keyboard", 120, 42, 80, 16, 0, 1, ControlKind::LedLeft, 4, 0);
         led.NRPN = 4;
         for (int i = 0; i < host.ControlCount(); ++i) host.Control(i)->SetServices({&listener, {}, {}});
@@ -46,7 +46,7 @@ protected:
 }
 
 TEST_F(HostTest, DraggingAKnobProposesEachNewValueAndShowsTheLast) {
-    const QelVirCont& knob = *host.Control(0);
+    const PaintedControl& knob = *host.Control(0);
     const QPoint origin(knob.Left, knob.Top);
     QTest::mousePress(&host, Qt::LeftButton, {}, origin + QPoint(32, 5));
     QTest::mouseMove(&host, origin + QPoint(64, 32));
@@ -63,7 +63,7 @@ TEST_F(HostTest, DraggingAKnobProposesEachNewValueAndShowsTheLast) {
 }
 
 TEST_F(HostTest, RefusedPressBringsNoDragOrRelease) {
-    const QelVirCont& led = *host.Control(1);
+    const PaintedControl& led = *host.Control(1);
     // On the LED: the press toggles it and is not claimed.
     QTest::mousePress(&host, Qt::LeftButton, {}, QPoint(led.Left + 10, led.Top + 8));
     QTest::mouseMove(&host, QPoint(40, 60));  // would turn the knob if it went anywhere
@@ -84,7 +84,7 @@ TEST_F(HostTest, RefusedPressBringsNoDragOrRelease) {
 }
 
 TEST_F(HostTest, HitTestIsStrictAtTheEdges) {
-    const QelVirCont& knob = *host.Control(0);
+    const PaintedControl& knob = *host.Control(0);
     EXPECT_EQ(host.FindControl(knob.Left, knob.Top + 10), -1);
     EXPECT_EQ(host.FindControl(knob.Left + 1, knob.Top + 1), 0);
     EXPECT_EQ(host.FindControl(knob.Left + knob.Width - 1, knob.Top + knob.Height - 1), 0);
@@ -95,7 +95,7 @@ TEST_F(HostTest, HitTestIsStrictAtTheEdges) {
 }
 
 TEST_F(HostTest, WheelOverAKnobStepsItUpAndDown) {
-    const QelVirCont& knob = *host.Control(0);
+    const PaintedControl& knob = *host.Control(0);
     const QPointF at(knob.Left + 30, knob.Top + 30);
     const auto turn = [&](int delta) {
         QWheelEvent wheel(at, host.mapToGlobal(at), {}, {0, delta}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
@@ -107,9 +107,9 @@ TEST_F(HostTest, WheelOverAKnobStepsItUpAndDown) {
     EXPECT_EQ(listener.Values(), (std::vector<int>{61, 62, 61}));
 }
 
-TEST(QelLedTest, ClickReleasedInsideTogglesAndSendsTheState) {
+TEST(LedSwitchTest, ClickReleasedInsideTogglesAndSendsTheState) {
     RecordingListener listener;
-    QelLed led;
+    LedSwitch led;
     led.SetListener(&listener);
     led.SetMe("Adj Osc 1+2", 600, 522, 25, 100, 15, 0, 1);
     EXPECT_EQ(led.geometry(), QRect(522, 9, 100, 15));
@@ -137,9 +137,9 @@ TEST(QelLedTest, ClickReleasedInsideTogglesAndSendsTheState) {
     EXPECT_EQ(led.CaptionOrigin(), QPoint(19, 28));
 }
 
-TEST(EnvClassTest, DraggingPointsProposesAndFollowsTheZoom) {
+TEST(EnvelopeEditorTest, DraggingPointsProposesAndFollowsTheZoom) {
     RecordingListener listener;
-    EnvClass env;
+    EnvelopeEditor env;
     env.Open();
     env.InitializePar(28, 29, 30, 31);
     env.InitializeNR(23, 24, 25, 26);
@@ -179,7 +179,7 @@ TEST(EnvClassTest, DraggingPointsProposesAndFollowsTheZoom) {
 // The graph fills the editor at every zoom: the longest envelope reaches its
 // right edge, the levels span its height, and every handle, the attack's in
 // the top-left corner too, is drawn whole inside it at more than 4 px.
-TEST(EnvClassTest, GraphSpansTheEditorWithEveryHandleInsideAtEveryZoom) {
+TEST(EnvelopeEditorTest, GraphSpansTheEditorWithEveryHandleInsideAtEveryZoom) {
     const struct {
         float zoom;
         int attack, decay, sustain, release;
@@ -189,7 +189,7 @@ TEST(EnvClassTest, GraphSpansTheEditorWithEveryHandleInsideAtEveryZoom) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.zoom * 100 << " % " << c.attack << "/" << c.decay << "/" << c.sustain
                                           << "/" << c.release);
-        EnvClass env;
+        EnvelopeEditor env;
         env.Open();
         env.ScaleWN = c.zoom;
         env.setBounds(0, 0, ControlMath::Scaled(218, c.zoom), ControlMath::Scaled(80, c.zoom));
@@ -223,9 +223,9 @@ TEST(EnvClassTest, GraphSpansTheEditorWithEveryHandleInsideAtEveryZoom) {
     }
 }
 
-TEST(QelButTest, ReleaseInsideSendsCodeAndPoint) {
+TEST(PushButtonTest, ReleaseInsideSendsCodeAndPoint) {
     RecordingListener listener;
-    QelBut button;
+    PushButton button;
     button.SetListener(&listener);
     button.Index = 5;
     button.SetMe("Snap", 98, 0x293047, 0x202020, 0xFFFFFF, 0x2D8CBA, 0x000000, 0);
@@ -245,13 +245,13 @@ TEST(QelButTest, ReleaseInsideSendsCodeAndPoint) {
     EXPECT_EQ(button.CaptionOrigin(), QPoint(3, 11));
 }
 
-TEST(ButtonClassTest, ClickOnlyWhenReleasedOverTheButton) {
-    ButtonClass ok;
+TEST(PictureButtonTest, ClickOnlyWhenReleasedOverTheButton) {
+    PictureButton ok;
     ok.resize(60, 18);
     ok.SetCaption("OK");
     EXPECT_EQ(ok.CaptionLeft(false), 24);
     EXPECT_EQ(ok.CaptionLeft(true), 24);
-    QSignalSpy clicks(&ok, &ButtonClass::Click);
+    QSignalSpy clicks(&ok, &PictureButton::Click);
     QTest::mouseClick(&ok, Qt::LeftButton, {}, QPoint(30, 9));
     QTest::mouseClick(&ok, Qt::LeftButton, {}, QPoint(60, 18));  // edges count
     QTest::mousePress(&ok, Qt::LeftButton, {}, QPoint(30, 9));
@@ -259,26 +259,26 @@ TEST(ButtonClassTest, ClickOnlyWhenReleasedOverTheButton) {
     EXPECT_EQ(clicks.count(), 2);
 }
 
-TEST(ParameterPTest, WheelOpensAtTheCentreAndSliderDragsFollowThePointer) {
-    ParameterP wheel;
-    wheel.CntType = ParameterP::WheelType;
+TEST(SliderWheelTest, WheelOpensAtTheCentreAndSliderDragsFollowThePointer) {
+    SliderWheel wheel;
+    wheel.CntType = SliderWheel::WheelType;
     wheel.Min = 0;
     wheel.Max = 127;
-    QSignalSpy wheelChanges(&wheel, &ParameterP::ValueChanged);
+    QSignalSpy wheelChanges(&wheel, &SliderWheel::ValueChanged);
     wheel.Open();
     EXPECT_EQ(wheel.Value, 64);
-    EXPECT_EQ(wheel.size(), QSize(ParameterP::TrackWidth, ParameterP::TrackHeight));
+    EXPECT_EQ(wheel.size(), QSize(SliderWheel::TrackWidth, SliderWheel::TrackHeight));
     EXPECT_EQ(wheelChanges.count(), 0);
 
-    ParameterP slider;
-    slider.CntType = ParameterP::SliderType;
+    SliderWheel slider;
+    slider.CntType = SliderWheel::SliderType;
     slider.Min = 0;
     slider.Max = 127;
     slider.Open();
     EXPECT_EQ(slider.Value, 0);
-    EXPECT_EQ(slider.ThumbTop(), ParameterP::TrackHeight - ParameterP::ThumbHeight);
-    QSignalSpy changes(&slider, &ParameterP::ValueChanged);
-    QSignalSpy releases(&slider, &ParameterP::MouseUp);
+    EXPECT_EQ(slider.ThumbTop(), SliderWheel::TrackHeight - SliderWheel::ThumbHeight);
+    QSignalSpy changes(&slider, &SliderWheel::ValueChanged);
+    QSignalSpy releases(&slider, &SliderWheel::MouseUp);
     QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(10, 100));
     EXPECT_EQ(changes.count(), 0) << "a press alone changes nothing";
     QTest::mouseMove(&slider, QPoint(10, -30));
@@ -296,14 +296,14 @@ TEST(ParameterPTest, WheelOpensAtTheCentreAndSliderDragsFollowThePointer) {
     EXPECT_EQ(slider.Value, 0) << "the slider ignores the wheel";
 }
 
-TEST(ParameterPTest, SteppedTypesRefuseStepsOutOfRange) {
-    ParameterP stepper;
+TEST(SliderWheelTest, SteppedTypesRefuseStepsOutOfRange) {
+    SliderWheel stepper;
     stepper.CntType = 4;
     stepper.Min = 0;
     stepper.Max = 2;
     stepper.resize(20, 20);
     stepper.Open();
-    QSignalSpy changes(&stepper, &ParameterP::ValueChanged);
+    QSignalSpy changes(&stepper, &SliderWheel::ValueChanged);
     const auto turn = [&](int delta) {
         QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), {}, {0, delta}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&stepper, &wheel);
@@ -321,9 +321,9 @@ TEST(ParameterPTest, SteppedTypesRefuseStepsOutOfRange) {
     EXPECT_EQ(stepper.Value, 1) << "a stepped control takes no drag";
 }
 
-TEST(QelLabelTest, RendersOnItsOwnGroundAndReportsClicks) {
+TEST(StatusLabelTest, RendersOnItsOwnGroundAndReportsClicks) {
     RecordingListener listener;
-    QelLabel label;
+    StatusLabel label;
     label.resize(180, 14);
     label.SetListener(&listener);
     label.InitializeMe("Trn", "Helvetica", 10, 0xFFFFFF, false, 1, 0x000000);
@@ -342,9 +342,9 @@ TEST(QelLabelTest, RendersOnItsOwnGroundAndReportsClicks) {
 
 // The label lays its text out anew whenever it changes: after many texts, it
 // shows the last exactly as a label given only that one.
-TEST(QelLabelTest, ShowsItsLastTextAsAFreshLabelDoes) {
+TEST(StatusLabelTest, ShowsItsLastTextAsAFreshLabelDoes) {
     const auto made = [] {
-        auto label = std::make_unique<QelLabel>();
+        auto label = std::make_unique<StatusLabel>();
         label->resize(180, 14);
         label->InitializeMe("Trn", "Helvetica", 10, 0xFFFFFF, false, 1, 0x000000);
         return label;
@@ -364,9 +364,9 @@ TEST(QelLabelTest, ShowsItsLastTextAsAFreshLabelDoes) {
 
 // Value boxes are drawn once per size and place and shared: each width still
 // shows its own menu end, whatever was drawn before it.
-TEST(QelVirContPaint, ValueBoxesOfEachWidthShowTheirOwnMenuEnd) {
+TEST(PaintedControlPaint, ValueBoxesOfEachWidthShowTheirOwnMenuEnd) {
     for (int width : {90, 120, 90, 65}) {
-        QelVirCont control;
+        PaintedControl control;
         control.InitializeMe(5, "Wave", 0, 16, width, 32, 0, 5, ControlKind::ValueBox, 3, 0);
         control.setValue(1, false);
         const QImage& picture = control.Picture();
@@ -380,7 +380,7 @@ TEST(QelVirContPaint, ValueBoxesOfEachWidthShowTheirOwnMenuEnd) {
     }
 }
 
-TEST(QelVirContPaint, EachKindDrawsInItsPlace) {
+TEST(PaintedControlPaint, EachKindDrawsInItsPlace) {
     const QRgb background = qRgb(0x36, 0x3A, 0x3F);
     const auto onlyBackground = [&](const QImage& image, QRect area) {
         for (int y = area.top(); y <= area.bottom(); ++y)
@@ -388,7 +388,7 @@ TEST(QelVirContPaint, EachKindDrawsInItsPlace) {
                 if (image.pixel(x, y) != background) return false;
         return true;
     };
-    QelVirCont control;
+    PaintedControl control;
     control.InitializeMe(9, "Ring", 0, 16, 65, 32, 0, 3, ControlKind::LedCentred, 0, 0);
     control.setValue(1, false);
     const QImage& lit = control.Picture();
@@ -426,10 +426,10 @@ const Kind Kinds[] = {
 
 // Whatever a control showed before, its picture is the one a fresh control
 // draws for the same value: the kept face and pictures never show through.
-TEST(QelVirContPaint, APictureDependsOnlyOnWhatItShows) {
+TEST(PaintedControlPaint, APictureDependsOnlyOnWhatItShows) {
     for (const Kind& k : Kinds) {
         for (const float zoom : {1.0f, 1.5f}) {
-            QelVirCont travelled;
+            PaintedControl travelled;
             travelled.InitializeMe(3, "Cutoff", 0, 16, k.width, k.height, k.min, k.max, k.kind, 0, 0);
             travelled.ScaleMe(zoom);
             // Each value drawn in turn, as a panel painting between changes would.
@@ -439,7 +439,7 @@ TEST(QelVirContPaint, APictureDependsOnlyOnWhatItShows) {
             }
             travelled.setValue(k.max / 2, false);
 
-            QelVirCont fresh;
+            PaintedControl fresh;
             fresh.InitializeMe(3, "Cutoff", 0, 16, k.width, k.height, k.min, k.max, k.kind, 0, 0);
             fresh.ScaleMe(zoom);
             fresh.setValue(k.max / 2, false);
@@ -452,9 +452,9 @@ TEST(QelVirContPaint, APictureDependsOnlyOnWhatItShows) {
     }
 }
 
-TEST(QelVirContPaint, KnobPicturesAreKeptForAFewSizesOnlyAndStayRight) {
+TEST(PaintedControlPaint, KnobPicturesAreKeptForAFewSizesOnlyAndStayRight) {
     const auto knobAt = [](float zoom, int value) {
-        QelVirCont knob;
+        PaintedControl knob;
         knob.InitializeMe(0, "Osc 1 Freq", 0, 16, 65, 64, 0, 127, ControlKind::Knob, 0, 0);
         knob.ScaleMe(zoom);
         knob.setValue(value, false);
@@ -537,7 +537,7 @@ TEST(ControlHostPaint, PicturesMadeAheadAreThoseDrawnOnFirstPainting) {
     const auto panelAt = [](ControlHost& panel, float zoom) {
         int i = 0;
         for (const Kind& k : Kinds) {
-            QelVirCont& control = panel.AddControl();
+            PaintedControl& control = panel.AddControl();
             control.InitializeMe(i, k.name, 10 + 100 * i, 30, k.width, k.height, k.min, k.max, k.kind, 0, 0);
             control.ScaleMe(zoom);
             control.setValue(k.max * 2 / 3, false);
@@ -581,7 +581,7 @@ TEST(ControlHostPaint, PaintingOnlyAChangedControlGivesTheWholePicture) {
             for (int c = 0; c < panel.ControlCount(); c += 2) {
                 QRegion changed;
                 for (const int k : {c, c + 1}) {
-                    const QelVirCont& control = *panel.Control(k);
+                    const PaintedControl& control = *panel.Control(k);
                     panel.Par_SetValue(k, 0, false);
                     changed += QRect(control.Left, control.Top, control.Width, control.Height);
                 }
@@ -632,7 +632,7 @@ TEST(ControlHostPaint, ControlsOverlappingAChangedOneStayWhole) {
             QCoreApplication::processEvents();
             QRegion region;
             for (const int c : changed) {
-                const QelVirCont& control = *panel.Control(c);
+                const PaintedControl& control = *panel.Control(c);
                 panel.Par_SetValue(c, Kinds[c].max, false);
                 region += QRect(control.Left, control.Top, control.Width, control.Height);
             }
@@ -648,7 +648,7 @@ TEST(ControlHostPaint, ControlsOverlappingAChangedOneStayWhole) {
 
 // A knob whose captions are signed lights its ring from the centre value, so
 // "0" shows an empty ring; any other knob lights it from the minimum.
-TEST(QelVirContPaint, BipolarKnobsLightTheirRingFromTheCentre) {
+TEST(PaintedControlPaint, BipolarKnobsLightTheirRingFromTheCentre) {
     struct Case {
         const char* name;
         int captionKind, min, max, value;
@@ -669,7 +669,7 @@ TEST(QelVirContPaint, BipolarKnobsLightTheirRingFromTheCentre) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QelVirCont knob;
+        PaintedControl knob;
         knob.InitializeMe(1, "Knob", 0, 16, 65, 64, c.min, c.max, ControlKind::Knob, c.captionKind, 0);
         knob.setValue(c.value, false);
         const ControlMath::KnobArc arc = knob.ValueArc();

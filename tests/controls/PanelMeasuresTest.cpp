@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "controls/PanelMeasures.h"
-#include "editor/CaptionModule.h"
+#include "editor/ValueCaptions.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ double WidestHere(const Range& range, const FontSize& size) {
     const QFontMetricsF metrics(PanelMeasures::FontOf(size));
     double widest = 0;
     for (int v = range.min; v <= range.max; ++v) {
-        std::string text = CaptionModule::SndValDes(range.captionKind, v);
+        std::string text = ValueCaptions::SndValDes(range.captionKind, v);
         while (!text.empty() && text.back() == ' ') text.pop_back();
         widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(text.c_str())));
     }

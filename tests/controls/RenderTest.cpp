@@ -9,13 +9,13 @@
 #include <functional>
 #include <memory>
 
-#include "controls/ButtonClass.h"
 #include "controls/ControlHost.h"
-#include "controls/EnvClass.h"
-#include "controls/ParameterP.h"
-#include "controls/QelBut.h"
-#include "controls/QelLabel.h"
-#include "controls/QelLed.h"
+#include "controls/EnvelopeEditor.h"
+#include "controls/LedSwitch.h"
+#include "controls/PictureButton.h"
+#include "controls/PushButton.h"
+#include "controls/SliderWheel.h"
+#include "controls/StatusLabel.h"
 #include "support/PictureChecks.h"
 
 namespace {
@@ -51,17 +51,17 @@ const QRgb PanelGround = qRgb(0x36, 0x3A, 0x3F);
 struct Sheet {
     QWidget window;
     ControlHost* panel = nullptr;
-    EnvClass* env = nullptr;
-    EnvClass* held = nullptr;
-    QelLed* ledOff = nullptr;
-    QelLed* ledOn = nullptr;
-    QelBut* up = nullptr;
-    QelBut* on = nullptr;
-    QelLabel* status = nullptr;
-    ButtonClass* ok = nullptr;
-    ButtonClass* latched = nullptr;
-    ParameterP* mod = nullptr;
-    ParameterP* bend = nullptr;
+    EnvelopeEditor* env = nullptr;
+    EnvelopeEditor* held = nullptr;
+    LedSwitch* ledOff = nullptr;
+    LedSwitch* ledOn = nullptr;
+    PushButton* up = nullptr;
+    PushButton* on = nullptr;
+    StatusLabel* status = nullptr;
+    PictureButton* ok = nullptr;
+    PictureButton* latched = nullptr;
+    SliderWheel* mod = nullptr;
+    SliderWheel* bend = nullptr;
 };
 
 std::unique_ptr<Sheet> MakeSheet(float zoom) {
@@ -80,20 +80,20 @@ std::unique_ptr<Sheet> MakeSheet(float zoom) {
     s.panel = new ControlHost(&sheet);
     s.panel->resize(z(620), z(150));
     for (const auto& sample : Samples) {
-        QelVirCont& control = s.panel->AddControl();
+        PaintedControl& control = s.panel->AddControl();
         control.InitializeMe(sample.index, sample.caption, sample.left, sample.top, sample.width, sample.height,
                              sample.min, sample.max, sample.kind, 0, 0);
     }
     s.panel->ScaleControls(zoom);
     for (const auto& sample : Samples) s.panel->Par_SetValue(sample.index, sample.value, false);
 
-    s.env = new EnvClass(&sheet);
+    s.env = new EnvelopeEditor(&sheet);
     s.env->Open();
     s.env->ScaleWN = zoom;
     s.env->setBounds(z(10), z(150), z(218), z(80));
     s.env->SetValueS(30, 70, 80, 60);
 
-    s.held = new EnvClass(&sheet);
+    s.held = new EnvelopeEditor(&sheet);
     s.held->Open();
     s.held->ScaleWN = zoom;
     s.held->setBounds(z(240), z(150), z(218), z(80));
@@ -101,8 +101,8 @@ std::unique_ptr<Sheet> MakeSheet(float zoom) {
     s.held->Press(s.held->XX[2] + s.held->Eleft, s.held->YY[2] + s.held->ETop);  // shows the readout
     s.held->Repaint();
 
-    s.ledOff = new QelLed(&sheet);
-    s.ledOn = new QelLed(&sheet);
+    s.ledOff = new LedSwitch(&sheet);
+    s.ledOn = new LedSwitch(&sheet);
     s.ledOff->SetMe("Adj Osc 1+2", 600, 470, 186, 100, 15, 0, 1);
     s.ledOn->SetMe("Adj  All Env", 601, 470, 206, 100, 15, 0, 1);
     s.ledOn->xValue = 1;
@@ -110,9 +110,9 @@ std::unique_ptr<Sheet> MakeSheet(float zoom) {
     s.ledOn->ScaleMe(zoom);
 
     // Toolbar buttons, released and on, and the status label.
-    s.up = new QelBut(&sheet);
-    s.on = new QelBut(&sheet);
-    for (QelBut* b : {s.up, s.on}) {
+    s.up = new PushButton(&sheet);
+    s.on = new PushButton(&sheet);
+    for (PushButton* b : {s.up, s.on}) {
         b->SetMe(b == s.up ? "Sequencer" : "Program", 98, 0x293047, 0x202020, 0x00FFFF, 0x2D8CBA, 0x000000, 0);
         b->SetJustific(1, z(10), 0, 1);
     }
@@ -120,25 +120,25 @@ std::unique_ptr<Sheet> MakeSheet(float zoom) {
     s.on->setBounds(z(100), z(245), z(80), z(15));
     s.on->SetValue(true, 0x2D8CBA, 0xFFFFFF);
 
-    s.status = new QelLabel(&sheet);
+    s.status = new StatusLabel(&sheet);
     s.status->setGeometry(z(10), z(270), z(180), z(14));
     s.status->InitializeMe("Trn", "Arial", z(10), 0xFFFFFF, false, 0, 0);
     s.status->Caption("Trn NRPN Index: 23 Val: 64");
 
     const int column = z(620) + 10;
-    s.ok = new ButtonClass(&sheet);
+    s.ok = new PictureButton(&sheet);
     s.ok->setGeometry(column, 10, 60, 18);
     s.ok->SetCaption("OK");
-    s.latched = new ButtonClass(&sheet);
+    s.latched = new PictureButton(&sheet);
     s.latched->setGeometry(column + 70, 10, 60, 18);
     s.latched->SetCaption("OK");
     s.latched->SetValue(true);
 
-    s.mod = new ParameterP(&sheet);
-    s.bend = new ParameterP(&sheet);
-    s.mod->CntType = ParameterP::SliderType;
-    s.bend->CntType = ParameterP::WheelType;
-    for (ParameterP* p : {s.mod, s.bend}) {
+    s.mod = new SliderWheel(&sheet);
+    s.bend = new SliderWheel(&sheet);
+    s.mod->CntType = SliderWheel::SliderType;
+    s.bend->CntType = SliderWheel::WheelType;
+    for (SliderWheel* p : {s.mod, s.bend}) {
         p->Min = 0;
         p->Max = 127;
         p->Open();
@@ -149,7 +149,7 @@ std::unique_ptr<Sheet> MakeSheet(float zoom) {
     return made;
 }
 
-QRect Place(const QelVirCont& control) { return {control.Left, control.Top, control.Width, control.Height}; }
+QRect Place(const PaintedControl& control) { return {control.Left, control.Top, control.Width, control.Height}; }
 
 class ControlRenders : public ::testing::TestWithParam<float> {};
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/Declaration_Module.h"
-#include "core/Declarations.h"
-#include "core/VEV_Format.h"
-#include "core/VEV_Zip.h"
-#include "core/ZZZZZ.h"
+#include "core/BankQueue.h"
+#include "core/Packing.h"
+#include "core/SentDumps.h"
+#include "core/Session.h"
+#include "core/SharedState.h"
 #include "support/SharedState.h"
 
 namespace {
@@ -26,20 +26,20 @@ Bytes slice(const Bytes& bytes, std::size_t from, std::size_t to) {
 using Dumps = SharedStateTest;
 
 TEST_F(Dumps, ProgramDumpLayout) {
-    Declarations::BuildQHEAD(0x27);
+    Session::BuildSysexHeader(0x27);
     const Zuziv_program program = patterned();
-    const Bytes dump = ZZZZZ::Format_Zuziv_Program(program, 2, 127);
+    const Bytes dump = SentDumps::Format_Zuziv_Program(program, 2, 127);
     ASSERT_EQ(dump.size(), 300u);
     EXPECT_EQ(slice(dump, 0, 6), (Bytes{0xF0, 0x01, 0x27, 0x02, 0x02, 0x7F}));
-    EXPECT_EQ(slice(dump, 6, 299), VEV_Zip::PackData(program.Data()));
+    EXPECT_EQ(slice(dump, 6, 299), Packing::PackData(program.Data()));
     EXPECT_EQ(dump[299], 0xF7);
 }
 
 TEST_F(Dumps, EditBufferDumpCarriesTheSamePackedBody) {
-    Declarations::BuildQHEAD(0x25);
+    Session::BuildSysexHeader(0x25);
     const Zuziv_program program = patterned();
-    const Bytes edit = ZZZZZ::Format_Zuziv_Program_Edit(program);
-    const Bytes full = ZZZZZ::Format_Zuziv_Program(program, 0, 5);
+    const Bytes edit = SentDumps::Format_Zuziv_Program_Edit(program);
+    const Bytes full = SentDumps::Format_Zuziv_Program(program, 0, 5);
     ASSERT_EQ(edit.size(), 298u);
     EXPECT_EQ(slice(edit, 0, 4), (Bytes{0xF0, 0x01, 0x25, 0x03}));
     EXPECT_EQ(slice(edit, 4, 297), slice(full, 6, 299));
@@ -47,46 +47,46 @@ TEST_F(Dumps, EditBufferDumpCarriesTheSamePackedBody) {
 }
 
 TEST_F(Dumps, EveryDataByteIsSevenBit) {
-    Declarations::BuildQHEAD(0x25);
+    Session::BuildSysexHeader(0x25);
     Zuziv_program program;
     program.SetData(Bytes(256, 0xFF));
-    const Bytes dump = ZZZZZ::Format_Zuziv_Program(program, 0x82, 0xFF);
+    const Bytes dump = SentDumps::Format_Zuziv_Program(program, 0x82, 0xFF);
     for (std::size_t i = 1; i + 1 < dump.size(); ++i) ASSERT_LT(dump[i], 0x80) << "offset " << i;
 }
 
 TEST_F(Dumps, AnEmptyProgramPacksToZeros) {
-    Declarations::BuildQHEAD(0x25);
-    const Bytes dump = ZZZZZ::Format_Zuziv_Program_Edit(Zuziv_program{});
+    Session::BuildSysexHeader(0x25);
+    const Bytes dump = SentDumps::Format_Zuziv_Program_Edit(Zuziv_program{});
     ASSERT_EQ(dump.size(), 298u);
     EXPECT_EQ(slice(dump, 4, 297), Bytes(293, 0));
 }
 
 TEST_F(Dumps, AllThreeBanksQueueInOrderAndANewQueueReplacesThem) {
-    Declarations::BuildQHEAD(0x25);
+    Session::BuildSysexHeader(0x25);
     for (int bank = 0; bank < 3; ++bank)
         for (int number = 0; number < 128; ++number) {
-            auto& slot = Declaration_Module::EVL_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(number)];
+            auto& slot = SharedState::Banks[static_cast<std::size_t>(bank)][static_cast<std::size_t>(number)];
             slot.SetData(Bytes(256, static_cast<std::uint8_t>(number)));
         }
-    VEV_Format::Format_Program_Bank(0, true);
-    VEV_Format::Format_Program_Bank(1, false);
-    VEV_Format::Format_Program_Bank(2, false);
-    const auto& queue = VEV_Format::Q_BANK_Q;
+    BankQueue::Format_Program_Bank(0, true);
+    BankQueue::Format_Program_Bank(1, false);
+    BankQueue::Format_Program_Bank(2, false);
+    const auto& queue = BankQueue::Queue;
     ASSERT_EQ(queue.size(), 384u);
     for (std::size_t k = 0; k < queue.size(); ++k) {
         ASSERT_EQ(queue[k].size(), 300u);
         ASSERT_EQ(queue[k][4], k / 128) << k;
         ASSERT_EQ(queue[k][5], k % 128) << k;
-        ASSERT_EQ(VEV_Zip::UnPackData(slice(queue[k], 6, 299)), Bytes(256, static_cast<std::uint8_t>(k % 128))) << k;
+        ASSERT_EQ(Packing::UnPackData(slice(queue[k], 6, 299)), Bytes(256, static_cast<std::uint8_t>(k % 128))) << k;
     }
 
-    VEV_Format::Format_Program_Bank(1, true);
+    BankQueue::Format_Program_Bank(1, true);
     ASSERT_EQ(queue.size(), 128u);
     EXPECT_EQ(queue.front()[4], 1);
 }
 
 TEST_F(Dumps, ABankOutsideTheStoreQueuesNothing) {
-    VEV_Format::Format_Program_Bank(3, true);
-    VEV_Format::Format_Program_Bank(-1, false);
-    EXPECT_TRUE(VEV_Format::Q_BANK_Q.empty());
+    BankQueue::Format_Program_Bank(3, true);
+    BankQueue::Format_Program_Bank(-1, false);
+    EXPECT_TRUE(BankQueue::Queue.empty());
 }

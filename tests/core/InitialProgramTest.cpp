@@ -2,8 +2,8 @@
 
 #include "core/Resources.h"
 #include "core/Zuziv_program.h"
+#include "model/InstrumentModel.h"
 #include "support/PanelRanges.h"
-#include "model/Model.h"
 #include "support/SharedState.h"
 
 using InitialProgram = SharedStateTest;
@@ -11,7 +11,7 @@ using InitialProgram = SharedStateTest;
 TEST_F(InitialProgram, EachModelLoadsAValidProgramWithinItsRanges) {
     for (int model : {0x25, 0x27}) {
         SCOPED_TRACE(model);
-        ModuleNew::ZUZIV_MODEL = model;
+        InstrumentModel::Current = model;
         Zuziv_program program;
         program.INITIALIZE();
         ASSERT_TRUE(program.OK());

@@ -1,35 +1,35 @@
 #include <gtest/gtest.h>
 
-#include "core/Declaration_Module.h"
-#include "core/Declarations.h"
+#include "core/Session.h"
+#include "core/SharedState.h"
 #include "model/ParameterCatalogue.h"
 #include "support/SharedState.h"
 
 using Labels = SharedStateTest;
 
-using Declaration_Module::CCCol;
-using Declaration_Module::SndGroup;
-using Declaration_Module::SndLab;
-using Declaration_Module::sp_max;
-using Declaration_Module::sp_min;
+using SharedState::ControllerNames;
+using SharedState::GroupCaptions;
+using SharedState::ParameterLabels;
+using SharedState::ParameterMax;
+using SharedState::ParameterMin;
 
 TEST_F(Labels, ParameterLabelsOutsideThePanel) {
-    Declarations::LoadLabels();
-    EXPECT_EQ(SndLab[5], "");  // panel entries wait for the editor panel
-    EXPECT_EQ(SndLab[108], "");
-    EXPECT_EQ(SndLab[109], "  Reserved");
-    EXPECT_EQ(SndLab[119], "  Reserved");
-    EXPECT_EQ(SndLab[120], "Seq 1 Step 1");
-    EXPECT_EQ(SndLab[151], "Seq 2 Step 16");
-    EXPECT_EQ(SndLab[152], "Seq 3 Step 1");
-    EXPECT_EQ(SndLab[183], "Seq 4 Step 16");
-    EXPECT_EQ(SndLab[184], "Name Character 1");
-    EXPECT_EQ(SndLab[199], "Name Character 16");
-    EXPECT_EQ(SndLab[200], "");
+    Session::LoadLabels();
+    EXPECT_EQ(ParameterLabels[5], "");  // panel entries wait for the editor panel
+    EXPECT_EQ(ParameterLabels[108], "");
+    EXPECT_EQ(ParameterLabels[109], "  Reserved");
+    EXPECT_EQ(ParameterLabels[119], "  Reserved");
+    EXPECT_EQ(ParameterLabels[120], "Seq 1 Step 1");
+    EXPECT_EQ(ParameterLabels[151], "Seq 2 Step 16");
+    EXPECT_EQ(ParameterLabels[152], "Seq 3 Step 1");
+    EXPECT_EQ(ParameterLabels[183], "Seq 4 Step 16");
+    EXPECT_EQ(ParameterLabels[184], "Name Character 1");
+    EXPECT_EQ(ParameterLabels[199], "Name Character 16");
+    EXPECT_EQ(ParameterLabels[200], "");
 }
 
 TEST_F(Labels, RangesOutsideThePanel) {
-    Declarations::LoadLabels();
+    Session::LoadLabels();
     const struct {
         int index, min, max;
     } cases[] = {
@@ -38,23 +38,23 @@ TEST_F(Labels, RangesOutsideThePanel) {
         {300, 0, 0},    {400, 0, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(sp_min[static_cast<std::size_t>(c.index)], c.min) << c.index;
-        EXPECT_EQ(sp_max[static_cast<std::size_t>(c.index)], c.max) << c.index;
+        EXPECT_EQ(ParameterMin[static_cast<std::size_t>(c.index)], c.min) << c.index;
+        EXPECT_EQ(ParameterMax[static_cast<std::size_t>(c.index)], c.max) << c.index;
     }
 }
 
 TEST_F(Labels, GroupCaptions) {
-    Declarations::LoadLabels();
+    Session::LoadLabels();
     const std::vector<std::string> expected = {
         "OSC 1-2",     "FILTER ENVELOPE", "VCA ENVELOPE", "LFO 1",       "LFO 2",       "LFO 3",
         "LFO 4",       "ENVELOPE 3",      "MODULATION",   "MOD CONTROLS", "CLOCK/TEMPO", "SEQUENCE MOD",
         "",            "PUSH BUTTON",     "SEQUENCER 1",  "SEQUENCER 2", "SEQUENCER 3", "SEQUENCER 4",
         "PROGRAM NAME", "",               ""};
-    EXPECT_EQ(std::vector<std::string>(SndGroup.begin(), SndGroup.end()), expected);
+    EXPECT_EQ(std::vector<std::string>(GroupCaptions.begin(), GroupCaptions.end()), expected);
 }
 
 TEST_F(Labels, ControllerNames) {
-    Declarations::LoadLabels();
+    Session::LoadLabels();
     const struct {
         int controller;
         const char* name;
@@ -63,16 +63,16 @@ TEST_F(Labels, ControllerNames) {
         {32, "BankSelLSB"}, {33, "CC# 33"},       {66, "Sustenuto P"}, {68, "CC# 68"},     {69, "Hold 2"},
         {97, "Data Decr"},  {98, "CC# 98"},       {127, "CC# 127"},
     };
-    for (const auto& c : cases) EXPECT_EQ(CCCol[static_cast<std::size_t>(c.controller)], c.name) << c.controller;
+    for (const auto& c : cases) EXPECT_EQ(ControllerNames[static_cast<std::size_t>(c.controller)], c.name) << c.controller;
 }
 
 TEST_F(Labels, LoadingTwiceStoresTheSame) {
-    Declarations::LoadLabels();
-    const auto labels = SndLab;
-    const auto maxima = sp_max;
-    Declarations::LoadLabels();
-    EXPECT_EQ(SndLab, labels);
-    EXPECT_EQ(sp_max, maxima);
+    Session::LoadLabels();
+    const auto labels = ParameterLabels;
+    const auto maxima = ParameterMax;
+    Session::LoadLabels();
+    EXPECT_EQ(ParameterLabels, labels);
+    EXPECT_EQ(ParameterMax, maxima);
 }
 
 using PublishedTables = SharedStateTest;
@@ -87,18 +87,18 @@ struct Published {
 void ExpectPublished(const std::vector<Published>& cases) {
     for (const auto& c : cases) {
         const auto i = static_cast<std::size_t>(c.index);
-        EXPECT_EQ(Declaration_Module::SndLab[i], c.label) << c.index;
-        EXPECT_EQ(Declaration_Module::sp_min[i], c.min) << c.index;
-        EXPECT_EQ(Declaration_Module::sp_max[i], c.max) << c.index;
+        EXPECT_EQ(SharedState::ParameterLabels[i], c.label) << c.index;
+        EXPECT_EQ(SharedState::ParameterMin[i], c.min) << c.index;
+        EXPECT_EQ(SharedState::ParameterMax[i], c.max) << c.index;
     }
 }
 }
 
 TEST_F(PublishedTables, Desktop) {
-    Declarations::LoadLabels();
-    const auto before = Declaration_Module::SndLab;
-    const auto groups = Declaration_Module::SndGroup;
-    Declarations::PublishCatalogue(ParameterCatalogue::Desktop());
+    Session::LoadLabels();
+    const auto before = SharedState::ParameterLabels;
+    const auto groups = SharedState::GroupCaptions;
+    Session::PublishCatalogue(ParameterCatalogue::Desktop());
     ExpectPublished({{0, "Osc 1 Freq", 0, 120},
                      {16, "Key Mode", 0, 5},
                      {69, "Repeat Mode ", 0, 1},
@@ -109,16 +109,16 @@ TEST_F(PublishedTables, Desktop) {
                      {108, "Knob 4", 0, 199},  // a real parameter, published like the others
                      {109, "", 0, 0},
                      {110, "", 0, 0}});
-    for (std::size_t i = 111; i < before.size(); ++i) EXPECT_EQ(Declaration_Module::SndLab[i], before[i]) << i;
+    for (std::size_t i = 111; i < before.size(); ++i) EXPECT_EQ(SharedState::ParameterLabels[i], before[i]) << i;
     for (std::size_t g = 0; g < groups.size(); ++g)
-        EXPECT_EQ(Declaration_Module::SndGroup[g], g == 12 ? "PARAM KNOBS" : groups[g]) << g;
+        EXPECT_EQ(SharedState::GroupCaptions[g], g == 12 ? "PARAM KNOBS" : groups[g]) << g;
 }
 
 TEST_F(PublishedTables, Keyboard) {
-    Declarations::LoadLabels();
-    const auto before = Declaration_Module::SndLab;
-    const auto groups = Declaration_Module::SndGroup;
-    Declarations::PublishCatalogue(ParameterCatalogue::Keyboard());
+    Session::LoadLabels();
+    const auto before = SharedState::ParameterLabels;
+    const auto groups = SharedState::GroupCaptions;
+    Session::PublishCatalogue(ParameterCatalogue::Keyboard());
     ExpectPublished({{18, "FeedBk Vol", 0, 127},
                      {40, "Pan Spread", 0, 127},
                      {70, "Repeat Mode ", 0, 1},
@@ -131,25 +131,25 @@ TEST_F(PublishedTables, Keyboard) {
                      {108, "Sequence 2 Dest", 0, 48},
                      {109, "Sequence 3 Dest", 0, 47},
                      {110, "Sequence 4 Dest", 0, 48}});
-    for (std::size_t i = 111; i < before.size(); ++i) EXPECT_EQ(Declaration_Module::SndLab[i], before[i]) << i;
+    for (std::size_t i = 111; i < before.size(); ++i) EXPECT_EQ(SharedState::ParameterLabels[i], before[i]) << i;
     for (std::size_t g = 0; g < groups.size(); ++g)
-        EXPECT_EQ(Declaration_Module::SndGroup[g], g == 12 ? "UNISON" : groups[g]) << g;
+        EXPECT_EQ(SharedState::GroupCaptions[g], g == 12 ? "UNISON" : groups[g]) << g;
 }
 
 // Publishing again changes nothing.
 TEST_F(PublishedTables, PublishingTwiceLeavesTheSameTables) {
     for (const ParameterCatalogue::Catalogue* catalogue : {&ParameterCatalogue::Desktop(), &ParameterCatalogue::Keyboard()}) {
         ResetSharedState();
-        Declarations::LoadLabels();
-        Declarations::PublishCatalogue(*catalogue);
-        const auto labels = Declaration_Module::SndLab;
-        const auto minima = Declaration_Module::sp_min;
-        const auto maxima = Declaration_Module::sp_max;
-        const auto groups = Declaration_Module::SndGroup;
-        Declarations::PublishCatalogue(*catalogue);
-        EXPECT_EQ(Declaration_Module::SndLab, labels);
-        EXPECT_EQ(Declaration_Module::sp_min, minima);
-        EXPECT_EQ(Declaration_Module::sp_max, maxima);
-        EXPECT_EQ(Declaration_Module::SndGroup, groups);
+        Session::LoadLabels();
+        Session::PublishCatalogue(*catalogue);
+        const auto labels = SharedState::ParameterLabels;
+        const auto minima = SharedState::ParameterMin;
+        const auto maxima = SharedState::ParameterMax;
+        const auto groups = SharedState::GroupCaptions;
+        Session::PublishCatalogue(*catalogue);
+        EXPECT_EQ(SharedState::ParameterLabels, labels);
+        EXPECT_EQ(SharedState::ParameterMin, minima);
+        EXPECT_EQ(SharedState::ParameterMax, maxima);
+        EXPECT_EQ(SharedState::GroupCaptions, groups);
     }
 }

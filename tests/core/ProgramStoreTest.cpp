@@ -1,60 +1,60 @@
 #include <gtest/gtest.h>
 
-#include "core/Declaration_Module.h"
-#include "core/Declarations.h"
-#include "core/Program_Module.h"
+#include "core/CurrentProgram.h"
+#include "core/Session.h"
+#include "core/SharedState.h"
 #include "support/SharedState.h"
 
 using ProgramStore = SharedStateTest;
 
 TEST_F(ProgramStore, StartValues) {
-    EXPECT_TRUE(Declaration_Module::COPY_PRG.empty());
-    EXPECT_TRUE(Declaration_Module::drag_prg.empty());
-    EXPECT_FALSE(Program_Module::Receive_ON);
-    EXPECT_FALSE(Program_Module::E_FIX);
-    EXPECT_EQ(Program_Module::Cur_SBn, 0);
-    EXPECT_EQ(Program_Module::Cur_SPr, 0);
-    EXPECT_FALSE(Declarations::GONOT);
-    EXPECT_FALSE(Declaration_Module::EVL_PROG[2][127].OK());
+    EXPECT_TRUE(SharedState::Clipboard.empty());
+    EXPECT_TRUE(SharedState::DragList.empty());
+    EXPECT_FALSE(CurrentProgram::Receiving);
+    EXPECT_FALSE(CurrentProgram::EditSendsNrpn);
+    EXPECT_EQ(CurrentProgram::Bank, 0);
+    EXPECT_EQ(CurrentProgram::Number, 0);
+    EXPECT_FALSE(Session::SendSuppressed);
+    EXPECT_FALSE(SharedState::Banks[2][127].OK());
 }
 
 TEST_F(ProgramStore, ClipboardHoldsCopiesThatLaterEditsDoNotReach) {
-    auto& edit = Declaration_Module::EVL_EDIT;
+    auto& edit = SharedState::EditBuffer;
     edit.SetData(std::vector<std::uint8_t>(256, 0));
     edit.SetName("Before");
-    Declaration_Module::COPY_PRG.push_back(edit);
+    SharedState::Clipboard.push_back(edit);
     edit.SetName("After");
-    EXPECT_EQ(Declaration_Module::COPY_PRG[0].Name(), "Before          ");
+    EXPECT_EQ(SharedState::Clipboard[0].Name(), "Before          ");
 }
 
 TEST_F(ProgramStore, ClipboardAndDragListGrowPastTheOldBound) {
     Zuziv_program program;
     program.SetData(std::vector<std::uint8_t>(256, 1));
     for (int i = 0; i < 10050; ++i) {
-        Declaration_Module::COPY_PRG.push_back(program);
-        Declaration_Module::drag_prg.push_back(program);
+        SharedState::Clipboard.push_back(program);
+        SharedState::DragList.push_back(program);
     }
-    for (int i = 0; i < 20050; ++i) Declaration_Module::TopKids.push_back(program);
-    EXPECT_EQ(Declaration_Module::COPY_PRG.size(), 10050u);
-    EXPECT_EQ(Declaration_Module::drag_prg.size(), 10050u);
-    EXPECT_EQ(Declaration_Module::TopKids.size(), 20050u);
+    for (int i = 0; i < 20050; ++i) SharedState::TopOffspring.push_back(program);
+    EXPECT_EQ(SharedState::Clipboard.size(), 10050u);
+    EXPECT_EQ(SharedState::DragList.size(), 10050u);
+    EXPECT_EQ(SharedState::TopOffspring.size(), 20050u);
 }
 
-TEST_F(ProgramStore, ScopedGonotRestoresThePreviousValueOnEveryExit) {
+TEST_F(ProgramStore, SuppressSendingRestoresThePreviousValueOnEveryExit) {
     {
-        Declarations::ScopedGonot outer;
-        EXPECT_TRUE(Declarations::GONOT);
+        Session::SuppressSending outer;
+        EXPECT_TRUE(Session::SendSuppressed);
         {
-            Declarations::ScopedGonot inner;
+            Session::SuppressSending inner;
         }
-        EXPECT_TRUE(Declarations::GONOT);  // the inner guard does not unguard the outer one
+        EXPECT_TRUE(Session::SendSuppressed);  // the inner guard does not unguard the outer one
     }
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Session::SendSuppressed);
 
     auto fails = [] {
-        Declarations::ScopedGonot guard;
+        Session::SuppressSending guard;
         throw 1;
     };
     EXPECT_THROW(fails(), int);
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Session::SendSuppressed);
 }

@@ -2,8 +2,8 @@
 // that give the contents back or the reason a message is not one.
 #include <gtest/gtest.h>
 
+#include "core/Packing.h"
 #include "core/Sysex.h"
-#include "core/VEV_Zip.h"
 
 namespace {
 using Sysex::Bytes;
@@ -40,7 +40,7 @@ TEST(Sysex, ShortMessagesByteForByte) {
 TEST(Sysex, DumpsCarryThePackedBlockAndParseBack) {
     const Bytes block = Block(5);
     const Bytes program = Sysex::BuildProgramDump(0x27, 1, 5, block);
-    EXPECT_EQ(program, Joined(Joined({0xF0, 0x01, 0x27, 0x02, 0x01, 0x05}, VEV_Zip::PackData(block)), {0xF7}));
+    EXPECT_EQ(program, Joined(Joined({0xF0, 0x01, 0x27, 0x02, 0x01, 0x05}, Packing::PackData(block)), {0xF7}));
     const auto parsedProgram = Sysex::ParseProgramDump(program);
     ASSERT_TRUE(parsedProgram) << parsedProgram.reason;
     EXPECT_EQ(parsedProgram->model, 0x27);
@@ -49,7 +49,7 @@ TEST(Sysex, DumpsCarryThePackedBlockAndParseBack) {
     EXPECT_EQ(parsedProgram->block, block);
 
     const Bytes edit = Sysex::BuildEditBufferDump(0x25, block);
-    EXPECT_EQ(edit, Joined(Joined({0xF0, 0x01, 0x25, 0x03}, VEV_Zip::PackData(block)), {0xF7}));
+    EXPECT_EQ(edit, Joined(Joined({0xF0, 0x01, 0x25, 0x03}, Packing::PackData(block)), {0xF7}));
     const auto parsedEdit = Sysex::ParseEditBufferDump(edit);
     ASSERT_TRUE(parsedEdit) << parsedEdit.reason;
     EXPECT_EQ(parsedEdit->model, 0x25);

@@ -67,16 +67,16 @@ TEST_F(ZuzivProgram, AccessorsReadTheirBytes) {
 }
 
 TEST_F(ZuzivProgram, CategoryNamesComeFromTheLibraryLabels) {
-    PROG_Lib_Module::CatLabel[3] = "Bass";
+    ProgramLibrary::CatLabel[3] = "Bass";
     Zuziv_program program = blankProgram();
     program.SetCat(3);
     EXPECT_EQ(program.Cat(), 3);
     EXPECT_EQ(program.Byte(117), 3);
-    EXPECT_EQ(PROG_Lib_Module::CategoryName(program.Cat()), "Bass");
+    EXPECT_EQ(ProgramLibrary::CategoryName(program.Cat()), "Bass");
     program.SetCat(200);
-    EXPECT_EQ(PROG_Lib_Module::CategoryName(program.Cat()), "");
-    EXPECT_EQ(PROG_Lib_Module::CategoryName(256), "");
-    EXPECT_EQ(PROG_Lib_Module::CategoryName(-1), "");
+    EXPECT_EQ(ProgramLibrary::CategoryName(program.Cat()), "");
+    EXPECT_EQ(ProgramLibrary::CategoryName(256), "");
+    EXPECT_EQ(ProgramLibrary::CategoryName(-1), "");
     EXPECT_TRUE(program.OK());
 }
 
@@ -125,7 +125,7 @@ TEST_F(ZuzivProgram, ByteAccessOutsideTheBlockIsIgnored) {
 TEST_F(ZuzivProgram, InitializeWithoutAKnownModelChangesNothing) {
     Zuziv_program program = blankProgram();
     program.SetName("Kept");
-    ModuleNew::ZUZIV_MODEL = 0x26;
+    InstrumentModel::Current = 0x26;
     program.INITIALIZE();
     EXPECT_EQ(program.Name(), "Kept            ");
 }

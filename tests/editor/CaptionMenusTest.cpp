@@ -10,7 +10,7 @@
 #include "editor/ScriptedMenuPresenter.h"
 #include "support/SharedState.h"
 
-using namespace CaptionModule;
+using namespace ValueCaptions;
 
 namespace {
 using Choice = std::pair<std::string, int>;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/PanelSections.h"
-#include "params/ModuleNew.h"
+#include "params/ParameterRouting.h"
 
 namespace {
 struct Click {
@@ -26,10 +26,10 @@ TEST(PanelSections, ContextualClickFindsTheSectionStrictlyInside) {
 }
 
 TEST(PanelSections, LastSectionIsTitledByTheModel) {
-    EXPECT_EQ(PanelSections::Title(10, ModuleNew::ModelDesktop), "ASSIGN");
-    EXPECT_EQ(PanelSections::Title(10, ModuleNew::ModelKeyboard), "UNISON");
-    EXPECT_EQ(PanelSections::Title(8, ModuleNew::ModelKeyboard), "SEQUENCER");
-    EXPECT_EQ(PanelSections::Title(9, ModuleNew::ModelDesktop), "PUSH IT");
-    EXPECT_EQ(PanelSections::Title(11, ModuleNew::ModelDesktop), "");
+    EXPECT_EQ(PanelSections::Title(10, InstrumentModel::ModelDesktop), "ASSIGN");
+    EXPECT_EQ(PanelSections::Title(10, InstrumentModel::ModelKeyboard), "UNISON");
+    EXPECT_EQ(PanelSections::Title(8, InstrumentModel::ModelKeyboard), "SEQUENCER");
+    EXPECT_EQ(PanelSections::Title(9, InstrumentModel::ModelDesktop), "PUSH IT");
+    EXPECT_EQ(PanelSections::Title(11, InstrumentModel::ModelDesktop), "");
 }
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/FlashEA.h"
+#include "editor/SectionPopup.h"
 
 // A section pop-up opens with its top-left at the click and is moved in just
 // far enough to stay whole on the screen the click was on.

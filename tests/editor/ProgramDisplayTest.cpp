@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "core/Program_Module.h"
-#include "editor/ProgramDisplay.h"
 #include "core/Categories.h"
+#include "core/CurrentProgram.h"
+#include "editor/ProgramDisplay.h"
 #include "support/SharedState.h"
 
 namespace {
-using ModuleNew::Panel;
-using ModuleNew::PanelView;
+using ParameterRouting::Panel;
+using ParameterRouting::PanelView;
 
 // Records what a panel is shown, and whether the re-entry guard was held.
 struct SoundRecorder : PanelView {
@@ -35,7 +35,7 @@ struct SoundRecorder : PanelView {
         envelopes[graph] = stages;
         Check();
     }
-    void Check() { unguarded = unguarded || !Declarations::GONOT; }
+    void Check() { unguarded = unguarded || !Session::SendSuppressed; }
 };
 
 struct SequencerRecorder : PanelView {
@@ -55,9 +55,9 @@ void DisplayOn(const Zuziv_program& program, PanelView* sound, PanelView* popup,
     const std::pair<Panel, PanelView*> roles[] = {
         {Panel::Sound, sound}, {Panel::SoundPopup, popup}, {Panel::Sequencer, sequencer}};
     for (const auto& [role, panel] : roles)
-        if (panel) ModuleNew::Panels::Open(role, *panel);
+        if (panel) ParameterRouting::Panels::Open(role, *panel);
     ProgramDisplay::Display(program);
-    ModuleNew::Panels::CloseAll();
+    ParameterRouting::Panels::CloseAll();
 }
 
 // Every byte its own value where it fits, so a shown value names its byte.
@@ -83,10 +83,10 @@ class ProgramDisplayTest : public SharedStateTest, public ::testing::WithParamIn
 
 TEST_P(ProgramDisplayTest, ShowsEveryByteOnItsTargetWithTheGuardHeld) {
     const ModelBytes& m = GetParam();
-    ModuleNew::ZUZIV_MODEL = m.model;
-    PROG_Lib_Module::CatLabel[5] = "05 Pad";
-    Program_Module::Cur_SBn = 1;
-    Program_Module::Cur_SPr = 63;
+    InstrumentModel::Current = m.model;
+    ProgramLibrary::CatLabel[5] = "05 Pad";
+    CurrentProgram::Bank = 1;
+    CurrentProgram::Number = 63;
     Zuziv_program program = Numbered();
     const Zuziv_program before = program;
     SoundRecorder sound;
@@ -109,16 +109,16 @@ TEST_P(ProgramDisplayTest, ShowsEveryByteOnItsTargetWithTheGuardHeld) {
     EXPECT_EQ(sequencer.steps.front(), 120);
     EXPECT_EQ(sequencer.steps.back(), 183);
     EXPECT_FALSE(sound.unguarded);
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Session::SendSuppressed);
     EXPECT_EQ(program, before);
 }
 
 TEST_P(ProgramDisplayTest, PopupFillReachesTheHiddenSlotsAndSequencerFillMatches) {
     const ModelBytes& m = GetParam();
-    ModuleNew::ZUZIV_MODEL = m.model;
+    InstrumentModel::Current = m.model;
     const Zuziv_program program = Numbered();
     SoundRecorder popup;
-    ProgramDisplay::Display_FlashEA(program, popup);
+    ProgramDisplay::Display_SectionPopup(program, popup);
     EXPECT_EQ(popup.controls.size(), 111u);
     EXPECT_EQ(popup.envelopes[2], m.envelope3);
     EXPECT_EQ(popup.labels[2], "A:001");
@@ -126,16 +126,16 @@ TEST_P(ProgramDisplayTest, PopupFillReachesTheHiddenSlotsAndSequencerFillMatches
     SequencerRecorder direct;
     SequencerRecorder fill;
     DisplayOn(program, nullptr, nullptr, &direct);
-    ProgramDisplay::Display_FlashSQ(program, fill);
+    ProgramDisplay::Display_SequencerPopup(program, fill);
     EXPECT_EQ(fill.knobs, direct.knobs);
     EXPECT_EQ(fill.steps, direct.steps);
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Session::SendSuppressed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Models, ProgramDisplayTest,
-    ::testing::Values(ModelBytes{ModuleNew::ModelDesktop, 108, {65, 66, 67, 68}, {95, 96, 99, 100}, 101},
-                      ModelBytes{ModuleNew::ModelKeyboard, 110, {66, 67, 68, 69}, {101, 102, 105, 106}, 107}));
+    ::testing::Values(ModelBytes{InstrumentModel::ModelDesktop, 108, {65, 66, 67, 68}, {95, 96, 99, 100}, 101},
+                      ModelBytes{InstrumentModel::ModelKeyboard, 110, {66, 67, 68, 69}, {101, 102, 105, 106}, 107}));
 
 class ProgramDisplayRules : public SharedStateTest {};
 
@@ -146,7 +146,7 @@ TEST_F(ProgramDisplayRules, NumberLabelIsBankLetterAndThreeDigits) {
 }
 
 TEST_F(ProgramDisplayRules, KeyModeOnlyForTheOscillatorPitchDestinations) {
-    ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
+    InstrumentModel::Current = InstrumentModel::ModelDesktop;
     Zuziv_program program = Numbered();
     const std::array<std::uint8_t, 4> destinations{0, 1, 3, 4};
     for (std::size_t t = 0; t < 4; ++t) program.SetByte(101 + t, destinations[t]);
@@ -156,7 +156,7 @@ TEST_F(ProgramDisplayRules, KeyModeOnlyForTheOscillatorPitchDestinations) {
 }
 
 TEST_F(ProgramDisplayRules, OpenPopupShowsTheNewProgramWhole) {
-    ModuleNew::ZUZIV_MODEL = ModuleNew::ModelKeyboard;
+    InstrumentModel::Current = InstrumentModel::ModelKeyboard;
     SoundRecorder main;
     SoundRecorder popup;
     DisplayOn(Numbered(), &main, &popup, nullptr);
@@ -166,24 +166,24 @@ TEST_F(ProgramDisplayRules, OpenPopupShowsTheNewProgramWhole) {
 }
 
 TEST_F(ProgramDisplayRules, GuardIsGivenBackWhenADisplayFails) {
-    ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
+    InstrumentModel::Current = InstrumentModel::ModelDesktop;
     SoundRecorder broken;
     broken.throwAt = 40;
     EXPECT_THROW(DisplayOn(Numbered(), &broken, nullptr, nullptr), std::runtime_error);
-    ModuleNew::Panels::CloseAll();
-    EXPECT_FALSE(Declarations::GONOT);
-    EXPECT_THROW(ProgramDisplay::Display_FlashEA(Numbered(), broken), std::runtime_error);
-    EXPECT_FALSE(Declarations::GONOT);
+    ParameterRouting::Panels::CloseAll();
+    EXPECT_FALSE(Session::SendSuppressed);
+    EXPECT_THROW(ProgramDisplay::Display_SectionPopup(Numbered(), broken), std::runtime_error);
+    EXPECT_FALSE(Session::SendSuppressed);
 }
 
 TEST_F(ProgramDisplayRules, NothingShownForAnUnknownModelOrAProgramWithoutItsBlock) {
     SoundRecorder sound;
-    ModuleNew::ZUZIV_MODEL = 0;
+    InstrumentModel::Current = 0;
     DisplayOn(Numbered(), &sound, nullptr, nullptr);
     EXPECT_TRUE(sound.labels.empty());
-    ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
+    InstrumentModel::Current = InstrumentModel::ModelDesktop;
     DisplayOn(Zuziv_program{}, &sound, nullptr, nullptr);
-    ProgramDisplay::Display_FlashEA(Zuziv_program{}, sound);
+    ProgramDisplay::Display_SectionPopup(Zuziv_program{}, sound);
     EXPECT_TRUE(sound.labels.empty());
     EXPECT_TRUE(sound.controls.empty());
 }

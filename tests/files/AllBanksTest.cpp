@@ -3,37 +3,37 @@
 #include <filesystem>
 #include <set>
 
-#include "core/Declaration_Module.h"
-#include "core/Resources.h"
-#include "files/VEV_FileL_Module.h"
-#include "core/WholeFile.h"
 #include "FileFakes.h"
+#include "core/Resources.h"
+#include "core/SharedState.h"
+#include "core/WholeFile.h"
+#include "files/FileFormats.h"
 #include "support/PanelRanges.h"
 #include "support/SharedState.h"
 
-using namespace VEV_FileL_Module;
-using Declaration_Module::EVL_PROG;
+using namespace FileFormats;
+using SharedState::Banks;
 
 namespace {
 class AllBanks : public SharedStateTest {
 protected:
     void SetUp() override {
         SharedStateTest::SetUp();
-        ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
+        InstrumentModel::Current = InstrumentModel::ModelDesktop;
         Outlets::FilePrograms.Set(&programs);
     }
     static void FillBanks(int seed) {
         for (int bank = 0; bank < 3; ++bank)
             for (int slot = 0; slot < 128; ++slot)
-                EVL_PROG[bank][slot] = MakeProgram(seed + 128 * bank + slot, slot % 24, "Prog " + std::to_string(slot));
+                Banks[bank][slot] = MakeProgram(seed + 128 * bank + slot, slot % 24, "Prog " + std::to_string(slot));
     }
     static Bytes Container(const Bytes& body) { return ToBytes(DataStart) + body + ToBytes(DataEnd); }
-    static Bytes Block(int bank, int slot) { return EVL_PROG[bank][slot].GetData(); }
+    static Bytes Block(int bank, int slot) { return Banks[bank][slot].GetData(); }
     FakePrograms programs;
 };
 
 Bytes FactoryBlock(int model, int bank, int slot) {
-    const auto resource = Resources::Get(model == ModuleNew::ModelKeyboard ? "zuzivbanksKB" : "ravezoridaRE");
+    const auto resource = Resources::Get(model == InstrumentModel::ModelKeyboard ? "zuzivbanksKB" : "ravezoridaRE");
     const std::size_t at = 13 + 32768u * static_cast<std::size_t>(bank) + 256u * static_cast<std::size_t>(slot);
     return Bytes(resource.begin() + static_cast<std::ptrdiff_t>(at), resource.begin() + static_cast<std::ptrdiff_t>(at + 256));
 }
@@ -41,7 +41,7 @@ Bytes FactoryBlock(int model, int bank, int slot) {
 
 TEST_F(AllBanks, FileLayoutAndRoundTrip) {
     FillBanks(1);
-    const auto saved = EVL_PROG;
+    const auto saved = Banks;
     const Bytes file = Save_Zuziv_All_Banks();
     ASSERT_EQ(file.size(), 98330u);
     EXPECT_EQ(Bytes(file.begin(), file.begin() + 13), ToBytes("Zuziv  Data >"));
@@ -55,22 +55,22 @@ TEST_F(AllBanks, FileLayoutAndRoundTrip) {
 
     FillBanks(1000);
     ASSERT_TRUE(Load_Zuziv_All(file));
-    EXPECT_EQ(EVL_PROG, saved);
+    EXPECT_EQ(Banks, saved);
     EXPECT_EQ(programs.bankRows, 384);
 }
 
 TEST_F(AllBanks, ANameHoldingTheEndMarkerDoesNotCutTheBanks) {
     FillBanks(1);
-    EVL_PROG[0][3].SetName("< Zuziv  Data");
-    const auto saved = EVL_PROG;
+    Banks[0][3].SetName("< Zuziv  Data");
+    const auto saved = Banks;
     const Bytes file = Save_Zuziv_All_Banks();
     FillBanks(77);
     ASSERT_TRUE(Load_Zuziv_All(file));
-    EXPECT_EQ(EVL_PROG, saved);
+    EXPECT_EQ(Banks, saved);
 
     FillBanks(77);
-    PreLoad_App(file);
-    EXPECT_EQ(EVL_PROG, saved) << "the bank data file at start-up as well";
+    LoadBankData(file);
+    EXPECT_EQ(Banks, saved) << "the bank data file at start-up as well";
 }
 
 TEST_F(AllBanks, AllBanksReaderTakesOnlyAWholeBody) {
@@ -93,14 +93,14 @@ TEST_F(AllBanks, AllBanksReaderTakesOnlyAWholeBody) {
     };
     for (const auto& c : cases) {
         FillBanks(2);
-        const auto before = EVL_PROG;
+        const auto before = Banks;
         const ReadResult result = Load_Zuziv_All(c.data);
         EXPECT_EQ(result.reason, c.reason) << c.label;
         EXPECT_EQ(AllBanksDamage(c.data), c.reason) << c.label;
         if (result)
             EXPECT_EQ(FormatZuziv(), body) << c.label;
         else
-            EXPECT_EQ(EVL_PROG, before) << c.label;
+            EXPECT_EQ(Banks, before) << c.label;
     }
 }
 
@@ -120,17 +120,17 @@ TEST_F(AllBanks, StartUpThresholdsAndFactoryFallback) {
         {"body of 1,001 bytes", Container(firstBlocks), 3},
         {"whole body", Container(body), 384},
     };
-    const auto fromFile = EVL_PROG;
-    for (int model : {ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard}) {
-        ModuleNew::ZUZIV_MODEL = model;
+    const auto fromFile = Banks;
+    for (int model : {InstrumentModel::ModelDesktop, InstrumentModel::ModelKeyboard}) {
+        InstrumentModel::Current = model;
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.label) + (model == ModuleNew::ModelDesktop ? " Desktop" : " Keyboard"));
+            SCOPED_TRACE(std::string(c.label) + (model == InstrumentModel::ModelDesktop ? " Desktop" : " Keyboard"));
             FillBanks(900);
-            PreLoad_App(c.contents);
+            LoadBankData(c.contents);
             for (int bank = 0; bank < 3; ++bank)
                 for (int slot = 0; slot < 128; ++slot) {
                     const bool taken = 128 * bank + slot < c.wholeFromFile;
-                    ASSERT_EQ(EVL_PROG[bank][slot].Data(),
+                    ASSERT_EQ(Banks[bank][slot].Data(),
                               taken ? fromFile[bank][slot].Data() : FactoryBlock(model, bank, slot))
                         << bank << "/" << slot;
                 }
@@ -140,42 +140,42 @@ TEST_F(AllBanks, StartUpThresholdsAndFactoryFallback) {
 
 TEST_F(AllBanks, ExitWritesTheBankDataFileThatTheNextStartReads) {
     TempFolder folder;
-    PreLoad_App();  // factory banks
-    ASSERT_TRUE(PreSave_App());
+    LoadBankData();  // factory banks
+    ASSERT_TRUE(SaveBankData());
     const Bytes written = folder.Read("zuziv4.dat");
     EXPECT_EQ(written.size(), 98330u);
     EXPECT_EQ(written, Bytes(Resources::Get("ravezoridaRE").begin(), Resources::Get("ravezoridaRE").end()));
 
     FillBanks(8);
-    const auto edited = EVL_PROG;
-    ASSERT_TRUE(PreSave_App());
+    const auto edited = Banks;
+    ASSERT_TRUE(SaveBankData());
     FillBanks(9);
-    PreLoad_App(ZZZZZ::Open_File(folder.File("zuziv4.dat")));
-    EXPECT_EQ(EVL_PROG, edited);
+    LoadBankData(WholeFile::Open_File(folder.File("zuziv4.dat")));
+    EXPECT_EQ(Banks, edited);
 }
 
 // Every save keeps the file it replaces as one backup generation.
 TEST_F(AllBanks, EverySaveOfTheBankDataFileKeepsThePreviousOneAsBackup) {
     TempFolder folder;
     FillBanks(1);
-    ASSERT_TRUE(PreSave_App());
+    ASSERT_TRUE(SaveBankData());
     EXPECT_FALSE(std::filesystem::exists(folder.File("zuziv4.dat.bak"))) << "nothing to back up at the first save";
     const Bytes first = folder.Read("zuziv4.dat");
     FillBanks(2);
-    ASSERT_TRUE(PreSave_App());
+    ASSERT_TRUE(SaveBankData());
     EXPECT_EQ(folder.Read("zuziv4.dat.bak"), first);
     const Bytes second = folder.Read("zuziv4.dat");
     FillBanks(3);
-    ASSERT_TRUE(PreSave_App());
+    ASSERT_TRUE(SaveBankData());
     EXPECT_EQ(folder.Read("zuziv4.dat.bak"), second) << "one generation only";
     EXPECT_EQ(folder.Read("zuziv4.dat"), Save_Zuziv_All_Banks());
 }
 
 TEST_F(AllBanks, AShortBlockInMemoryDoesNotMoveTheProgramsAfterIt) {
     FillBanks(4);
-    Bytes shortBlock = EVL_PROG[0][0].GetData();
+    Bytes shortBlock = Banks[0][0].GetData();
     shortBlock.resize(200);
-    EVL_PROG[0][0].SetData(shortBlock);
+    Banks[0][0].SetData(shortBlock);
     const Bytes body = FormatZuziv();
     ASSERT_EQ(body.size(), 98304u);
     EXPECT_EQ(Bytes(body.begin() + 256, body.begin() + 512), Block(0, 1));
@@ -191,7 +191,7 @@ TEST_F(AllBanks, FactoryBanksHoldValidDistinctPrograms) {
         const auto view = AllBanksBodyOf(resource);
         const Bytes body(view.begin(), view.end());
         ASSERT_EQ(body.size(), 98304u);
-        EXPECT_EQ(GET_DATA_FROM_FILE(DataStart, DataEnd, resource), body) << "no name cuts the container";
+        EXPECT_EQ(MarkedBody(DataStart, DataEnd, resource), body) << "no name cuts the container";
         std::set<std::string> names;
         std::set<int> categories;
         for (std::size_t p = 0; p < 384; ++p) {

@@ -2,19 +2,19 @@
 // files count as a bank.
 #include <gtest/gtest.h>
 
-#include "core/ZZZZZ.h"
+#include "core/SentDumps.h"
 #include "files/BankFile.h"
 #include "files/FileFakes.h"
 #include "support/SharedState.h"
 
-using namespace VEV_FileL_Module;
+using namespace FileFormats;
 
 namespace {
 class BankFile : public SharedStateTest {
 protected:
     void SetUp() override {
         SharedStateTest::SetUp();
-        Declarations::BuildQHEAD(ModuleNew::ModelDesktop);
+        Session::BuildSysexHeader(InstrumentModel::ModelDesktop);
     }
     static std::vector<Zuziv_program> Programs(int seed = 0) {
         std::vector<Zuziv_program> programs;
@@ -58,7 +58,7 @@ TEST_F(BankFile, EveryDumpHoldsItsSlotAtThreeHundredTimesTheSlot) {
 }
 
 TEST_F(BankFile, TheModelCodeAndBankByteAreTheOnesGiven) {
-    Declarations::BuildQHEAD(ModuleNew::ModelKeyboard);
+    Session::BuildSysexHeader(InstrumentModel::ModelKeyboard);
     const Bytes file = Format_Bank_File(Programs(), 2);
     EXPECT_EQ(file[2], 0x27);
     EXPECT_EQ(file[4], 0x02);
@@ -83,8 +83,8 @@ TEST_F(BankFile, RoundTripGivesBackEveryBlock) {
 }
 
 TEST_F(BankFile, WhichFilesHoldABank) {
-    const Bytes dump = ZZZZZ::Format_Zuziv_Program(MakeProgram(5), 0, 0);
-    const Bytes edit = ZZZZZ::Format_Zuziv_Program_Edit(MakeProgram(5));
+    const Bytes dump = SentDumps::Format_Zuziv_Program(MakeProgram(5), 0, 0);
+    const Bytes edit = SentDumps::Format_Zuziv_Program_Edit(MakeProgram(5));
     const Bytes shortMessage = {0xF0, 0x01, 0x25, 0xF7};
     const struct {
         const char* what;
@@ -118,7 +118,7 @@ TEST_F(BankFile, SlotsFollowTheMessagesAndOnlyProgramDumpsFillThem) {
     const auto programs = Programs(1);
     Bytes file;
     for (int slot = 0; slot < 128; ++slot) {
-        Bytes dump = ZZZZZ::Format_Zuziv_Program(programs[static_cast<std::size_t>(slot)], 2, 127 - slot);
+        Bytes dump = SentDumps::Format_Zuziv_Program(programs[static_cast<std::size_t>(slot)], 2, 127 - slot);
         dump[2] = 0x27;                  // the other model
         if (slot == 5) dump[1] = 0x3E;   // another maker
         if (slot == 6) dump[3] = 0x10;   // another command

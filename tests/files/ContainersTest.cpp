@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "files/VEV_FileL_Module.h"
 #include "FileFakes.h"
+#include "files/FileFormats.h"
 #include "support/SharedState.h"
 
-using namespace VEV_FileL_Module;
+using namespace FileFormats;
 
 using Containers = SharedStateTest;
 
@@ -48,7 +48,7 @@ TEST_F(Containers, MarkerSearchCutsTheBodyOrGivesNothing) {
         {"other container", ToBytes(LibrStart) + body + ToBytes(LibrEnd), {}},
         {"markers differ in case", ToBytes("zuziv  Data >") + body + end, {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(GET_DATA_FROM_FILE(DataStart, DataEnd, c.data), c.expected) << c.label;
+    for (const auto& c : cases) EXPECT_EQ(MarkedBody(DataStart, DataEnd, c.data), c.expected) << c.label;
 }
 
 TEST_F(Containers, SysexBytesAsMarkersLookForTheEndFromTheFifteenthByte) {
@@ -59,7 +59,7 @@ TEST_F(Containers, SysexBytesAsMarkersLookForTheEndFromTheFifteenthByte) {
     data[15] = 0xF7;
     // The F7s at offsets 2 and 13 are too early to end it; the one at 15 does.
     const Bytes expected(data.begin() + 1, data.begin() + 15);
-    EXPECT_EQ(GET_DATA_FROM_FILE(SysexStart, SysexEnd, data), expected);
+    EXPECT_EQ(MarkedBody(SysexStart, SysexEnd, data), expected);
 }
 
 TEST_F(Containers, GetFileNameGivesSixteenBytesWithoutAThreeLetterExtension) {

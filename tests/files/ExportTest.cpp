@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "core/Declaration_Module.h"
-#include "files/CubCake.h"
-#include "core/WholeFile.h"
 #include "FileFakes.h"
+#include "core/SharedState.h"
+#include "core/WholeFile.h"
+#include "files/PatchNameExports.h"
 #include "support/SharedState.h"
 
-using Declaration_Module::EVL_PROG;
+using SharedState::Banks;
 
 namespace {
 std::string Golden(const std::string& name) {
-    const auto bytes = ZZZZZ::Open_File(std::string(ZUZIV_FILES_GOLDEN) + "/" + name);
+    const auto bytes = WholeFile::Open_File(std::string(ZUZIV_FILES_GOLDEN) + "/" + name);
     return std::string(bytes.begin(), bytes.end());
 }
 
@@ -21,11 +21,11 @@ protected:
         Outlets::Messages.Set(&notices);
         for (int bank = 0; bank < 3; ++bank)
             for (int slot = 0; slot < 128; ++slot)
-                EVL_PROG[bank][slot] = MakeProgram(slot, 0,
+                Banks[bank][slot] = MakeProgram(slot, 0,
                                                    std::string("Sound ") + static_cast<char>('A' + bank) + std::to_string(slot + 1));
         // Control bytes in a name turn into blanks in the exports only.
-        EVL_PROG[0][0].SetName("Tab\there\x7F" "end");
-        EVL_PROG[2][99].SetName("Last in script");
+        Banks[0][0].SetName("Tab\there\x7F" "end");
+        Banks[2][99].SetName("Last in script");
     }
     TempFolder folder;
     FakeNotices notices;
@@ -33,24 +33,24 @@ protected:
 }
 
 TEST_F(Export, CubaseScriptMatchesTheGoldenText) {
-    Declaration_Module::CubasePatchFileName = folder.File("zuziv.txt");
+    SharedState::CubasePatchFileName = folder.File("zuziv.txt");
     std::string text;
-    ASSERT_TRUE(CubCake::CreateCubFile(text, true));
+    ASSERT_TRUE(PatchNameExports::WriteCubaseFile(text, true));
     EXPECT_EQ(text, Golden("cubase.txt"));
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 329);
     EXPECT_EQ(folder.Text("zuziv.txt"), text);
     EXPECT_EQ(notices.notices, std::vector<std::string>{"Cubase script created in: \n" + folder.File("zuziv.txt")});
-    EXPECT_EQ(EVL_PROG[0][0].Name(), "Tab\there\x7F" "end    ") << "the program keeps its name";
+    EXPECT_EQ(Banks[0][0].Name(), "Tab\there\x7F" "end    ") << "the program keeps its name";
 
     notices.notices.clear();
-    ASSERT_TRUE(CubCake::CreateCubFile(text, false));
+    ASSERT_TRUE(PatchNameExports::WriteCubaseFile(text, false));
     EXPECT_TRUE(notices.notices.empty()) << "written silently";
     EXPECT_EQ(folder.Text("zuziv.txt"), Golden("cubase.txt"));
 }
 
 TEST_F(Export, CakewalkFileMatchesTheGoldenText) {
-    Declaration_Module::CakePatchFileName = folder.File("zuziv.ins");
-    const std::string text = CubCake::CreateCakeFile();
+    SharedState::CakePatchFileName = folder.File("zuziv.ins");
+    const std::string text = PatchNameExports::WriteCakewalkFile();
     EXPECT_EQ(text, Golden("cakewalk.ins"));
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 409);
     EXPECT_EQ(folder.Text("zuziv.ins"), text);
@@ -73,11 +73,11 @@ TEST_F(Export, PathsThatNameNoFileInAnExistingFolderAreRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         notices.notices.clear();
-        Declaration_Module::CubasePatchFileName = c.path;
-        Declaration_Module::CakePatchFileName = c.path;
+        SharedState::CubasePatchFileName = c.path;
+        SharedState::CakePatchFileName = c.path;
         std::string text;
-        EXPECT_FALSE(CubCake::CreateCubFile(text, true));
-        EXPECT_FALSE(CubCake::CreateCakeFile().empty());
+        EXPECT_FALSE(PatchNameExports::WriteCubaseFile(text, true));
+        EXPECT_FALSE(PatchNameExports::WriteCakewalkFile().empty());
         EXPECT_EQ(notices.notices, (std::vector<std::string>{cubaseInvalid, cakeInvalid}));
     }
     EXPECT_FALSE(std::filesystem::exists(folder.File("missing")));
@@ -85,13 +85,13 @@ TEST_F(Export, PathsThatNameNoFileInAnExistingFolderAreRefused) {
 
 // A usable path whose write fails (a full disk) is told with the system's reason, not as a bad path.
 TEST_F(Export, AWriteThatFailsIsToldWithItsReason) {
-    Declaration_Module::CubasePatchFileName = folder.File("zuziv.txt");
-    Declaration_Module::CakePatchFileName = folder.File("zuziv.ins");
+    SharedState::CubasePatchFileName = folder.File("zuziv.txt");
+    SharedState::CakePatchFileName = folder.File("zuziv.ins");
     std::string text;
     {
         const WriteLimit diskFull(16);
-        EXPECT_FALSE(CubCake::CreateCubFile(text, true));
-        EXPECT_FALSE(CubCake::CreateCakeFile().empty());
+        EXPECT_FALSE(PatchNameExports::WriteCubaseFile(text, true));
+        EXPECT_FALSE(PatchNameExports::WriteCakewalkFile().empty());
     }
     EXPECT_EQ(notices.notices,
               (std::vector<std::string>{"The file could not be saved: " + folder.File("zuziv.txt") + " (File too large)",
@@ -100,8 +100,8 @@ TEST_F(Export, AWriteThatFailsIsToldWithItsReason) {
 }
 
 TEST_F(Export, ACakewalkPathUnderTenBytesIsSkippedSilently) {
-    Declaration_Module::CakePatchFileName = "/tmp/z.in";  // 9 bytes
-    EXPECT_EQ(CubCake::CreateCakeFile(), "");
+    SharedState::CakePatchFileName = "/tmp/z.in";  // 9 bytes
+    EXPECT_EQ(PatchNameExports::WriteCakewalkFile(), "");
     EXPECT_TRUE(notices.notices.empty());
     EXPECT_FALSE(std::filesystem::exists("/tmp/z.in"));
 }

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "core/Asker.h"
-#include "core/Declarations.h"
+#include "core/Session.h"
 #include "files/FileLinks.h"
 #include "support/WriteLimit.h"
 
@@ -36,7 +36,7 @@ public:
                 ("zuziv-files-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
-        Declarations::App_App_Path = path_.string() + "/";
+        Session::DataFolderPath = path_.string() + "/";
     }
     ~TempFolder() {
         std::error_code error;
@@ -71,7 +71,7 @@ inline std::vector<std::string> Names(const std::filesystem::path& folder) {
     return names;
 }
 
-class FakeDialogs : public Files_Module::FileDialogProvider {
+class FakeDialogs : public UserFiles::FileDialogProvider {
 public:
     struct Shown {
         std::string title;
@@ -114,7 +114,7 @@ public:
     }
 };
 
-class FakePrograms : public Files_Module::ProgramLinks {
+class FakePrograms : public UserFiles::ProgramLinks {
 public:
     std::vector<Zuziv_program> sent;
     int bankRows = 0;
@@ -123,7 +123,7 @@ public:
     void BankList(int, int) override { ++bankRows; }
 };
 
-class FakeLibrary : public Files_Module::LibraryStore {
+class FakeLibrary : public UserFiles::LibraryStore {
 public:
     std::array<std::vector<Zuziv_program>, 32> programs;
     int current = 0;
@@ -151,7 +151,7 @@ public:
     }
 };
 
-class FakeSnapshots : public Files_Module::SnapshotStore {
+class FakeSnapshots : public UserFiles::SnapshotStore {
 public:
     std::vector<Zuziv_program> list;
     int Count() const override { return static_cast<int>(list.size()); }
@@ -159,7 +159,7 @@ public:
     void AddSnapShot(const Zuziv_program& program) override { list.push_back(program); }
 };
 
-class FakeTemplates : public Files_Module::TemplateStore {
+class FakeTemplates : public UserFiles::TemplateStore {
 public:
     std::optional<std::vector<Bytes>> records;
     bool Exists() const override { return records.has_value(); }
@@ -167,13 +167,13 @@ public:
     void Replace(std::vector<Bytes> replacement) override { records = std::move(replacement); }
 };
 
-class FakeOffline : public Files_Module::OfflineBanks {
+class FakeOffline : public UserFiles::OfflineBankStore {
 public:
     std::vector<std::pair<int, std::string>> loaded;
     Bytes toSave;
     // Each load answers this.
-    VEV_FileL_Module::ReadResult answer = VEV_FileL_Module::ReadResult::Taken();
-    VEV_FileL_Module::ReadResult Load_Phantom_Bank(const Bytes&, int bank, const std::string& path) override {
+    FileFormats::ReadResult answer = FileFormats::ReadResult::Taken();
+    FileFormats::ReadResult Load_Phantom_Bank(const Bytes&, int bank, const std::string& path) override {
         loaded.emplace_back(bank, path);
         return answer;
     }

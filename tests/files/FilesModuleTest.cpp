@@ -4,27 +4,27 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/Declaration_Module.h"
-#include "core/Declarations.h"
+#include "FileFakes.h"
+#include "core/SentDumps.h"
+#include "core/Session.h"
+#include "core/SharedState.h"
 #include "core/StatusView.h"
-#include "core/ZZZZZ.h"
 #include "files/BankFile.h"
 #include "files/DataFolder.h"
-#include "files/Files_Module.h"
-#include "files/VEV_FileL_Module.h"
-#include "FileFakes.h"
+#include "files/FileFormats.h"
+#include "files/UserFiles.h"
 #include "support/SharedState.h"
 
-using namespace Files_Module;
-using VEV_FileL_Module::FILEMANFileName;
+using namespace UserFiles;
+using FileFormats::DialogPath;
 
 namespace {
 class FileKinds : public SharedStateTest {
 protected:
     void SetUp() override {
         SharedStateTest::SetUp();
-        Declarations::BuildQHEAD(0x25);
-        ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
+        Session::BuildSysexHeader(0x25);
+        InstrumentModel::Current = InstrumentModel::ModelDesktop;
         Outlets::FileDialogs.Set(&dialogs);
         Outlets::Messages.Set(&notices);
         Outlets::FilePrograms.Set(&programs);
@@ -69,66 +69,66 @@ TEST_F(FileKinds, OpenDialogTitlesAndTypes) {
     };
     for (const auto& c : cases) {
         dialogs.shown.clear();
-        F_LOAD(c.kind, "given name", 0);
+        Load(c.kind, "given name", 0);
         ASSERT_EQ(dialogs.shown.size(), 1u) << c.kind;
         EXPECT_EQ(dialogs.shown[0].title, c.title) << c.kind;
         EXPECT_EQ(dialogs.shown[0].typeName, c.type) << c.kind;
-        EXPECT_EQ(FILEMANFileName, "given name") << "a cancelled dialog leaves the name passed";
+        EXPECT_EQ(DialogPath, "given name") << "a cancelled dialog leaves the name passed";
     }
     dialogs.shown.clear();
-    F_LOAD(4, "", 0);
-    F_LOAD(16, "", 0);
+    Load(4, "", 0);
+    Load(16, "", 0);
     EXPECT_TRUE(dialogs.shown.empty()) << "no dialog for a kind outside the table";
 }
 
 TEST_F(FileKinds, LoadHandsFilesOfTenBytesOrMoreToTheKindsReader) {
     const Zuziv_program program = MakeProgram(4, 2);
-    const Bytes edit = ZZZZZ::Format_Zuziv_Program_Edit(program);
+    const Bytes edit = SentDumps::Format_Zuziv_Program_Edit(program);
     Choose("program.syx", edit);
-    F_LOAD(KindSingleProgram, "", 0);
+    Load(KindSingleProgram, "", 0);
     ASSERT_EQ(programs.sent.size(), 1u);
     EXPECT_EQ(programs.sent[0], program);
-    EXPECT_EQ(FILEMANData, edit);
+    EXPECT_EQ(DialogBytes, edit);
 
     // 9 bytes reach no reader, 10 do, and the offline banks' refusal is told;
     // they take a bank of either model.
     const std::string nine = Choose("nine.m_b", Bytes(9, 1));
-    F_LOAD(KindOfflineBank, "", 4);
+    Load(KindOfflineBank, "", 4);
     EXPECT_EQ(notices.notices, std::vector<std::string>{"The file could not be read: " + nine + " (it is only 9 bytes long)"});
     EXPECT_TRUE(offline.loaded.empty());
     const std::string ten = Choose("ten.m_b", Bytes(10, 1));
     notices.notices.clear();
-    offline.answer = VEV_FileL_Module::ReadResult::Refused("it holds no program dump");
-    F_LOAD(KindOfflineBank, "", 4);
+    offline.answer = FileFormats::ReadResult::Refused("it holds no program dump");
+    Load(KindOfflineBank, "", 4);
     EXPECT_EQ(notices.notices,
               std::vector<std::string>{"The file could not be read: " + ten + " (it holds no program dump)"});
-    offline.answer = VEV_FileL_Module::ReadResult::Taken();
+    offline.answer = FileFormats::ReadResult::Taken();
     offline.loaded.clear();
-    for (auto& program : Declaration_Module::EVL_PROG[1]) program = MakeProgram(2);
-    Declarations::BuildQHEAD(0x27);
-    const std::string keyboardBank = Choose("keyboard.m_b", VEV_FileL_Module::Save_Program_Bank(1));
-    Declarations::BuildQHEAD(0x25);
+    for (auto& program : SharedState::Banks[1]) program = MakeProgram(2);
+    Session::BuildSysexHeader(0x27);
+    const std::string keyboardBank = Choose("keyboard.m_b", FileFormats::Save_Program_Bank(1));
+    Session::BuildSysexHeader(0x25);
     notices.notices.clear();
-    F_LOAD(KindOfflineBank, "", 4);
+    Load(KindOfflineBank, "", 4);
     EXPECT_TRUE(notices.notices.empty());
     EXPECT_EQ(offline.loaded, (std::vector<std::pair<int, std::string>>{{4, keyboardBank}}));
 
     templates.records.reset();
-    Choose("templates.m_s", ToBytes(VEV_FileL_Module::DataStart) + Bytes(82, 0x30) + ToBytes(VEV_FileL_Module::DataEnd));
-    F_LOAD(KindSequenceTemplates, "", 0);
+    Choose("templates.m_s", ToBytes(FileFormats::DataStart) + Bytes(82, 0x30) + ToBytes(FileFormats::DataEnd));
+    Load(KindSequenceTemplates, "", 0);
     EXPECT_EQ(templates.records, std::vector<Bytes>{Bytes(82, 0x30)});
 }
 
 TEST_F(FileKinds, CancellingAnOpenDialogEmptiesTheLoadedBytes) {
     Choose("raw.syx", Bytes{0xF0, 1, 2, 3, 0xF7, 0, 0, 0, 0, 0, 0});
-    F_LOAD(KindRawSysex, "", 0);
-    EXPECT_EQ(FILEMANData.size(), 11u);
-    F_LOAD(KindRawSysex, "", 0);
-    EXPECT_TRUE(FILEMANData.empty());
+    Load(KindRawSysex, "", 0);
+    EXPECT_EQ(DialogBytes.size(), 11u);
+    Load(KindRawSysex, "", 0);
+    EXPECT_TRUE(DialogBytes.empty());
 }
 
 TEST_F(FileKinds, SaveSuggestsTheNameAndWritesTheKindsContents) {
-    for (auto& bank : Declaration_Module::EVL_PROG)
+    for (auto& bank : SharedState::Banks)
         for (auto& program : bank) program = MakeProgram(1);
     const struct {
         int kind;
@@ -145,7 +145,7 @@ TEST_F(FileKinds, SaveSuggestsTheNameAndWritesTheKindsContents) {
         dialogs.shown.clear();
         const std::string path = folder.File("saved");
         dialogs.answers = {path};
-        const bool written = F_SAVE(c.kind, "given", c.bank);
+        const bool written = Save(c.kind, "given", c.bank);
         if (c.bank == 3 || c.bank == 5) {
             EXPECT_FALSE(written);
             EXPECT_TRUE(dialogs.shown.empty());
@@ -155,18 +155,18 @@ TEST_F(FileKinds, SaveSuggestsTheNameAndWritesTheKindsContents) {
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].suggestedName, c.suggested);
         EXPECT_EQ(dialogs.shown[0].title, c.title);
-        EXPECT_EQ(folder.Read("saved"), FILEMANData);
-        EXPECT_EQ(FILEMANFileName, path);
+        EXPECT_EQ(folder.Read("saved"), DialogBytes);
+        EXPECT_EQ(DialogPath, path);
     }
 }
 
 TEST_F(FileKinds, SaveShowsNoDialogWithoutContents) {
     for (int kind : {5, 10, 13, 15, 11, 99}) {
-        FILEMANFileName = "old";
-        EXPECT_FALSE(F_SAVE(kind, "name", 0, Bytes{}));
-        EXPECT_EQ(FILEMANFileName, "") << kind;
+        DialogPath = "old";
+        EXPECT_FALSE(Save(kind, "name", 0, Bytes{}));
+        EXPECT_EQ(DialogPath, "") << kind;
     }
-    EXPECT_FALSE(F_SAVE(KindLibrarySave, "name", 0));
+    EXPECT_FALSE(Save(KindLibrarySave, "name", 0));
     EXPECT_EQ(notices.notices, std::vector<std::string>{"Nothing to save."});
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -175,7 +175,7 @@ TEST_F(FileKinds, GivenDataIsWrittenAsItIs) {
     const Bytes data = {1, 2, 3};
     for (int kind : {KindLibrarySave, KindSnapshotsSave, KindSingleProgram}) {
         dialogs.answers = {folder.File("given.bin")};
-        ASSERT_TRUE(F_SAVE(kind, "Program Name    ", 0, data)) << kind;
+        ASSERT_TRUE(Save(kind, "Program Name    ", 0, data)) << kind;
         EXPECT_EQ(folder.Read("given.bin"), data) << kind;
     }
     EXPECT_EQ(dialogs.shown[0].title, "Save Zuziv Program Library As");
@@ -188,7 +188,7 @@ TEST_F(FileKinds, AFailedSaveIsReportedAndKeepsTheOldFile) {
     dialogs.answers = {folder.File("old.syx")};
     {
         const WriteLimit diskFull(1);
-        EXPECT_FALSE(F_SAVE(KindSingleProgram, "", 0, Bytes{1, 2}));
+        EXPECT_FALSE(Save(KindSingleProgram, "", 0, Bytes{1, 2}));
     }
     EXPECT_EQ(notices.notices,
               std::vector<std::string>{"The file could not be saved: " + folder.File("old.syx") + " (File too large)"});
@@ -196,14 +196,14 @@ TEST_F(FileKinds, AFailedSaveIsReportedAndKeepsTheOldFile) {
 
     dialogs.answers = {std::nullopt};
     notices.notices.clear();
-    EXPECT_FALSE(F_SAVE(KindSingleProgram, "", 0, Bytes{1, 2}));
+    EXPECT_FALSE(Save(KindSingleProgram, "", 0, Bytes{1, 2}));
     EXPECT_TRUE(notices.notices.empty()) << "a cancelled dialog is no failure to report";
 }
 
 namespace {
 // Everything a file load can change, to see that a refused file changed nothing.
 struct Memory {
-    decltype(Declaration_Module::EVL_PROG) banks;
+    decltype(SharedState::Banks) banks;
     std::array<std::vector<Zuziv_program>, 32> library;
     std::vector<Zuziv_program> snapshots;
     std::optional<std::vector<Bytes>> templates;
@@ -215,19 +215,19 @@ struct Memory {
 // Damaged and unusual files of every format, loaded as the user would: each is
 // refused with its message, leaving memory as it was, or read whole.
 TEST_F(FileKinds, DamagedAndUnusualFilesAreRefusedWithTheirReasonOrReadWhole) {
-    using namespace VEV_FileL_Module;
+    using namespace FileFormats;
     const auto fillBanks = [](int seed) {
         for (int bank = 0; bank < 3; ++bank)
             for (int slot = 0; slot < 128; ++slot)
-                Declaration_Module::EVL_PROG[bank][slot] = MakeProgram(seed + bank * 128 + slot, slot % 24);
+                SharedState::Banks[bank][slot] = MakeProgram(seed + bank * 128 + slot, slot % 24);
     };
     fillBanks(0);
     const Bytes plainBanks = Save_Zuziv_All_Banks();
-    Declaration_Module::EVL_PROG[1][4].SetName("< Zuziv  Data");
+    SharedState::Banks[1][4].SetName("< Zuziv  Data");
     const Bytes allBanks = Save_Zuziv_All_Banks();
     const Bytes bank = Save_Program_Bank(1);
     const Zuziv_program single = MakeProgram(5, 3);
-    const Bytes edit = ZZZZZ::Format_Zuziv_Program_Edit(single);
+    const Bytes edit = SentDumps::Format_Zuziv_Program_Edit(single);
     const Bytes plainLibrary = ToBytes(LibrStart) + MakeProgram(1, 2).GetData() + MakeProgram(2, 2).GetData() + ToBytes(LibrEnd);
     const Bytes libraryFile = ToBytes(LibrStart) + MakeProgram(1, 2).GetData() + MakeProgram(2, 2, "< Zuziv  Libr").GetData() +
                           MakeProgram(3, 2).GetData() + ToBytes(LibrEnd);
@@ -277,7 +277,7 @@ TEST_F(FileKinds, DamagedAndUnusualFilesAreRefusedWithTheirReasonOrReadWhole) {
         {KindSequenceTemplates, "over the cap", OverCap, {}, "it is larger than 8388608 bytes"},
     };
     const auto memory = [&] {
-        return Memory{Declaration_Module::EVL_PROG, library.programs, snapshots.list, templates.records, programs.sent};
+        return Memory{SharedState::Banks, library.programs, snapshots.list, templates.records, programs.sent};
     };
     int number = 0;
     for (const auto& c : cases) {
@@ -300,7 +300,7 @@ TEST_F(FileKinds, DamagedAndUnusualFilesAreRefusedWithTheirReasonOrReadWhole) {
         fillBanks(5000);
         const Memory before = memory();
         dialogs.answers = {path};
-        F_LOAD(c.kind, "", 1);
+        Load(c.kind, "", 1);
         if (c.reason.empty()) {
             EXPECT_TRUE(notices.notices.empty());
             EXPECT_FALSE(memory() == before) << "the file was read";
@@ -313,15 +313,15 @@ TEST_F(FileKinds, DamagedAndUnusualFilesAreRefusedWithTheirReasonOrReadWhole) {
 
 // A bank whose programs are partly damaged loads the rest and says how many were left out.
 TEST_F(FileKinds, ABankWithDamagedProgramsSaysHowManyWereSkipped) {
-    for (auto& program : Declaration_Module::EVL_PROG[2]) program = MakeProgram(3);
-    Bytes file = VEV_FileL_Module::Save_Program_Bank(2);
+    for (auto& program : SharedState::Banks[2]) program = MakeProgram(3);
+    Bytes file = FileFormats::Save_Program_Bank(2);
     file[300 * 7 + 3] = 0x0F;   // a program dump no more
     file[300 * 90 + 1] = 0x3E;  // another maker's
     const std::string path = Choose("damaged.syx", file);
-    F_LOAD(KindBank, "", 0);
+    Load(KindBank, "", 0);
     EXPECT_EQ(notices.notices, std::vector<std::string>{"2 programs of the file could not be read and were skipped: " + path});
-    EXPECT_EQ(Declaration_Module::EVL_PROG[0][8], MakeProgram(3));
-    EXPECT_NE(Declaration_Module::EVL_PROG[0][7], MakeProgram(3));
+    EXPECT_EQ(SharedState::Banks[0][8], MakeProgram(3));
+    EXPECT_NE(SharedState::Banks[0][7], MakeProgram(3));
 }
 
 namespace {
@@ -335,7 +335,7 @@ public:
 // The other model's programs load as they stand, whatever kind of file brings
 // them, and the status line says so once; what is no program is still refused.
 TEST_F(FileKinds, TheOtherModelsProgramsLoadAsTheyStand) {
-    using namespace VEV_FileL_Module;
+    using namespace FileFormats;
     RecordedStatus status;
     Outlets::Status.Set(&status);
     std::vector<Zuziv_program> programs128;
@@ -343,10 +343,10 @@ TEST_F(FileKinds, TheOtherModelsProgramsLoadAsTheyStand) {
     const Zuziv_program single = programs128[9];
     // Files written by the other model: its device byte in every dump.
     const auto writtenBy = [&](int model) {
-        Declarations::BuildQHEAD(model);
+        Session::BuildSysexHeader(model);
         struct {
             Bytes edit, dump, bank;
-        } files{ZZZZZ::Format_Zuziv_Program_Edit(single), ZZZZZ::Format_Zuziv_Program(single, 2, 17),
+        } files{SentDumps::Format_Zuziv_Program_Edit(single), SentDumps::Format_Zuziv_Program(single, 2, 17),
                 Format_Bank_File(programs128, 2)};
         return files;
     };
@@ -397,34 +397,34 @@ TEST_F(FileKinds, TheOtherModelsProgramsLoadAsTheyStand) {
     int number = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        Declarations::BuildQHEAD(c.running);
-        ModuleNew::ZUZIV_MODEL = c.running;
+        Session::BuildSysexHeader(c.running);
+        InstrumentModel::Current = c.running;
         const std::string path = Choose("other" + std::to_string(number++) + ".syx", c.file);
-        for (auto& slot : Declaration_Module::EVL_PROG[1]) slot = MakeProgram(1);
-        const auto banks = Declaration_Module::EVL_PROG;
+        for (auto& slot : SharedState::Banks[1]) slot = MakeProgram(1);
+        const auto banks = SharedState::Banks;
         library.programs = {};
         programs.sent.clear();
         notices.notices.clear();
         notices.answer = 1;
         status.shown.clear();
 
-        F_LOAD(c.kind, "", 1);
+        Load(c.kind, "", 1);
         EXPECT_EQ(status.shown, c.note[0] ? std::vector<std::string>{c.note} : std::vector<std::string>{});
         if (c.lands == Refused) {
             ASSERT_EQ(notices.notices.size(), 1u);
             EXPECT_EQ(notices.notices[0].rfind("The file could not be read: " + path, 0), 0u) << notices.notices[0];
             EXPECT_TRUE(programs.sent.empty());
             EXPECT_EQ(library.Total(), 0u);
-            EXPECT_EQ(Declaration_Module::EVL_PROG, banks);
+            EXPECT_EQ(SharedState::Banks, banks);
             continue;
         }
         EXPECT_TRUE(notices.notices.empty());
         // Sent: to the instrument's edit buffer, the editor's own banks untouched.
         EXPECT_EQ(programs.sent, c.lands == Sent ? std::vector<Zuziv_program>{single} : std::vector<Zuziv_program>{});
         if (c.lands == BankB)
-            EXPECT_TRUE(std::equal(programs128.begin(), programs128.end(), Declaration_Module::EVL_PROG[1].begin()));
+            EXPECT_TRUE(std::equal(programs128.begin(), programs128.end(), SharedState::Banks[1].begin()));
         else
-            EXPECT_EQ(Declaration_Module::EVL_PROG, banks);
+            EXPECT_EQ(SharedState::Banks, banks);
         if (c.lands == Library) {
             const std::vector<Zuziv_program> added = c.file.size() == 298 ? std::vector{single} : programs128;
             EXPECT_EQ(library.Total(), added.size());

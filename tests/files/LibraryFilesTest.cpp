@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/Declarations.h"
-#include "core/ZZZZZ.h"
-#include "files/VEV_FileL_Module.h"
 #include "FileFakes.h"
+#include "core/SentDumps.h"
+#include "core/Session.h"
+#include "files/FileFormats.h"
 #include "support/SharedState.h"
 
-using namespace VEV_FileL_Module;
+using namespace FileFormats;
 
 namespace {
 const std::string SortQuestion = "Sort bank programs into corresponding library categories?";
@@ -15,7 +15,7 @@ class LibraryFiles : public SharedStateTest {
 protected:
     void SetUp() override {
         SharedStateTest::SetUp();
-        Declarations::BuildQHEAD(0x25);
+        Session::BuildSysexHeader(0x25);
         Outlets::Library.Set(&library);
         Outlets::Messages.Set(&notices);
         Outlets::Snapshots.Set(&snapshots);
@@ -29,7 +29,7 @@ protected:
     // 128 program dumps, program p in category p % 24.
     static Bytes BankFile() {
         Bytes file;
-        for (int p = 0; p < 128; ++p) file = file + ZZZZZ::Format_Zuziv_Program(MakeProgram(p, p % 24), 0, p);
+        for (int p = 0; p < 128; ++p) file = file + SentDumps::Format_Zuziv_Program(MakeProgram(p, p % 24), 0, p);
         return file;
     }
     FakeLibrary library;
@@ -106,7 +106,7 @@ TEST_F(LibraryFiles, BankFileIsSortedAsAnswered) {
 
 TEST_F(LibraryFiles, SingleProgramFilesAndFilesThatAreNoLibrary) {
     const Zuziv_program program = MakeProgram(11, 14, "Single");
-    const Bytes edit = ZZZZZ::Format_Zuziv_Program_Edit(program);
+    const Bytes edit = SentDumps::Format_Zuziv_Program_Edit(program);
 
     // An edit-buffer dump is no bank to sort: it goes to its own category unasked.
     Load_ProgramLibrary(edit);
@@ -117,7 +117,7 @@ TEST_F(LibraryFiles, SingleProgramFilesAndFilesThatAreNoLibrary) {
     // One program dump is asked about; cancel adds nothing.
     library.programs = {};
     notices.answer = 0;
-    Load_ProgramLibrary(ZZZZZ::Format_Zuziv_Program(program, 1, 5));
+    Load_ProgramLibrary(SentDumps::Format_Zuziv_Program(program, 1, 5));
     EXPECT_EQ(notices.questions.size(), 1u);
     EXPECT_EQ(library.Total(), 0u);
 
@@ -191,7 +191,7 @@ TEST_F(LibraryFiles, ABankLoadedAsSnapshotsGoesToTheLibrary) {
     EXPECT_TRUE(snapshots.list.empty());
     EXPECT_EQ(library.Total(), 128u);
 
-    const Bytes edit = ZZZZZ::Format_Zuziv_Program_Edit(MakeProgram(1));
+    const Bytes edit = SentDumps::Format_Zuziv_Program_Edit(MakeProgram(1));
     const Bytes oneBlock = LibraryFile({MakeProgram(2)});
     const struct {
         const char* label;

@@ -2,17 +2,17 @@
 
 #include <optional>
 
-#include "core/Declaration_Module.h"
-#include "core/Declarations.h"
-#include "core/VEV_Format.h"
-#include "core/VEV_Zip.h"
-#include "core/ZZZZZ.h"
-#include "files/VEV_FileL_Module.h"
 #include "FileFakes.h"
+#include "core/BankQueue.h"
+#include "core/Packing.h"
+#include "core/SentDumps.h"
+#include "core/Session.h"
+#include "core/SharedState.h"
+#include "files/FileFormats.h"
 #include "support/SharedState.h"
 
-using namespace VEV_FileL_Module;
-using Declaration_Module::EVL_PROG;
+using namespace FileFormats;
+using SharedState::Banks;
 
 namespace {
 class ProgramFiles : public SharedStateTest {
@@ -21,26 +21,26 @@ protected:
         SharedStateTest::SetUp();
         Outlets::FilePrograms.Set(&programs);
         Outlets::Messages.Set(&notices);
-        Declarations::BuildQHEAD(0x25);
+        Session::BuildSysexHeader(0x25);
     }
     void FillBank(int bank, int seed) {
-        for (int slot = 0; slot < 128; ++slot) EVL_PROG[bank][slot] = MakeProgram(seed + slot, slot % 24);
+        for (int slot = 0; slot < 128; ++slot) Banks[bank][slot] = MakeProgram(seed + slot, slot % 24);
     }
     FakePrograms programs;
     FakeNotices notices;
 };
 
-Bytes EditDump(const Zuziv_program& program) { return ZZZZZ::Format_Zuziv_Program_Edit(program); }
+Bytes EditDump(const Zuziv_program& program) { return SentDumps::Format_Zuziv_Program_Edit(program); }
 }
 
 TEST_F(ProgramFiles, SingleProgramFilesByLengthAndHeader) {
     const Zuziv_program program = MakeProgram(3, 7, "Single");
     const Bytes edit = EditDump(program);
-    const Bytes dump = ZZZZZ::Format_Zuziv_Program(program, 2, 17);
-    Declarations::BuildQHEAD(0x27);
+    const Bytes dump = SentDumps::Format_Zuziv_Program(program, 2, 17);
+    Session::BuildSysexHeader(0x27);
     const Bytes keyboardEdit = EditDump(program);
-    const Bytes keyboardDump = ZZZZZ::Format_Zuziv_Program(program, 2, 17);
-    Declarations::BuildQHEAD(0x25);
+    const Bytes keyboardDump = SentDumps::Format_Zuziv_Program(program, 2, 17);
+    Session::BuildSysexHeader(0x25);
     Bytes raw = program.GetData();
     raw.front() = 0xF0;
     raw.back() = 0xF7;
@@ -89,14 +89,14 @@ TEST_F(ProgramFiles, SingleProgramFilesByLengthAndHeader) {
             EXPECT_TRUE(programs.sent.empty()) << c.label;
         }
     }
-    EXPECT_TRUE(Declaration_Module::EVL_EDIT.Data().empty()) << "the editor's edit buffer is not touched";
+    EXPECT_TRUE(SharedState::EditBuffer.Data().empty()) << "the editor's edit buffer is not touched";
 
     // The note names the other model's programs, and only those.
     EXPECT_EQ(Filter_Program_Single(keyboardEdit).note, "Keyboard programs loaded as they stand");
     EXPECT_EQ(Filter_Program_Single(edit).note, "");
     EXPECT_EQ(Filter_Program_Single(unknownDevice).note, "");
     EXPECT_EQ(Filter_Program_Single(raw).note, "");
-    Declarations::BuildQHEAD(0x27);
+    Session::BuildSysexHeader(0x27);
     EXPECT_EQ(Filter_Program_Single(edit).note, "Desktop programs loaded as they stand");
     EXPECT_EQ(Filter_Program_Single(keyboardDump).note, "");
 }
@@ -115,16 +115,16 @@ TEST_F(ProgramFiles, SavedBankHoldsOneProgramDumpPerSlotAtItsOffset) {
         EXPECT_EQ(file[at + 4], 1);
         EXPECT_EQ(file[at + 5], p);
         EXPECT_EQ(file[at + 299], 0xF7);
-        EXPECT_EQ(VEV_Zip::UnPackData(std::span(file).subspan(at + 6, 293)), EVL_PROG[1][p].Data());
+        EXPECT_EQ(Packing::UnPackData(std::span(file).subspan(at + 6, 293)), Banks[1][p].Data());
     }
-    EXPECT_EQ(VEV_Format::Q_BANK_Q.size(), 128u) << "the bank queue keeps the saved dumps";
+    EXPECT_EQ(BankQueue::Queue.size(), 128u) << "the bank queue keeps the saved dumps";
 }
 
 TEST_F(ProgramFiles, IncompleteBankIsNotSaved) {
     FillBank(0, 0);
-    Bytes shortBlock = EVL_PROG[0][40].GetData();
+    Bytes shortBlock = Banks[0][40].GetData();
     shortBlock.pop_back();
-    EVL_PROG[0][40].SetData(shortBlock);
+    Banks[0][40].SetData(shortBlock);
     EXPECT_TRUE(Save_Program_Bank(0).empty());
     EXPECT_EQ(notices.notices, std::vector<std::string>{"Program Bank not complete!"});
     EXPECT_TRUE(Save_Program_Bank(3).empty()) << "no bank 3 to save";
@@ -133,10 +133,10 @@ TEST_F(ProgramFiles, IncompleteBankIsNotSaved) {
 TEST_F(ProgramFiles, BankRoundTripIntoAnotherBankAndDamageTable) {
     FillBank(2, 500);
     const Bytes file = Save_Program_Bank(2);
-    const auto saved = EVL_PROG[2];
+    const auto saved = Banks[2];
 
     ASSERT_TRUE(Load_Program_Bank(file, 0));
-    for (int slot = 0; slot < 128; ++slot) EXPECT_EQ(EVL_PROG[0][slot], saved[slot]) << slot;
+    for (int slot = 0; slot < 128; ++slot) EXPECT_EQ(Banks[0][slot], saved[slot]) << slot;
     EXPECT_EQ(programs.bankRows, 128);
 
     const Bytes edit = EditDump(MakeProgram(9));
@@ -158,10 +158,10 @@ TEST_F(ProgramFiles, BankRoundTripIntoAnotherBankAndDamageTable) {
         {"128 global dumps", globals, "command 0F is not a program dump"},
     };
     FillBank(1, 900);
-    const auto before = EVL_PROG[1];
+    const auto before = Banks[1];
     for (const auto& c : rejected) {
         EXPECT_EQ(Load_Program_Bank(c.data, 1).reason, c.reason) << c.label;
-        EXPECT_EQ(EVL_PROG[1], before) << c.label;
+        EXPECT_EQ(Banks[1], before) << c.label;
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(ProgramFiles, BankLoadTakesWhatItCanFromAFileOfTheRightCount) {
     FillBank(2, 500);
     const Bytes bank = Save_Program_Bank(2);
     FillBank(1, 900);
-    const auto before = EVL_PROG[1];
+    const auto before = Banks[1];
 
     // The 6th message is an edit-buffer dump; a stray byte sits between two dumps.
     Bytes file(bank.begin(), bank.begin() + 300 * 5);
@@ -179,12 +179,12 @@ TEST_F(ProgramFiles, BankLoadTakesWhatItCanFromAFileOfTheRightCount) {
     ASSERT_TRUE(result);
     EXPECT_EQ(result.skipped, 1) << "the edit-buffer dump is counted";
     for (int slot = 0; slot < 128; ++slot)
-        EXPECT_EQ(EVL_PROG[1][slot], slot == 5 ? before[slot] : EVL_PROG[2][slot]) << slot;
+        EXPECT_EQ(Banks[1][slot], slot == 5 ? before[slot] : Banks[2][slot]) << slot;
 
     // A program of the other model among them is taken as it stands.
-    Declarations::BuildQHEAD(0x27);
-    const Bytes keyboardDump = ZZZZZ::Format_Zuziv_Program(MakeProgram(77), 2, 9);
-    Declarations::BuildQHEAD(0x25);
+    Session::BuildSysexHeader(0x27);
+    const Bytes keyboardDump = SentDumps::Format_Zuziv_Program(MakeProgram(77), 2, 9);
+    Session::BuildSysexHeader(0x25);
     Bytes mixed(bank.begin(), bank.begin() + 300 * 9);
     mixed = mixed + keyboardDump;
     mixed.insert(mixed.end(), bank.begin() + 300 * 10, bank.end());
@@ -192,12 +192,12 @@ TEST_F(ProgramFiles, BankLoadTakesWhatItCanFromAFileOfTheRightCount) {
     const ReadResult taken = Load_Program_Bank(mixed, 1);
     EXPECT_EQ(taken.skipped, 0);
     EXPECT_EQ(taken.note, "Keyboard programs loaded as they stand");
-    EXPECT_EQ(EVL_PROG[1][9], MakeProgram(77));
-    EXPECT_EQ(EVL_PROG[1][10], EVL_PROG[2][10]);
+    EXPECT_EQ(Banks[1][9], MakeProgram(77));
+    EXPECT_EQ(Banks[1][10], Banks[2][10]);
 
     // Two banks one after the other: the first is taken.
     FillBank(0, 7);
     const Bytes other = Save_Program_Bank(0);
     EXPECT_EQ(Load_Program_Bank(bank + other, 1).skipped, 0);
-    EXPECT_EQ(EVL_PROG[1], EVL_PROG[2]);
+    EXPECT_EQ(Banks[1], Banks[2]);
 }

@@ -2,22 +2,22 @@
 
 #include <random>
 
-#include "core/Declaration_Module.h"
-#include "core/ZZZZZ.h"
-#include "files/VEV_FileL_Module.h"
 #include "FileFakes.h"
+#include "core/SentDumps.h"
+#include "core/SharedState.h"
+#include "files/FileFormats.h"
 #include "support/SharedState.h"
 
-using namespace VEV_FileL_Module;
-using Declaration_Module::EVL_PROG;
+using namespace FileFormats;
+using SharedState::Banks;
 
 // Seeded random files built from the pieces the readers look for: every reader
 // either takes whole 256-byte programs or changes nothing.
 using RandomFiles = SharedStateTest;
 
 TEST_F(RandomFiles, ReadersKeepMemoryWholeOnRandomFiles) {
-    ModuleNew::ZUZIV_MODEL = ModuleNew::ModelKeyboard;
-    Declarations::BuildQHEAD(0x27);
+    InstrumentModel::Current = InstrumentModel::ModelKeyboard;
+    Session::BuildSysexHeader(0x27);
     FakeLibrary library;
     FakeSnapshots snapshots;
     FakeNotices notices;
@@ -27,11 +27,11 @@ TEST_F(RandomFiles, ReadersKeepMemoryWholeOnRandomFiles) {
     Outlets::Snapshots.Set(&snapshots);
     Outlets::Messages.Set(&notices);
     Outlets::FilePrograms.Set(&programs);
-    PreLoad_App();
+    LoadBankData();
 
     const std::vector<Bytes> pieces = {
         ToBytes(DataStart), ToBytes(DataEnd), ToBytes(LibrStart), ToBytes(LibrEnd), {0xF0}, {0xF7},
-        ZZZZZ::Format_Zuziv_Program(MakeProgram(1, 40), 0, 3), ZZZZZ::Format_Zuziv_Program_Edit(MakeProgram(2)),
+        SentDumps::Format_Zuziv_Program(MakeProgram(1, 40), 0, 3), SentDumps::Format_Zuziv_Program_Edit(MakeProgram(2)),
         MakeProgram(3, 250).GetData(), Bytes(300, 0x41), Bytes(1001, 0x7F),
     };
     std::mt19937 random(20261213);
@@ -48,13 +48,13 @@ TEST_F(RandomFiles, ReadersKeepMemoryWholeOnRandomFiles) {
         }
         SCOPED_TRACE(round);
         Load_Zuziv_All(data);
-        PreLoad_App(data);
+        LoadBankData(data);
         Load_Program_Bank(data, static_cast<int>(random() % 3));
         Filter_Program_Single(data);
         Load_ProgramLibrary(data);
         Load_ProgramSnaps(data);
         Read_Sequence_Templates(data);
-        for (const auto& bank : EVL_PROG)
+        for (const auto& bank : Banks)
             for (const auto& program : bank) ASSERT_TRUE(program.OK());
         for (const auto& sent : programs.sent) ASSERT_TRUE(sent.OK());
         for (const auto& snapshot : snapshots.list) ASSERT_TRUE(snapshot.OK());

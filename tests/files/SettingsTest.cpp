@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "keyboards/Key_Piano_Module.h"
-#include "midi/Channel.h"
-#include "core/Declaration_Module.h"
-#include "files/MainSettings.h"
-#include "files/Pref_Module.h"
 #include "FileFakes.h"
+#include "core/SharedState.h"
+#include "files/MainSettings.h"
+#include "files/Preferences.h"
+#include "keyboards/NoteVelocity.h"
+#include "midi/Channel.h"
 #include "support/SharedState.h"
 
 namespace {
@@ -13,7 +13,7 @@ class Settings : public SharedStateTest {
 protected:
     void SetUp() override {
         SharedStateTest::SetUp();
-        Declarations::App_App_Path = folder.Path().string() + "/";
+        Session::DataFolderPath = folder.Path().string() + "/";
     }
     TempFolder folder;
     void WriteIni(const std::string& text) { folder.Write("kestrune.ini", ToBytes(text)); }
@@ -29,8 +29,8 @@ protected:
 }
 
 TEST_F(Settings, FirstStartSettingsFileAfterTheModelIsChosen) {
-    ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
-    ASSERT_TRUE(ZZZZZ::ReadWriteIni("W"));
+    InstrumentModel::Current = InstrumentModel::ModelDesktop;
+    ASSERT_TRUE(MainSettings::ReadWriteIni("W"));
     std::vector<std::string> expected(50);
     expected[2] = expected[3] = expected[4] = "0";
     expected[29] = "0";
@@ -41,33 +41,33 @@ TEST_F(Settings, FirstStartSettingsFileAfterTheModelIsChosen) {
 
 TEST_F(Settings, WriteThenReadRestoresEverySetting) {
     WriteIni(Lines({"first kept", "second kept"}) + std::string(46, '\n') + Lines({"line 48 kept", "39"}));
-    ZZZZZ::ReadWriteIni("R");
-    MIDI_Module::MIDI_IN_NUMBER = -1;
-    MIDI_Module::MIDI_OUT_NUMBER = 3;
-    MIDI_Module::MIDI_KBD_NUMBER = -1;
-    for (int n = 0; n < 24; ++n) PROG_Lib_Module::CatLabel[static_cast<std::size_t>(n)] = " Name " + std::to_string(n) + " ";
-    Key_Piano_Module::MIDI_CH = 16;
-    Key_Piano_Module::MIDIVolume = 90;
-    Declaration_Module::CubasePatchFileName = "/home/me/zuziv.txt";
-    Declaration_Module::CakePatchFileName = "";
-    ASSERT_TRUE(ZZZZZ::ReadWriteIni("W"));
+    MainSettings::ReadWriteIni("R");
+    MidiMessages::MIDI_IN_NUMBER = -1;
+    MidiMessages::MIDI_OUT_NUMBER = 3;
+    MidiMessages::MIDI_KBD_NUMBER = -1;
+    for (int n = 0; n < 24; ++n) ProgramLibrary::CatLabel[static_cast<std::size_t>(n)] = " Name " + std::to_string(n) + " ";
+    PlayedNotes::MidiChannel = 16;
+    PlayedNotes::Velocity = 90;
+    SharedState::CubasePatchFileName = "/home/me/zuziv.txt";
+    SharedState::CakePatchFileName = "";
+    ASSERT_TRUE(MainSettings::ReadWriteIni("W"));
     const std::string written = folder.Text("kestrune.ini");
 
     ResetSharedState();
-    Declarations::App_App_Path = folder.Path().string() + "/";
-    ZZZZZ::ReadWriteIni("R");
-    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, -1);
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 3);
-    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, -1);
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[0], " Name 0 ");
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[23], " Name 23 ");
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[24], "");
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 16);
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 90);
-    EXPECT_EQ(Declaration_Module::CubasePatchFileName, "/home/me/zuziv.txt");
-    EXPECT_EQ(Declaration_Module::CakePatchFileName, "");
-    EXPECT_EQ(ModuleNew::ZUZIV_MODEL, 39);
-    ASSERT_TRUE(ZZZZZ::ReadWriteIni("W"));
+    Session::DataFolderPath = folder.Path().string() + "/";
+    MainSettings::ReadWriteIni("R");
+    EXPECT_EQ(MidiMessages::MIDI_IN_NUMBER, -1);
+    EXPECT_EQ(MidiMessages::MIDI_OUT_NUMBER, 3);
+    EXPECT_EQ(MidiMessages::MIDI_KBD_NUMBER, -1);
+    EXPECT_EQ(ProgramLibrary::CatLabel[0], " Name 0 ");
+    EXPECT_EQ(ProgramLibrary::CatLabel[23], " Name 23 ");
+    EXPECT_EQ(ProgramLibrary::CatLabel[24], "");
+    EXPECT_EQ(PlayedNotes::MidiChannel, 16);
+    EXPECT_EQ(PlayedNotes::Velocity, 90);
+    EXPECT_EQ(SharedState::CubasePatchFileName, "/home/me/zuziv.txt");
+    EXPECT_EQ(SharedState::CakePatchFileName, "");
+    EXPECT_EQ(InstrumentModel::Current, 39);
+    ASSERT_TRUE(MainSettings::ReadWriteIni("W"));
     EXPECT_EQ(folder.Text("kestrune.ini"), written);
     EXPECT_EQ(written.substr(0, 23), "first kept\nsecond kept\n");
 }
@@ -88,18 +88,18 @@ TEST_F(Settings, ReaderTakesAnyLineEndAndIgnoresExtraLines) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         ResetSharedState();
-        Declarations::App_App_Path = folder.Path().string() + "/";
+        Session::DataFolderPath = folder.Path().string() + "/";
         std::string text;
         for (int i = 0; i < c.lines; ++i) {
             std::string value = i == 32 ? "77" : i == 49 ? "39" : i == 5 ? "Cat zero" : i >= 50 ? "junk" : "";
             text += value + c.separator;
         }
         WriteIni(text);
-        ZZZZZ::ReadWriteIni("R");
-        EXPECT_EQ(ModuleNew::ZUZIV_MODEL, c.model);
-        EXPECT_EQ(Key_Piano_Module::MIDIVolume, c.velocity);
-        EXPECT_EQ(PROG_Lib_Module::CatLabel[0], "Cat zero");
-        ASSERT_TRUE(ZZZZZ::ReadWriteIni("W"));
+        MainSettings::ReadWriteIni("R");
+        EXPECT_EQ(InstrumentModel::Current, c.model);
+        EXPECT_EQ(PlayedNotes::Velocity, c.velocity);
+        EXPECT_EQ(ProgramLibrary::CatLabel[0], "Cat zero");
+        ASSERT_TRUE(MainSettings::ReadWriteIni("W"));
         const std::string written = folder.Text("kestrune.ini");
         EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 50);
         EXPECT_EQ(written.find("junk"), std::string::npos);
@@ -119,49 +119,49 @@ TEST_F(Settings, NumberLinesReadTheIntegerTheyBeginWith) {
         std::vector<std::string> lines(50);
         lines[29] = c.line;
         WriteIni(Lines(lines));
-        ZZZZZ::ReadWriteIni("R");
-        EXPECT_EQ(Key_Piano_Module::MIDI_CH, c.value) << '"' << c.line << '"';
+        MainSettings::ReadWriteIni("R");
+        EXPECT_EQ(PlayedNotes::MidiChannel, c.value) << '"' << c.line << '"';
     }
 }
 
 TEST_F(Settings, MissingFileChangesNothingAndLineBreaksInNamesBecomeBlanks) {
-    Key_Piano_Module::MIDIVolume = 100;
-    PROG_Lib_Module::CatLabel[3] = "kept";
-    ZZZZZ::ReadWriteIni("R");
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[3], "kept");
+    PlayedNotes::Velocity = 100;
+    ProgramLibrary::CatLabel[3] = "kept";
+    MainSettings::ReadWriteIni("R");
+    EXPECT_EQ(PlayedNotes::Velocity, 100);
+    EXPECT_EQ(ProgramLibrary::CatLabel[3], "kept");
 
-    PROG_Lib_Module::CatLabel[3] = "two\nlines\r";
-    ASSERT_TRUE(ZZZZZ::ReadWriteIni("W"));
-    PROG_Lib_Module::CatLabel[3].clear();
-    ZZZZZ::ReadWriteIni("R");
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[3], "two lines ");
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[4], "") << "the lines after it stay in place";
+    ProgramLibrary::CatLabel[3] = "two\nlines\r";
+    ASSERT_TRUE(MainSettings::ReadWriteIni("W"));
+    ProgramLibrary::CatLabel[3].clear();
+    MainSettings::ReadWriteIni("R");
+    EXPECT_EQ(ProgramLibrary::CatLabel[3], "two lines ");
+    EXPECT_EQ(ProgramLibrary::CatLabel[4], "") << "the lines after it stay in place";
 }
 
 TEST_F(Settings, AModelChangeIsKeptForTheNextStartOnly) {
-    ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
-    ASSERT_TRUE(ZZZZZ::SaveModelForNextStart(ModuleNew::ModelKeyboard));
-    EXPECT_EQ(ModuleNew::ZUZIV_MODEL, ModuleNew::ModelDesktop) << "the running editor keeps its model";
-    ASSERT_TRUE(ZZZZZ::ReadWriteIni("W"));  // the exit write
-    ModuleNew::ZUZIV_MODEL = 0;
-    ZZZZZ::ReadWriteIni("R");
-    EXPECT_EQ(ModuleNew::ZUZIV_MODEL, ModuleNew::ModelKeyboard);
+    InstrumentModel::Current = InstrumentModel::ModelDesktop;
+    ASSERT_TRUE(MainSettings::SaveModelForNextStart(InstrumentModel::ModelKeyboard));
+    EXPECT_EQ(InstrumentModel::Current, InstrumentModel::ModelDesktop) << "the running editor keeps its model";
+    ASSERT_TRUE(MainSettings::ReadWriteIni("W"));  // the exit write
+    InstrumentModel::Current = 0;
+    MainSettings::ReadWriteIni("R");
+    EXPECT_EQ(InstrumentModel::Current, InstrumentModel::ModelKeyboard);
 }
 
 TEST_F(Settings, AFailedSettingsWriteIsReportedAndKeepsTheOldFile) {
     WriteIni("old\n");
     {
         const WriteLimit diskFull(16);
-        EXPECT_FALSE(ZZZZZ::ReadWriteIni("W"));
+        EXPECT_FALSE(MainSettings::ReadWriteIni("W"));
     }
     EXPECT_EQ(folder.Text("kestrune.ini"), "old\n");
 }
 
 TEST_F(Settings, DefaultPreferencesFile) {
-    Pref_Module::Pref_Control[0] = 1;  // set by the start-up before the file is read
-    Pref_Module::ReadWritePref("R");
-    ASSERT_TRUE(Pref_Module::ReadWritePref("W"));
+    Preferences::Values[0] = 1;  // set by the start-up before the file is read
+    Preferences::ReadWritePref("R");
+    ASSERT_TRUE(Preferences::ReadWritePref("W"));
     EXPECT_EQ(folder.Text("zuzprf.ini"), std::string(6, '\n') + "1\n0\n0\n" + Lines(std::vector<std::string>(18, "0")));
 }
 
@@ -179,10 +179,10 @@ TEST_F(Settings, TheWheelStepIsTheFilesOwn) {
     };
     for (const auto& c : cases) {
         std::filesystem::remove(folder.File("zuzprf.ini"));
-        Pref_Module::Pref_Control[0] = 1;  // set by the start-up before the file is read
+        Preferences::Values[0] = 1;  // set by the start-up before the file is read
         if (c.line) WritePref(std::string(6, '\n') + *c.line + "\n0\n");
-        Pref_Module::ReadWritePref("R");
-        EXPECT_EQ(Pref_Module::ControlInput().wheelStep, c.step) << c.label;
+        Preferences::ReadWritePref("R");
+        EXPECT_EQ(Preferences::ControlInput().wheelStep, c.step) << c.label;
     }
 }
 
@@ -193,19 +193,19 @@ TEST_F(Settings, PreferencesComeBackAsRead) {
     std::string text;
     for (const auto& line : lines) text += line + "\r\n";
     WritePref(text);
-    Pref_Module::ReadWritePref("R");
-    EXPECT_EQ(Pref_Module::Pref_Control[0], -1);
-    EXPECT_EQ(Pref_Module::Pref_Control[1], 2);
-    EXPECT_EQ(Pref_Module::Pref_Control[20], 26 * 3 - 40);
-    EXPECT_EQ(Pref_Module::PrefColor[2], "colour c");
-    ASSERT_TRUE(Pref_Module::ReadWritePref("W"));
+    Preferences::ReadWritePref("R");
+    EXPECT_EQ(Preferences::Values[0], -1);
+    EXPECT_EQ(Preferences::Values[1], 2);
+    EXPECT_EQ(Preferences::Values[20], 26 * 3 - 40);
+    EXPECT_EQ(Preferences::KeptLines[2], "colour c");
+    ASSERT_TRUE(Preferences::ReadWritePref("W"));
     lines.resize(27);
     EXPECT_EQ(folder.Text("zuzprf.ini"), Lines(lines));
 
     WritePref("x\n\n\n\n\n\n0\n7\n");  // a short file: the missing integers read 0
-    Pref_Module::ReadWritePref("R");
-    EXPECT_EQ(Pref_Module::Pref_Control[0], 0);
-    EXPECT_EQ(Pref_Module::Pref_Control[1], 7);
-    EXPECT_EQ(Pref_Module::Pref_Control[2], 0);
-    EXPECT_TRUE(Pref_Module::ReadWritePref("X"));
+    Preferences::ReadWritePref("R");
+    EXPECT_EQ(Preferences::Values[0], 0);
+    EXPECT_EQ(Preferences::Values[1], 7);
+    EXPECT_EQ(Preferences::Values[2], 0);
+    EXPECT_TRUE(Preferences::ReadWritePref("X"));
 }

@@ -9,9 +9,9 @@
 #include <thread>
 #include <unistd.h>
 
+#include "FileFakes.h"
 #include "core/Random.h"
 #include "core/WholeFile.h"
-#include "FileFakes.h"
 
 namespace fs = std::filesystem;
 
@@ -21,11 +21,11 @@ TEST(WholeFile, OpenFileGivesTheWholeFileOrNothing) {
     for (std::size_t i = 0; i < contents.size(); ++i) contents[i] = static_cast<std::uint8_t>(i * 13);
     folder.Write("data.bin", contents);
     folder.Write("empty.bin", {});
-    EXPECT_EQ(ZZZZZ::Open_File(folder.File("data.bin")), contents);
-    EXPECT_TRUE(ZZZZZ::Open_File(folder.File("empty.bin")).empty());
-    EXPECT_TRUE(ZZZZZ::Open_File(folder.File("missing.bin")).empty());
-    EXPECT_TRUE(ZZZZZ::Open_File(folder.Path().string()).empty()) << "a folder is no file";
-    EXPECT_TRUE(ZZZZZ::Open_File("").empty());
+    EXPECT_EQ(WholeFile::Open_File(folder.File("data.bin")), contents);
+    EXPECT_TRUE(WholeFile::Open_File(folder.File("empty.bin")).empty());
+    EXPECT_TRUE(WholeFile::Open_File(folder.File("missing.bin")).empty());
+    EXPECT_TRUE(WholeFile::Open_File(folder.Path().string()).empty()) << "a folder is no file";
+    EXPECT_TRUE(WholeFile::Open_File("").empty());
 }
 
 // Every way a path can fail to be a readable file gives its reason, and only
@@ -62,22 +62,22 @@ TEST(WholeFile, ReadGivesTheReasonForEveryPathThatIsNoReadableFile) {
         {"no name", "", 10, "no file name", true, 0},
     };
     for (const auto& c : cases) {
-        const ZZZZZ::FileRead read = ZZZZZ::Read_File(c.path, c.most);
+        const WholeFile::FileRead read = WholeFile::Read_File(c.path, c.most);
         EXPECT_EQ(read.reason, c.reason) << c.label;
         EXPECT_EQ(read.missing, c.missing) << c.label;
         EXPECT_EQ(read.bytes.size(), c.size) << c.label;
     }
-    EXPECT_EQ(ZZZZZ::ReadFailure("/x/y.syx", "it is empty"), "The file could not be read: /x/y.syx (it is empty)");
+    EXPECT_EQ(WholeFile::ReadFailure("/x/y.syx", "it is empty"), "The file could not be read: /x/y.syx (it is empty)");
 }
 
 TEST(WholeFile, SaveReplacesALongerFileAndLeavesNoTemporaryFile) {
     TempFolder folder;
     folder.Write("file.bin", Bytes(1000, 0x55));
-    ASSERT_TRUE(ZZZZZ::Save_File(folder.File("file.bin"), Bytes{1, 2, 3}));
+    ASSERT_TRUE(WholeFile::Save_File(folder.File("file.bin"), Bytes{1, 2, 3}));
     EXPECT_EQ(folder.Read("file.bin"), (Bytes{1, 2, 3}));
-    ASSERT_TRUE(ZZZZZ::Save_File(folder.File("new.bin"), std::string_view("text")));
+    ASSERT_TRUE(WholeFile::Save_File(folder.File("new.bin"), std::string_view("text")));
     EXPECT_EQ(folder.Text("new.bin"), "text");
-    ASSERT_TRUE(ZZZZZ::Save_File(folder.File("nothing.bin"), Bytes{}));
+    ASSERT_TRUE(WholeFile::Save_File(folder.File("nothing.bin"), Bytes{}));
     EXPECT_TRUE(fs::exists(folder.File("nothing.bin")));
     EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"file.bin", "new.bin", "nothing.bin"}));
 }
@@ -88,16 +88,16 @@ TEST(WholeFile, AFailedWriteKeepsTheOldFileByteForByteAndLeavesNothingBehind) {
     folder.Write("keep.bin", old);
     {
         const WriteLimit diskFull(64);
-        const ZZZZZ::FileWrite written = ZZZZZ::Write_File(folder.File("keep.bin"), Bytes(100, 1));
+        const WholeFile::FileWrite written = WholeFile::Write_File(folder.File("keep.bin"), Bytes(100, 1));
         EXPECT_EQ(written.reason, "File too large");
     }
     EXPECT_EQ(folder.Read("keep.bin"), old);
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"keep.bin"}) << "the temporary file is removed";
 
-    EXPECT_EQ(ZZZZZ::Write_File(folder.File("no such folder/file.bin"), old).reason, "No such file or directory");
-    EXPECT_EQ(ZZZZZ::Write_File(folder.Path().string(), old).reason, "it is a folder");
-    EXPECT_EQ(ZZZZZ::Write_File("", old).reason, "no file name");
-    EXPECT_FALSE(ZZZZZ::Save_File(folder.Path().string(), old));
+    EXPECT_EQ(WholeFile::Write_File(folder.File("no such folder/file.bin"), old).reason, "No such file or directory");
+    EXPECT_EQ(WholeFile::Write_File(folder.Path().string(), old).reason, "it is a folder");
+    EXPECT_EQ(WholeFile::Write_File("", old).reason, "no file name");
+    EXPECT_FALSE(WholeFile::Save_File(folder.Path().string(), old));
 }
 
 TEST(WholeFile, AWriteIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
@@ -109,7 +109,7 @@ TEST(WholeFile, AWriteIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
         std::fclose(probe);
         GTEST_SKIP() << "this user may write into read-only folders";
     }
-    EXPECT_FALSE(ZZZZZ::Save_File(folder.File("keep.bin"), Bytes(64, 0)));
+    EXPECT_FALSE(WholeFile::Save_File(folder.File("keep.bin"), Bytes(64, 0)));
     EXPECT_EQ(folder.Read("keep.bin"), old);
 }
 
@@ -124,20 +124,20 @@ TEST(WholeFile, SaveFollowsLinksAndKeepsPermissions) {
     fs::create_symlink("loop-b", folder.File("loop-a"));
     fs::create_symlink("loop-a", folder.File("loop-b"));
 
-    ASSERT_TRUE(ZZZZZ::Save_File(folder.File("chained"), Bytes{2, 2}));
+    ASSERT_TRUE(WholeFile::Save_File(folder.File("chained"), Bytes{2, 2}));
     EXPECT_TRUE(fs::is_symlink(folder.File("chained")));
     EXPECT_TRUE(fs::is_symlink(folder.File("relative")));
     EXPECT_EQ(folder.Read("real/bank.m_b"), (Bytes{2, 2}));
     EXPECT_EQ(Names(folder.Path() / "real"), std::vector<std::string>{"bank.m_b"});
-    EXPECT_EQ(ZZZZZ::Write_File(folder.File("loop-a"), Bytes{3}).reason, "Too many levels of symbolic links");
+    EXPECT_EQ(WholeFile::Write_File(folder.File("loop-a"), Bytes{3}).reason, "Too many levels of symbolic links");
 
     folder.Write("private.bin", Bytes{1});
     fs::permissions(folder.File("private.bin"), fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_TRUE(ZZZZZ::Save_File(folder.File("private.bin"), Bytes{5}));
+    ASSERT_TRUE(WholeFile::Save_File(folder.File("private.bin"), Bytes{5}));
     EXPECT_EQ(fs::status(folder.File("private.bin")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
     const mode_t mask = ::umask(022);
-    ASSERT_TRUE(ZZZZZ::Save_File(folder.File("fresh.bin"), Bytes{6}));
+    ASSERT_TRUE(WholeFile::Save_File(folder.File("fresh.bin"), Bytes{6}));
     ::umask(mask);
     EXPECT_EQ(fs::status(folder.File("fresh.bin")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
@@ -148,7 +148,7 @@ TEST(WholeFile, TheLongestNameASystemAllowsCanBeSaved) {
     TempFolder folder;
     for (std::size_t length : {246u, 255u}) {
         const std::string name(length, 'a');
-        ASSERT_TRUE(ZZZZZ::Save_File(folder.File(name), Bytes{4, 5})) << length;
+        ASSERT_TRUE(WholeFile::Save_File(folder.File(name), Bytes{4, 5})) << length;
         EXPECT_EQ(folder.Read(name), (Bytes{4, 5})) << length;
     }
 }
@@ -159,16 +159,16 @@ TEST(WholeFile, TwoSavesRacingToOnePathNeverLeaveADamagedFile) {
     TempFolder folder;
     const std::string path = folder.File("bank.m_b");
     const Bytes first(38400, 0x11), second(38400, 0x22);
-    ASSERT_TRUE(ZZZZZ::Save_File(path, first));
+    ASSERT_TRUE(WholeFile::Save_File(path, first));
     std::atomic<bool> failed{false};
     auto saver = [&](const Bytes& contents) {
         for (int k = 0; k < 150; ++k)
-            if (!ZZZZZ::Save_File(path, contents)) failed = true;
+            if (!WholeFile::Save_File(path, contents)) failed = true;
     };
     std::thread one(saver, std::cref(first)), two(saver, std::cref(second));
     int reads = 0;
     while (reads < 300) {
-        const Bytes now = ZZZZZ::Open_File(path);
+        const Bytes now = WholeFile::Open_File(path);
         ASSERT_TRUE(now == first || now == second) << "a read saw " << now.size() << " mixed or cut bytes";
         ++reads;
     }
@@ -189,7 +189,7 @@ TEST(WholeFile, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole) {
     const Bytes first(98317, 0x11), second(98317, 0x22);
     // Kills are spread over about four saves of this machine.
     const auto start = std::chrono::steady_clock::now();
-    for (int k = 0; k < 10; ++k) ASSERT_TRUE(ZZZZZ::Save_File(path, k % 2 ? second : first));
+    for (int k = 0; k < 10; ++k) ASSERT_TRUE(WholeFile::Save_File(path, k % 2 ? second : first));
     const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) / 10;
     Random::SeededGenerator delays(14);
     for (int kill = 0; kill < 40; ++kill) {
@@ -200,7 +200,7 @@ TEST(WholeFile, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole) {
         if (saver == 0) {
             const char go = 1;
             if (::write(ready[1], &go, 1) != 1) ::_exit(1);
-            for (int k = 0;; ++k) ZZZZZ::Save_File(path, k % 2 ? first : second);
+            for (int k = 0;; ++k) WholeFile::Save_File(path, k % 2 ? first : second);
         }
         char go = 0;
         ASSERT_EQ(::read(ready[0], &go, 1), 1);
@@ -214,7 +214,7 @@ TEST(WholeFile, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole) {
         const Bytes now = folder.Read("zuziv4.dat");
         ASSERT_TRUE(now == first || now == second) << "kill " << kill << " left " << now.size() << " mixed or cut bytes";
     }
-    ZZZZZ::RemoveStaleTemporaries(folder.Path().string(), 0);
+    WholeFile::RemoveStaleTemporaries(folder.Path().string(), 0);
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"zuziv4.dat"});
 }
 
@@ -229,10 +229,10 @@ TEST(WholeFile, StaleTemporariesOfOursAreRemovedOthersStay) {
     fs::create_directories(folder.File(".zuziv-part-folder"));
     fs::last_write_time(folder.File(".zuziv-part-folder"), old);
 
-    EXPECT_EQ(ZZZZZ::RemoveStaleTemporaries(folder.Path().string(), 600), 2);
+    EXPECT_EQ(WholeFile::RemoveStaleTemporaries(folder.Path().string(), 600), 2);
     EXPECT_EQ(Names(folder.Path()),
               (std::vector<std::string>{".zuziv-part-folder", ".zuziv-part-fresh1", ".zuziv-partial", "notes.txt"}));
-    EXPECT_EQ(ZZZZZ::RemoveStaleTemporaries(folder.File("missing"), 600), 0);
+    EXPECT_EQ(WholeFile::RemoveStaleTemporaries(folder.File("missing"), 600), 0);
 }
 
 TEST(WholeFile, MoveAsideTakesTheFirstFreeName) {
@@ -240,10 +240,10 @@ TEST(WholeFile, MoveAsideTakesTheFirstFreeName) {
     folder.Write("zuziv4.dat", Bytes{1});
     folder.Write("zuziv4.dat.bad", Bytes{2});
     std::string reason;
-    EXPECT_EQ(ZZZZZ::MoveAside(folder.File("zuziv4.dat"), ".bad", reason), folder.File("zuziv4.dat.bad.1"));
+    EXPECT_EQ(WholeFile::MoveAside(folder.File("zuziv4.dat"), ".bad", reason), folder.File("zuziv4.dat.bad.1"));
     EXPECT_EQ(folder.Read("zuziv4.dat.bad"), Bytes{2});
     EXPECT_EQ(folder.Read("zuziv4.dat.bad.1"), Bytes{1});
     EXPECT_FALSE(fs::exists(folder.File("zuziv4.dat")));
-    EXPECT_EQ(ZZZZZ::MoveAside(folder.File("zuziv4.dat"), ".bad", reason), "");
+    EXPECT_EQ(WholeFile::MoveAside(folder.File("zuziv4.dat"), ".bad", reason), "");
     EXPECT_EQ(reason, "No such file or directory");
 }

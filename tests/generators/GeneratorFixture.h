@@ -8,13 +8,13 @@
 #include <functional>
 #include <vector>
 
-#include "core/Declaration_Module.h"
-#include "core/Declarations.h"
 #include "core/Random.h"
+#include "core/Session.h"
+#include "core/SharedState.h"
 #include "core/Zuziv_program.h"
+#include "generators/Morphing.h"
 #include "model/ModelProfile.h"
-#include "generators/MorpherModule.h"
-#include "params/ModuleNew.h"
+#include "params/ParameterRouting.h"
 #include "support/SharedState.h"
 
 class GeneratorTest : public SharedStateTest {
@@ -22,23 +22,23 @@ protected:
     void SetUp() override {
         SharedStateTest::SetUp();
         Random::Reset();
-        MorpherModule::Reset();
-        UseModel(ModuleNew::ModelDesktop);
+        Morphing::Reset();
+        UseModel(InstrumentModel::ModelDesktop);
     }
     void TearDown() override {
         Random::Reset();
-        MorpherModule::Reset();
+        Morphing::Reset();
         SharedStateTest::TearDown();
     }
 
     static void UseModel(int model) {
-        ModuleNew::ZUZIV_MODEL = model;
-        Declarations::LoadLabels();
-        Declarations::PublishCatalogue(ModelProfile::For(model)->catalogue);
+        InstrumentModel::Current = model;
+        Session::LoadLabels();
+        Session::PublishCatalogue(ModelProfile::For(model)->catalogue);
     }
 
-    static int Min(std::size_t i) { return Declaration_Module::sp_min[i]; }
-    static int Max(std::size_t i) { return Declaration_Module::sp_max[i]; }
+    static int Min(std::size_t i) { return SharedState::ParameterMin[i]; }
+    static int Max(std::size_t i) { return SharedState::ParameterMax[i]; }
 
     // Indexes from first to last whose range satisfies the test.
     static std::vector<std::size_t> IndexesWhere(std::size_t first, std::size_t last,

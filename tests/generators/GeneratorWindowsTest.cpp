@@ -13,14 +13,14 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "commands/ModPop.h"
-#include "controls/QelBut.h"
+#include "commands/ProgramListCommands.h"
+#include "controls/PushButton.h"
 #include "core/Random.h"
-#include "core/ZZZZZ.h"
-#include "generators/Morpher.h"
+#include "core/SentDumps.h"
+#include "generators/GeneticsWindow.h"
+#include "generators/MorpherWindow.h"
 #include "generators/ProgramList.h"
-#include "generators/SndMut.h"
-#include "library/MBANK.h"
+#include "library/BankManagerWindow.h"
 #include "library/ManagerControls.h"
 #include "library/ManagerDrops.h"
 #include "library/ProgramLibrary.h"
@@ -28,8 +28,8 @@
 #include "shell/EditorFixture.h"
 
 namespace {
-using Declaration_Module::MW_Kid;
-using Declaration_Module::TopKids;
+using SharedState::Offspring;
+using SharedState::TopOffspring;
 
 constexpr int MorpherButton = 7;
 constexpr int GeneticsButton = 8;
@@ -42,7 +42,7 @@ std::string Trimmed(const std::string& text) {
 
 bool IsEditDump(const Bytes& packet) { return packet.size() == 298 && packet[0] == 0xF0 && packet[3] == 0x03; }
 
-void Press(QelBut& button) { QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(button.width() / 2, button.height() / 2)); }
+void Press(PushButton& button) { QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(button.width() / 2, button.height() / 2)); }
 
 // A click in a cell as the user makes it, the row scrolled into view first.
 void ClickCell(ProgramList& list, int row, int column) {
@@ -76,21 +76,21 @@ protected:
     void SetUp() override {
         EditorTest::SetUp();
         // System Exclusive is echoed too, so the dumps sent can be counted.
-        MIDI_Module::VsysexOn = true;
+        MidiMessages::VirtualSysex = true;
         // The same offspring in every run.
         Random::Seed(25);
         window->show();
     }
 
-    SndMut& OpenGenetics() {
+    GeneticsWindow& OpenGenetics() {
         Press(window->TBar(GeneticsButton));
-        SndMut* genetics = SndMut::Find();
+        GeneticsWindow* genetics = GeneticsWindow::Find();
         EXPECT_NE(genetics, nullptr);
         return *genetics;
     }
-    Morpher& OpenMorpher() {
+    MorpherWindow& OpenMorpher() {
         Press(window->TBar(MorpherButton));
-        Morpher* morpher = Morpher::Find();
+        MorpherWindow* morpher = MorpherWindow::Find();
         EXPECT_NE(morpher, nullptr);
         return *morpher;
     }
@@ -99,7 +99,7 @@ protected:
     // together from the pieces echoed on its virtual source.
     std::vector<Bytes> NewEditDumps() {
         // Each dump is followed by the queue's pause before the next goes out.
-        EXPECT_TRUE(QTest::qWaitFor([] { return MIDI_Module::Output().Pending() == 0; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return MidiMessages::Output().Pending() == 0; }, 3000));
         Settle();
         std::vector<Bytes> dumps;
         for (std::size_t i = seen_; i < echoed.size(); ++i) {
@@ -117,7 +117,7 @@ protected:
     }
 
     // Parents from two banks, then a run in that mode.
-    void Breed(SndMut& genetics, int mode) {
+    void Breed(GeneticsWindow& genetics, int mode) {
         genetics.MBSelect->menu()->actions()[0]->trigger();
         genetics.DBSelect->menu()->actions()[1]->trigger();
         ClickCell(*genetics.PrList[0], 3, 1);
@@ -131,23 +131,23 @@ private:
 };
 
 TEST_P(GeneratorWindows, TheGeneticsButtonOpensOneWindowThatClosingOnlyHides) {
-    SndMut& genetics = OpenGenetics();
+    GeneticsWindow& genetics = OpenGenetics();
     EXPECT_TRUE(genetics.isVisible());
     EXPECT_EQ(genetics.windowTitle(), "Program Genetics");
     EXPECT_EQ(genetics.centralWidget()->size(), QSize(835, 512));
-    EXPECT_EQ(Declaration_Module::Win_GENE, 1);
+    EXPECT_EQ(SharedState::GeneticsOpen, 1);
     // Both parent lists show bank A as the banks hold it, nothing chosen.
     for (ProgramList* list : genetics.PrList) {
         ASSERT_EQ(list->rowCount(), 128);
         EXPECT_EQ(list->Cell(0, 0), "A001");
         EXPECT_EQ(list->Cell(127, 0), "A128");
-        EXPECT_EQ(list->Cell(5, 1).toStdString(), Declaration_Module::Slot(0, 5).Name());
+        EXPECT_EQ(list->Cell(5, 1).toStdString(), SharedState::Slot(0, 5).Name());
         EXPECT_EQ(list->SelectedRow(), -1);
     }
     EXPECT_EQ(genetics.PPGrid->rowCount(), 200);
     EXPECT_EQ(genetics.PPGrid->Cell(199, 0), "199");
     EXPECT_EQ(genetics.EXCL[18]->text(), "PROGRAM NAME");
-    EXPECT_EQ(genetics.EXCL[12]->text(), GetParam() == ModuleNew::ModelDesktop ? "PARAM KNOBS" : "UNISON");
+    EXPECT_EQ(genetics.EXCL[12]->text(), GetParam() == InstrumentModel::ModelDesktop ? "PARAM KNOBS" : "UNISON");
     // The heading whole (20 pixels in a frame of 1), no row.
     EXPECT_EQ(genetics.Kids->height(), 22);
     EXPECT_FALSE(genetics.BevelButton3->isVisible());
@@ -155,8 +155,8 @@ TEST_P(GeneratorWindows, TheGeneticsButtonOpensOneWindowThatClosingOnlyHides) {
     Breed(genetics, 1);
     genetics.close();
     EXPECT_FALSE(genetics.isVisible());
-    ModPop::OpenFeatureWindow(ModPop::GeneticsWindow, 0, 0);
-    EXPECT_EQ(SndMut::Find(), &genetics);
+    ProgramListCommands::OpenFeatureWindow(ProgramListCommands::OpenGenetics, 0, 0);
+    EXPECT_EQ(GeneticsWindow::Find(), &genetics);
     EXPECT_TRUE(genetics.isVisible());
     EXPECT_EQ(genetics.Kids->rowCount(), 128);
     EXPECT_EQ(genetics.DBSelect->text(), "DADDY: Bank B");
@@ -164,16 +164,16 @@ TEST_P(GeneratorWindows, TheGeneticsButtonOpensOneWindowThatClosingOnlyHides) {
     // "Close" of its own menu hides it too.
     genetics.MenuItem("FileQuit")->trigger();
     EXPECT_FALSE(genetics.isVisible());
-    EXPECT_EQ(SndMut::Find(), &genetics);
+    EXPECT_EQ(GeneticsWindow::Find(), &genetics);
 }
 
 TEST_P(GeneratorWindows, BreedingNeedsBothParentsAndKeepsTheOffspringUntilItRuns) {
-    SndMut& genetics = OpenGenetics();
+    GeneticsWindow& genetics = OpenGenetics();
     ClickCell(*genetics.PrList[0], 2, 1);
     genetics.GenR[0]->click();
     EXPECT_EQ(messages.notices, std::vector<std::string>{"Please select Parent 1 and 2!"});
     EXPECT_EQ(genetics.Kids->rowCount(), 0);
-    EXPECT_FALSE(MW_Kid[0].OK());
+    EXPECT_FALSE(Offspring[0].OK());
 
     Breed(genetics, 1);
     ASSERT_EQ(genetics.Kids->rowCount(), 128);
@@ -183,12 +183,12 @@ TEST_P(GeneratorWindows, BreedingNeedsBothParentsAndKeepsTheOffspringUntilItRuns
     EXPECT_EQ(genetics.Kids->height(), 22 + 16 * 16);
     EXPECT_TRUE(genetics.BevelButton3->isVisible());
     // The morph's ends are the parents, in every bred byte within range.
-    const Zuziv_program& mommy = Declaration_Module::Slot(0, 3);
-    const Zuziv_program& daddy = Declaration_Module::Slot(1, 9);
-    EXPECT_EQ(MW_Kid[0].Data()[30], mommy.Data()[30]);
-    EXPECT_EQ(MW_Kid[127].Data()[30], daddy.Data()[30]);
-    EXPECT_EQ(genetics.Kids->Cell(127, 1).toStdString(), MW_Kid[127].Name());
-    const std::vector<std::uint8_t> bred = MW_Kid[64].Data();
+    const Zuziv_program& mommy = SharedState::Slot(0, 3);
+    const Zuziv_program& daddy = SharedState::Slot(1, 9);
+    EXPECT_EQ(Offspring[0].Data()[30], mommy.Data()[30]);
+    EXPECT_EQ(Offspring[127].Data()[30], daddy.Data()[30]);
+    EXPECT_EQ(genetics.Kids->Cell(127, 1).toStdString(), Offspring[127].Name());
+    const std::vector<std::uint8_t> bred = Offspring[64].Data();
 
     // Another bank in a parent pop-up clears that list's choice: no run.
     genetics.DBSelect->menu()->actions()[2]->trigger();
@@ -198,24 +198,24 @@ TEST_P(GeneratorWindows, BreedingNeedsBothParentsAndKeepsTheOffspringUntilItRuns
     genetics.GenR[3]->click();
     EXPECT_EQ(messages.notices.size(), 2u);
     EXPECT_EQ(genetics.Kids->rowCount(), 128);
-    EXPECT_EQ(MW_Kid[64].Data(), bred);
+    EXPECT_EQ(Offspring[64].Data(), bred);
 }
 
 TEST_P(GeneratorWindows, ParentClicksChooseTheParentAndAuditionIt) {
-    SndMut& genetics = OpenGenetics();
-    const std::vector<std::uint8_t> editor = Declaration_Module::EVL_EDIT.Data();
+    GeneticsWindow& genetics = OpenGenetics();
+    const std::vector<std::uint8_t> editor = SharedState::EditBuffer.Data();
     genetics.MBSelect->menu()->actions()[1]->trigger();
     EXPECT_EQ(genetics.MBSelect->text(), "MOMMY: Bank B");
     ClickCell(*genetics.PrList[0], 16, 0);
     EXPECT_EQ(genetics.GemBankM, 1);
     EXPECT_EQ(genetics.GemProgM, 16);
-    const Bytes expected = ZZZZZ::Format_Zuziv_Program_Edit(Declaration_Module::Slot(1, 16));
+    const Bytes expected = SentDumps::Format_Zuziv_Program_Edit(SharedState::Slot(1, 16));
     EXPECT_EQ(NewEditDumps(), std::vector<Bytes>{expected});
     // The same row again sends again; the editor's edit buffer stays.
     ClickCell(*genetics.PrList[0], 16, 1);
     EXPECT_EQ(NewEditDumps(), std::vector<Bytes>{expected});
-    EXPECT_EQ(Declaration_Module::EVL_EDIT.Data(), editor);
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_EQ(SharedState::EditBuffer.Data(), editor);
+    EXPECT_FALSE(Session::SendSuppressed);
 
     // Without "Auto Audition" a click only chooses.
     genetics.AutoA->setChecked(false);
@@ -225,13 +225,13 @@ TEST_P(GeneratorWindows, ParentClicksChooseTheParentAndAuditionIt) {
 }
 
 TEST_P(GeneratorWindows, AnOffspringClickAuditionsExactlyOneDumpAndSortingNone) {
-    SndMut& genetics = OpenGenetics();
+    GeneticsWindow& genetics = OpenGenetics();
     Breed(genetics, 0);
     NewEditDumps();
     ClickCell(*genetics.Kids, 41, 1);
     EXPECT_EQ(genetics.kdrow, 41);
-    EXPECT_EQ(NewEditDumps(), std::vector<Bytes>{ZZZZZ::Format_Zuziv_Program_Edit(MW_Kid[41])});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->EditBuffer() == MW_Kid[41].Data(); }, 2000));
+    EXPECT_EQ(NewEditDumps(), std::vector<Bytes>{SentDumps::Format_Zuziv_Program_Edit(Offspring[41])});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->EditBuffer() == Offspring[41].Data(); }, 2000));
 
     // A heading press re-sorts by name without sending, and leaves the
     // editor's guard alone; the row showing 042 still stands for entry 41.
@@ -239,14 +239,14 @@ TEST_P(GeneratorWindows, AnOffspringClickAuditionsExactlyOneDumpAndSortingNone) 
     QTest::mouseClick(heading->viewport(), Qt::LeftButton, {},
                       QPoint(heading->sectionViewportPosition(1) + 20, heading->height() / 2));
     EXPECT_TRUE(NewEditDumps().empty());
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Session::SendSuppressed);
     const int row = RowShowing(*genetics.Kids, "042");
     ASSERT_GE(row, 0);
     EXPECT_EQ(genetics.Kids->SelectedRow(), row);
     ClickCell(*genetics.Kids, RowShowing(*genetics.Kids, "007"), 0);
     ClickCell(*genetics.Kids, row, 1);
-    EXPECT_EQ(NewEditDumps(), (std::vector<Bytes>{ZZZZZ::Format_Zuziv_Program_Edit(MW_Kid[6]),
-                                                  ZZZZZ::Format_Zuziv_Program_Edit(MW_Kid[41])}));
+    EXPECT_EQ(NewEditDumps(), (std::vector<Bytes>{SentDumps::Format_Zuziv_Program_Edit(Offspring[6]),
+                                                  SentDumps::Format_Zuziv_Program_Edit(Offspring[41])}));
 
     // The arrow keys step through the offspring, each one heard.
     ClickCell(*genetics.Kids, 0, 0);
@@ -260,7 +260,7 @@ TEST_P(GeneratorWindows, AnOffspringClickAuditionsExactlyOneDumpAndSortingNone) 
 }
 
 TEST_P(GeneratorWindows, TheGridAndTheGroupBoxesExcludeParameters) {
-    SndMut& genetics = OpenGenetics();
+    GeneticsWindow& genetics = OpenGenetics();
     ProgramList& grid = *genetics.PPGrid;
     const auto ticked = [&](int row) { return grid.item(row, 1)->checkState() == Qt::Checked; };
     ClickCell(grid, 57, 2);
@@ -293,53 +293,53 @@ TEST_P(GeneratorWindows, TheGridAndTheGroupBoxesExcludeParameters) {
 }
 
 TEST_P(GeneratorWindows, TopOffspringComeFromTheButtonAndFromDrops) {
-    SndMut& genetics = OpenGenetics();
+    GeneticsWindow& genetics = OpenGenetics();
     Breed(genetics, 3);
     // Before any offspring is chosen "<" takes offspring 001.
     genetics.BevelButton3->click();
-    ASSERT_EQ(TopKids.size(), 1u);
-    EXPECT_EQ(TopKids[0].Data(), MW_Kid[0].Data());
+    ASSERT_EQ(TopOffspring.size(), 1u);
+    EXPECT_EQ(TopOffspring[0].Data(), Offspring[0].Data());
     ClickCell(*genetics.Kids, 4, 0);
     genetics.BevelButton3->click();
     genetics.BevelButton3->click();
     ASSERT_EQ(genetics.TopList->rowCount(), 3);
     EXPECT_EQ(genetics.TopList->Cell(2, 0), "003");
-    EXPECT_EQ(genetics.TopList->Cell(2, 1).toStdString(), MW_Kid[4].Name());
+    EXPECT_EQ(genetics.TopList->Cell(2, 1).toStdString(), Offspring[4].Name());
     EXPECT_EQ(genetics.TopList->height(), 16 * 3 + 22);
-    EXPECT_NE(&TopKids[1], &TopKids[2]);
+    EXPECT_NE(&TopOffspring[1], &TopOffspring[2]);
 
     // An offspring dragged onto the top list is appended like "<".
     const std::unique_ptr<QMimeData> kid = genetics.Kids->DragData(RowShowing(*genetics.Kids, "010"));
     ASSERT_NE(kid, nullptr);
     EXPECT_EQ(ProgramList::TagOf(*kid), "The Kid");
     EXPECT_TRUE(DropOn(*genetics.TopList, *kid));
-    ASSERT_EQ(TopKids.size(), 4u);
-    EXPECT_EQ(TopKids[3].Data(), MW_Kid[9].Data());
-    EXPECT_TRUE(Declaration_Module::drag_prg.empty());
+    ASSERT_EQ(TopOffspring.size(), 4u);
+    EXPECT_EQ(TopOffspring[3].Data(), Offspring[9].Data());
+    EXPECT_TRUE(SharedState::DragList.empty());
 
     // A top offspring dropped back adds nothing and empties the drag list.
     ClickCell(*genetics.TopList, 0, 1);
     const std::unique_ptr<QMimeData> top = genetics.TopList->DragData(0);
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(ProgramList::TagOf(*top), "Top Offspring");
-    EXPECT_EQ(Declaration_Module::drag_prg.size(), 1u);
+    EXPECT_EQ(SharedState::DragList.size(), 1u);
     DropOn(*genetics.TopList, *top);
-    EXPECT_EQ(TopKids.size(), 4u);
-    EXPECT_TRUE(Declaration_Module::drag_prg.empty());
+    EXPECT_EQ(TopOffspring.size(), 4u);
+    EXPECT_TRUE(SharedState::DragList.empty());
 
     // Bank programs dragged together arrive in the drag list's order.
-    Declaration_Module::drag_prg = {Declaration_Module::Slot(2, 7), Declaration_Module::Slot(2, 1)};
+    SharedState::DragList = {SharedState::Slot(2, 7), SharedState::Slot(2, 1)};
     QMimeData bank;
     bank.setData("application/x-zuziv-panel", "Bank Preset");
     EXPECT_TRUE(DropOn(*genetics.TopList, bank));
-    ASSERT_EQ(TopKids.size(), 6u);
-    EXPECT_EQ(TopKids[5].Data(), Declaration_Module::Slot(2, 1).Data());
+    ASSERT_EQ(TopOffspring.size(), 6u);
+    EXPECT_EQ(TopOffspring[5].Data(), SharedState::Slot(2, 1).Data());
     EXPECT_EQ(genetics.TopList->Cell(5, 0), "006");
 
     // "Clear Top Offspring" empties the list, not the offspring.
     genetics.MenuItem("EditClearToKids")->trigger();
     EXPECT_EQ(genetics.TopList->rowCount(), 0);
-    EXPECT_TRUE(TopKids.empty());
+    EXPECT_TRUE(TopOffspring.empty());
     EXPECT_EQ(genetics.Kids->rowCount(), 128);
     genetics.BevelButton3->click();
     EXPECT_EQ(genetics.TopList->Cell(0, 0), "001");
@@ -357,29 +357,29 @@ TEST_P(GeneratorWindows, TopOffspringComeFromTheButtonAndFromDrops) {
 }
 
 TEST_P(GeneratorWindows, DragsFromTheGeneticsListsReachTheBankManagersLists) {
-    SndMut& genetics = OpenGenetics();
+    GeneticsWindow& genetics = OpenGenetics();
     Breed(genetics, 0);
     ClickCell(*genetics.Kids, 20, 1);
     genetics.BevelButton3->click();
     ClickCell(*genetics.TopList, 0, 0);
 
-    PROG_Lib_Module::Cur_Cat = 5;
-    const int before = PROG_Lib_Module::LIB_SIZE(5);
+    ProgramLibrary::ShownCategory = 5;
+    const int before = ProgramLibrary::CategorySizes(5);
     const std::unique_ptr<QMimeData> top = genetics.TopList->DragData(0);
     ASSERT_NE(top, nullptr);
     BankManager::LbGrid_DropObject(ProgramList::TagOf(*top).toStdString());
-    ASSERT_EQ(PROG_Lib_Module::LIB_SIZE(5), before + 1);
-    EXPECT_EQ(PROG_Lib_Module::Entry(5, before)->Data()[30], MW_Kid[20].Data()[30]);
+    ASSERT_EQ(ProgramLibrary::CategorySizes(5), before + 1);
+    EXPECT_EQ(ProgramLibrary::Entry(5, before)->Data()[30], Offspring[20].Data()[30]);
 
     const std::unique_ptr<QMimeData> kid = genetics.Kids->DragData(RowShowing(*genetics.Kids, "100"));
     ASSERT_NE(kid, nullptr);
     BankManager::CatN_DropObject(9, ProgramList::TagOf(*kid).toStdString(), {});
-    ASSERT_GE(PROG_Lib_Module::LIB_SIZE(9), 1);
-    EXPECT_EQ(PROG_Lib_Module::Entry(9, PROG_Lib_Module::LIB_SIZE(9) - 1)->Data()[0], MW_Kid[99].Data()[0]);
+    ASSERT_GE(ProgramLibrary::CategorySizes(9), 1);
+    EXPECT_EQ(ProgramLibrary::Entry(9, ProgramLibrary::CategorySizes(9) - 1)->Data()[0], Offspring[99].Data()[0]);
 }
 
 TEST_P(GeneratorWindows, TheGeneticsMenusAndButtonsWorkOrAreDisabled) {
-    SndMut& genetics = OpenGenetics();
+    GeneticsWindow& genetics = OpenGenetics();
     genetics.menuBar()->actions()[0]->menu()->aboutToShow();
     EXPECT_TRUE(genetics.MenuItem("FileRezavidBankManagerLibrarian")->isEnabled());
     EXPECT_TRUE(genetics.MenuItem("FilePhantomProgramBanks")->isEnabled());
@@ -403,47 +403,47 @@ TEST_P(GeneratorWindows, TheGeneticsMenusAndButtonsWorkOrAreDisabled) {
 }
 
 TEST_P(GeneratorWindows, TheMorphersFirstOpeningSendsNothing) {
-    Declaration_Module::EVL_EDIT.SetName("  Base Pad      ");
-    Morpher& morpher = OpenMorpher();
+    SharedState::EditBuffer.SetName("  Base Pad      ");
+    MorpherWindow& morpher = OpenMorpher();
     EXPECT_TRUE(morpher.isVisible());
     EXPECT_EQ(morpher.windowTitle(), "Morpher");
     EXPECT_EQ(morpher.size(), QSize(527, 93));
     EXPECT_EQ(morpher.PrGrid->count(), 128);
     EXPECT_EQ(morpher.PrGrid->currentIndex(), 0);
-    const std::string row0 = "A001  " + Declaration_Module::Slot(0, 0).Name();
+    const std::string row0 = "A001  " + SharedState::Slot(0, 0).Name();
     EXPECT_EQ(morpher.PrGrid->itemText(0).toStdString(), row0);
     // The base is the edit buffer as it was; both sides lose their outer blanks.
-    EXPECT_EQ(MorpherModule::MRH.Data(), Declaration_Module::EVL_EDIT.Data());
+    EXPECT_EQ(Morphing::Base.Data(), SharedState::EditBuffer.Data());
     EXPECT_EQ(morpher.MorphLabel->text().toStdString(), "Base Pad to -> " + Trimmed(row0));
-    EXPECT_TRUE(morpher.Q_A[MorpherModule::PreserveSequencer]->isChecked());
-    EXPECT_EQ(MorpherModule::UseCurZuz[MorpherModule::PreserveSequencer], 1);
+    EXPECT_TRUE(morpher.Q_A[Morphing::PreserveSequencer]->isChecked());
+    EXPECT_EQ(Morphing::OptionFlags[Morphing::PreserveSequencer], 1);
     EXPECT_FALSE(morpher.CB1->isChecked());
     EXPECT_EQ(morpher.qSv->value(), 0);
     EXPECT_EQ(morpher.PerLab->text(), "0 %");
     EXPECT_EQ(morpher.CntNo->currentIndex(), 30);
     EXPECT_EQ(morpher.ChNo->currentText(), "Chn. 1");
-    EXPECT_TRUE(MorpherModule::Morphers[100].OK());
+    EXPECT_TRUE(Morphing::Steps[100].OK());
     EXPECT_TRUE(NewEditDumps().empty());
     morpher.qSv->setValue(0);
     EXPECT_TRUE(NewEditDumps().empty());
 }
 
 TEST_P(GeneratorWindows, TheMorphersSliderAndTargetSendSteps) {
-    Morpher& morpher = OpenMorpher();
-    const std::vector<std::uint8_t> editor = Declaration_Module::EVL_EDIT.Data();
+    MorpherWindow& morpher = OpenMorpher();
+    const std::vector<std::uint8_t> editor = SharedState::EditBuffer.Data();
     morpher.qSv->setValue(40);
     EXPECT_EQ(morpher.PerLab->text(), "40 %");
-    EXPECT_EQ(NewEditDumps(), std::vector<Bytes>{ZZZZZ::Format_Zuziv_Program_Edit(MorpherModule::Morphers[40])});
-    EXPECT_EQ(Declaration_Module::EVL_EDIT.Data(), editor);
+    EXPECT_EQ(NewEditDumps(), std::vector<Bytes>{SentDumps::Format_Zuziv_Program_Edit(Morphing::Steps[40])});
+    EXPECT_EQ(SharedState::EditBuffer.Data(), editor);
 
     // Another target: step 0, then step 100 of the new morph.
     morpher.PrGrid->setCurrentIndex(12);
     EXPECT_EQ(morpher.ZuzPr, 12);
     EXPECT_EQ(morpher.qSv->value(), 100);
     EXPECT_EQ(morpher.PerLab->text(), "100 %");
-    EXPECT_EQ(NewEditDumps(), (std::vector<Bytes>{ZZZZZ::Format_Zuziv_Program_Edit(MorpherModule::Morphers[0]),
-                                                  ZZZZZ::Format_Zuziv_Program_Edit(MorpherModule::Morphers[100])}));
-    EXPECT_EQ(MorpherModule::Morphers[100].Data()[30], Declaration_Module::Slot(0, 12).Data()[30]);
+    EXPECT_EQ(NewEditDumps(), (std::vector<Bytes>{SentDumps::Format_Zuziv_Program_Edit(Morphing::Steps[0]),
+                                                  SentDumps::Format_Zuziv_Program_Edit(Morphing::Steps[100])}));
+    EXPECT_EQ(Morphing::Steps[100].Data()[30], SharedState::Slot(0, 12).Data()[30]);
 
     // Bank "B" lists B001-B128 and takes its first program, sent at 0 and 100.
     morpher.BankX[1]->click();
@@ -454,88 +454,88 @@ TEST_P(GeneratorWindows, TheMorphersSliderAndTargetSendSteps) {
     EXPECT_TRUE(morpher.MorphLabel->text().contains(" to -> B001  "));
 
     // A preserve box recomputes without sending; the slider's next move does.
-    morpher.Command2[Morpher::More]->click();
-    morpher.Q_A[MorpherModule::PreserveOscillators]->click();
-    EXPECT_EQ(MorpherModule::UseCurZuz[MorpherModule::PreserveOscillators], 1);
+    morpher.Command2[MorpherWindow::More]->click();
+    morpher.Q_A[Morphing::PreserveOscillators]->click();
+    EXPECT_EQ(Morphing::OptionFlags[Morphing::PreserveOscillators], 1);
     EXPECT_TRUE(NewEditDumps().empty());
     EXPECT_EQ(morpher.qSv->value(), 100);
-    EXPECT_EQ(MorpherModule::Morphers[100].Data()[3], MorpherModule::MRH.Data()[3]);
+    EXPECT_EQ(Morphing::Steps[100].Data()[3], Morphing::Base.Data()[3]);
     morpher.qSv->setValue(99);
-    EXPECT_EQ(NewEditDumps(), std::vector<Bytes>{ZZZZZ::Format_Zuziv_Program_Edit(MorpherModule::Morphers[99])});
+    EXPECT_EQ(NewEditDumps(), std::vector<Bytes>{SentDumps::Format_Zuziv_Program_Edit(Morphing::Steps[99])});
 
     // "Use Controller" only flips its flag.
-    const auto steps = MorpherModule::Morphers[50].Data();
-    morpher.Q_A[MorpherModule::UseController]->click();
-    EXPECT_EQ(MorpherModule::UseCurZuz[MorpherModule::UseController], 1);
-    EXPECT_EQ(MorpherModule::Morphers[50].Data(), steps);
+    const auto steps = Morphing::Steps[50].Data();
+    morpher.Q_A[Morphing::UseController]->click();
+    EXPECT_EQ(Morphing::OptionFlags[Morphing::UseController], 1);
+    EXPECT_EQ(Morphing::Steps[50].Data(), steps);
     EXPECT_TRUE(NewEditDumps().empty());
     morpher.CntNo->setCurrentIndex(7);
     morpher.ChNo->setCurrentIndex(3);
-    EXPECT_EQ(MorpherModule::Morph_Cnt, 7);
-    EXPECT_EQ(MorpherModule::Morph_CHn, 3);
+    EXPECT_EQ(Morphing::ControllerNumber, 7);
+    EXPECT_EQ(Morphing::ControllerChannel, 3);
 }
 
 TEST_P(GeneratorWindows, TheMorphersSizesClosingAndLibrary) {
-    Morpher& morpher = OpenMorpher();
-    morpher.Command2[Morpher::More]->click();
+    MorpherWindow& morpher = OpenMorpher();
+    morpher.Command2[MorpherWindow::More]->click();
     EXPECT_EQ(morpher.height(), 253);
-    EXPECT_TRUE(morpher.Q_A[MorpherModule::PreserveFreqTune]->isVisible());
-    morpher.Command2[Morpher::More]->click();
+    EXPECT_TRUE(morpher.Q_A[Morphing::PreserveFreqTune]->isVisible());
+    morpher.Command2[MorpherWindow::More]->click();
     EXPECT_EQ(morpher.height(), 93);
-    morpher.Command2[Morpher::More]->click();
-    morpher.Command2[Morpher::Hide]->click();
+    morpher.Command2[MorpherWindow::More]->click();
+    morpher.Command2[MorpherWindow::Hide]->click();
     EXPECT_EQ(morpher.height(), 93);
     EXPECT_TRUE(morpher.isVisible());
 
     // "Add to Lib" adds the editor's edit buffer, not the step on the slider.
     morpher.qSv->setValue(70);
-    PROG_Lib_Module::Cur_Cat = 3;
-    morpher.Command2[Morpher::AddToLib]->click();
-    ASSERT_EQ(PROG_Lib_Module::LIB_SIZE(3), 1);
-    std::vector<std::uint8_t> added = PROG_Lib_Module::Entry(3, 0)->Data();
-    std::vector<std::uint8_t> editor = Declaration_Module::EVL_EDIT.Data();
+    ProgramLibrary::ShownCategory = 3;
+    morpher.Command2[MorpherWindow::AddToLib]->click();
+    ASSERT_EQ(ProgramLibrary::CategorySizes(3), 1);
+    std::vector<std::uint8_t> added = ProgramLibrary::Entry(3, 0)->Data();
+    std::vector<std::uint8_t> editor = SharedState::EditBuffer.Data();
     added[117] = editor[117] = 0;
     EXPECT_EQ(added, editor);
 
     // The close box and "Close" collapse and hide; the state stays.
-    morpher.Command2[Morpher::More]->click();
+    morpher.Command2[MorpherWindow::More]->click();
     morpher.close();
     EXPECT_FALSE(morpher.isVisible());
-    ModPop::OpenFeatureWindow(ModPop::MorpherWindow, 0, 0);
-    EXPECT_EQ(Morpher::Find(), &morpher);
+    ProgramListCommands::OpenFeatureWindow(ProgramListCommands::OpenMorpher, 0, 0);
+    EXPECT_EQ(MorpherWindow::Find(), &morpher);
     EXPECT_TRUE(morpher.isVisible());
     EXPECT_EQ(morpher.height(), 93);
     EXPECT_EQ(morpher.qSv->value(), 70);
     EXPECT_EQ(morpher.SlidTag, 70);
-    morpher.Command2[Morpher::Close]->click();
+    morpher.Command2[MorpherWindow::Close]->click();
     EXPECT_FALSE(morpher.isVisible());
 }
 
 // The bank manager was never opened: "Add to Lib" brings it up on the
 // category shown, with the new program in its list.
 TEST_P(GeneratorWindows, AddToLibBringsTheBankManagerUpOnTheCategory) {
-    Morpher& morpher = OpenMorpher();
-    ASSERT_EQ(MBANK::Find(), nullptr);
-    Declaration_Module::EVL_EDIT.SetName("Morph Keeper");
-    morpher.Command2[Morpher::AddToLib]->click();
-    MBANK* manager = MBANK::Find();
+    MorpherWindow& morpher = OpenMorpher();
+    ASSERT_EQ(BankManagerWindow::Find(), nullptr);
+    SharedState::EditBuffer.SetName("Morph Keeper");
+    morpher.Command2[MorpherWindow::AddToLib]->click();
+    BankManagerWindow* manager = BankManagerWindow::Find();
     ASSERT_NE(manager, nullptr);
     EXPECT_TRUE(manager->isVisible());
     EXPECT_TRUE(manager->LbGrid()->isVisible());
-    EXPECT_TRUE(manager->CatN(PROG_Lib_Module::Cur_Cat)->font().bold());
-    EXPECT_EQ(manager->CatNu(PROG_Lib_Module::Cur_Cat)->text(), "(1)");
+    EXPECT_TRUE(manager->CatN(ProgramLibrary::ShownCategory)->font().bold());
+    EXPECT_EQ(manager->CatNu(ProgramLibrary::ShownCategory)->text(), "(1)");
     ASSERT_EQ(manager->LbGrid()->Rows(), 1);
     EXPECT_EQ(Trimmed(manager->LbGrid()->Cell(0, 1)), "Morph Keeper");
 
     // Put away and added to again: it comes back with both.
     manager->close();
     ASSERT_FALSE(manager->isVisible());
-    morpher.Command2[Morpher::AddToLib]->click();
-    EXPECT_EQ(MBANK::Find(), manager);
+    morpher.Command2[MorpherWindow::AddToLib]->click();
+    EXPECT_EQ(BankManagerWindow::Find(), manager);
     EXPECT_TRUE(manager->isVisible());
     EXPECT_EQ(manager->LbGrid()->Rows(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, GeneratorWindows,
-                         ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
+                         ::testing::Values(InstrumentModel::ModelDesktop, InstrumentModel::ModelKeyboard));
 }

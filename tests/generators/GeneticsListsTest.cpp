@@ -8,11 +8,11 @@
 
 #include "generators/GeneratorFixture.h"
 #include "generators/GeneticsLists.h"
-#include "generators/MorpherModule.h"
+#include "generators/Morphing.h"
 
 namespace {
-using Declaration_Module::drag_prg;
-using Declaration_Module::TopKids;
+using SharedState::DragList;
+using SharedState::TopOffspring;
 using GeneticsLists_ = GeneratorTest;
 
 Zuziv_program Named(std::uint8_t fill, const std::string& name) {
@@ -43,7 +43,7 @@ TEST_F(GeneticsLists_, NumbersAndTheEntriesBehindThem) {
 }
 
 TEST_F(GeneticsLists_, ParentRowsShowTheBankAsStored) {
-    Declaration_Module::Slot(1, 16) = Named(5, "Lead");
+    SharedState::Slot(1, 16) = Named(5, "Lead");
     const std::vector<GeneticsLists::Row> rows = GeneticsLists::ParentRows(1);
     ASSERT_EQ(rows.size(), 128u);
     EXPECT_EQ(rows[16], (GeneticsLists::Row{"B017", "Lead            "}));
@@ -65,53 +65,53 @@ TEST_F(GeneticsLists_, TheTopOffspringKeepOwnCopiesOfWholePrograms) {
     EXPECT_TRUE(GeneticsLists::AddToTopOf(kid));
     EXPECT_TRUE(GeneticsLists::AddToTopOf(kid));
     EXPECT_FALSE(GeneticsLists::AddToTopOf(Zuziv_program{}));
-    ASSERT_EQ(TopKids.size(), 2u);
+    ASSERT_EQ(TopOffspring.size(), 2u);
     kid.SetName("Changed");
-    EXPECT_EQ(TopKids[0].Name(), "Kid             ");
-    TopKids[0].SetName("First");
-    EXPECT_EQ(TopKids[1].Name(), "Kid             ") << "two entries, not one shared";
+    EXPECT_EQ(TopOffspring[0].Name(), "Kid             ");
+    TopOffspring[0].SetName("First");
+    EXPECT_EQ(TopOffspring[1].Name(), "Kid             ") << "two entries, not one shared";
     EXPECT_EQ(GeneticsLists::TopEntry(2), nullptr);
     EXPECT_EQ(GeneticsLists::TopEntry(-1), nullptr);
 }
 
 TEST_F(GeneticsLists_, ADragCarriesOneWholeProgramOrIsRefused) {
-    drag_prg = {Named(1, "Stale")};
+    DragList = {Named(1, "Stale")};
     EXPECT_FALSE(GeneticsLists::DragKid(0)) << "no offspring before the first breeding";
-    EXPECT_TRUE(drag_prg.empty());
+    EXPECT_TRUE(DragList.empty());
     EXPECT_FALSE(GeneticsLists::DragKid(128));
     EXPECT_FALSE(GeneticsLists::DragTop(0));
 
-    Declaration_Module::MW_Kid[41] = Named(41, "Kid 42");
+    SharedState::Offspring[41] = Named(41, "Kid 42");
     ASSERT_TRUE(GeneticsLists::DragKid(41));
-    ASSERT_EQ(drag_prg.size(), 1u);
-    EXPECT_EQ(drag_prg[0], Declaration_Module::MW_Kid[41]);
+    ASSERT_EQ(DragList.size(), 1u);
+    EXPECT_EQ(DragList[0], SharedState::Offspring[41]);
 
-    TopKids = {Named(7, "Top 1"), Named(8, "Top 2")};
+    TopOffspring = {Named(7, "Top 1"), Named(8, "Top 2")};
     ASSERT_TRUE(GeneticsLists::DragTop(1));
-    EXPECT_EQ(drag_prg, std::vector<Zuziv_program>{TopKids[1]});
+    EXPECT_EQ(DragList, std::vector<Zuziv_program>{TopOffspring[1]});
 }
 
 TEST_F(GeneticsLists_, DropsOnTheTopListAppendInOrderAndEmptyTheDragList) {
     EXPECT_EQ(GeneticsLists::DropOnTop(true), 0) << "nothing dragged yet";
-    EXPECT_TRUE(TopKids.empty());
+    EXPECT_TRUE(TopOffspring.empty());
 
-    drag_prg = {Named(1, "One")};
+    DragList = {Named(1, "One")};
     EXPECT_EQ(GeneticsLists::DropOnTop(false), 0);
-    EXPECT_TRUE(drag_prg.empty()) << "a source the list does not take still empties the drag list";
-    EXPECT_TRUE(TopKids.empty());
+    EXPECT_TRUE(DragList.empty()) << "a source the list does not take still empties the drag list";
+    EXPECT_TRUE(TopOffspring.empty());
 
-    drag_prg = {Named(1, "One"), Zuziv_program{}, Named(2, "Two"), Named(3, "Three")};
+    DragList = {Named(1, "One"), Zuziv_program{}, Named(2, "Two"), Named(3, "Three")};
     EXPECT_EQ(GeneticsLists::DropOnTop(true), 3);
-    ASSERT_EQ(TopKids.size(), 3u);
-    EXPECT_EQ(TopKids[0].Name(), "One             ");
-    EXPECT_EQ(TopKids[2].Name(), "Three           ");
-    EXPECT_TRUE(drag_prg.empty());
+    ASSERT_EQ(TopOffspring.size(), 3u);
+    EXPECT_EQ(TopOffspring[0].Name(), "One             ");
+    EXPECT_EQ(TopOffspring[2].Name(), "Three           ");
+    EXPECT_TRUE(DragList.empty());
 }
 
 TEST_F(GeneticsLists_, MorpherRowsAndLabel) {
-    Declaration_Module::Slot(1, 0) = Named(2, "Lead");
-    EXPECT_EQ(MorpherModule::ProgramRow(1, 0), "B001  Lead            ");
-    EXPECT_EQ(MorpherModule::ProgramRow(3, 0), "");
-    EXPECT_EQ(MorpherModule::MorphLabel("Pad             ", MorpherModule::ProgramRow(1, 0)), "Pad to -> B001  Lead");
-    EXPECT_EQ(MorpherModule::MorphLabel("  ", "  "), " to -> ");
+    SharedState::Slot(1, 0) = Named(2, "Lead");
+    EXPECT_EQ(Morphing::ProgramRow(1, 0), "B001  Lead            ");
+    EXPECT_EQ(Morphing::ProgramRow(3, 0), "");
+    EXPECT_EQ(Morphing::MorphLabel("Pad             ", Morphing::ProgramRow(1, 0)), "Pad to -> B001  Lead");
+    EXPECT_EQ(Morphing::MorphLabel("  ", "  "), " to -> ");
 }

@@ -32,7 +32,7 @@ Exclusions OnlyBreed(const std::vector<std::size_t>& bred) {
 }
 
 std::vector<Zuziv_program> Kids() {
-    return {Declaration_Module::MW_Kid.begin(), Declaration_Module::MW_Kid.end()};
+    return {SharedState::Offspring.begin(), SharedState::Offspring.end()};
 }
 
 using Genetics_ = GeneratorTest;
@@ -43,8 +43,8 @@ TEST_F(Genetics_, GroupsCoverTheirModelsParametersOnceEach) {
         int model;
         std::vector<int> ungrouped;  // what only the grid can exclude
     } models[] = {
-        {ModuleNew::ModelDesktop, Join({15, 16, 18, 19}, Span(109, 119))},
-        {ModuleNew::ModelKeyboard, Join({15, 16, 18, 19, 99, 100}, Span(111, 119))},
+        {InstrumentModel::ModelDesktop, Join({15, 16, 18, 19}, Span(109, 119))},
+        {InstrumentModel::ModelKeyboard, Join({15, 16, 18, 19, 99, 100}, Span(111, 119))},
     };
     for (const auto& m : models) {
         std::multiset<int> grouped;
@@ -78,12 +78,12 @@ TEST_F(Genetics_, GroupsThatDifferBetweenTheModels) {
         {18, Span(184, 199), Span(184, 199)},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Genetics::GroupIndexes(ModuleNew::ModelDesktop, c.group), c.desktop) << "group " << c.group;
-        EXPECT_EQ(Genetics::GroupIndexes(ModuleNew::ModelKeyboard, c.group), c.keyboard) << "group " << c.group;
+        EXPECT_EQ(Genetics::GroupIndexes(InstrumentModel::ModelDesktop, c.group), c.desktop) << "group " << c.group;
+        EXPECT_EQ(Genetics::GroupIndexes(InstrumentModel::ModelKeyboard, c.group), c.keyboard) << "group " << c.group;
     }
     EXPECT_TRUE(Genetics::GroupIndexes(0, 1).empty()) << "no model";
-    EXPECT_TRUE(Genetics::GroupIndexes(ModuleNew::ModelDesktop, 19).empty());
-    EXPECT_TRUE(Genetics::GroupIndexes(ModuleNew::ModelDesktop, -1).empty());
+    EXPECT_TRUE(Genetics::GroupIndexes(InstrumentModel::ModelDesktop, 19).empty());
+    EXPECT_TRUE(Genetics::GroupIndexes(InstrumentModel::ModelDesktop, -1).empty());
 }
 
 TEST_F(Genetics_, UntickingAGroupClearsRowsTickedOneByOne) {
@@ -91,16 +91,16 @@ TEST_F(Genetics_, UntickingAGroupClearsRowsTickedOneByOne) {
     flags[22] = true;  // ticked in the grid, inside "FILTER ENVELOPE"
     flags[15] = true;  // ticked in the grid, in no group
 
-    EXPECT_EQ(Genetics::ExcludeParameters(ModuleNew::ModelDesktop, 1, true, flags), Span(20, 31));
+    EXPECT_EQ(Genetics::ExcludeParameters(InstrumentModel::ModelDesktop, 1, true, flags), Span(20, 31));
     for (int i : Span(20, 31)) EXPECT_TRUE(flags[static_cast<std::size_t>(i)]);
 
-    Genetics::ExcludeParameters(ModuleNew::ModelDesktop, 1, false, flags);
+    Genetics::ExcludeParameters(InstrumentModel::ModelDesktop, 1, false, flags);
     for (int i : Span(20, 31)) EXPECT_FALSE(flags[static_cast<std::size_t>(i)]) << i;
     EXPECT_TRUE(flags[15]) << "outside the group";
 
     const Exclusions before = flags;
     EXPECT_TRUE(Genetics::ExcludeParameters(0x26, 1, true, flags).empty());
-    EXPECT_TRUE(Genetics::ExcludeParameters(ModuleNew::ModelKeyboard, 19, true, flags).empty());
+    EXPECT_TRUE(Genetics::ExcludeParameters(InstrumentModel::ModelKeyboard, 19, true, flags).empty());
     EXPECT_EQ(flags, before);
 }
 
@@ -147,7 +147,7 @@ TEST_F(Genetics_, MorphStepsTakeTheFloor) {
     ASSERT_TRUE(Genetics::Breed(Genetics::Morph, flags, Program(mommy), Program(daddy)));
     EXPECT_TRUE(random.asked.empty()) << "morph draws nothing";
     for (std::size_t c = 0; c < std::size(cases); ++c) {
-        const auto& kid = Declaration_Module::MW_Kid[static_cast<std::size_t>(cases[c].k)];
+        const auto& kid = SharedState::Offspring[static_cast<std::size_t>(cases[c].k)];
         EXPECT_EQ(static_cast<int>(kid.Byte(wide[c])), cases[c].expected)
             << cases[c].mommy << " to " << cases[c].daddy << " offspring " << cases[c].k;
     }
@@ -164,11 +164,11 @@ TEST_F(Genetics_, MixAndMutateDrawOnceForEachBredIndexInOrder) {
         ASSERT_TRUE(Genetics::Breed(mode, flags, mommy, daddy));
         ASSERT_EQ(random.asked.size(), 128u * bred.size());
         for (const auto& range : random.asked) EXPECT_EQ(range, std::make_pair(0, 1));
-        const Zuziv_program& first = Declaration_Module::MW_Kid[0];
+        const Zuziv_program& first = SharedState::Offspring[0];
         EXPECT_EQ(first.Byte(3), daddy.Byte(3));
         EXPECT_EQ(first.Byte(40), mommy.Byte(40));
         EXPECT_EQ(first.Byte(190), daddy.Byte(190));
-        for (std::size_t i : bred) EXPECT_EQ(Declaration_Module::MW_Kid[1].Byte(i), mommy.Byte(i));
+        for (std::size_t i : bred) EXPECT_EQ(SharedState::Offspring[1].Byte(i), mommy.Byte(i));
     }
 }
 
@@ -205,7 +205,7 @@ TEST_F(Genetics_, RandomNamesUnlessTheNameIsExcluded) {
         }
     EXPECT_GT(characters.size(), 50u) << "random characters, not a parent's";
 
-    Genetics::ExcludeParameters(ModuleNew::ModelDesktop, 18, true, flags);
+    Genetics::ExcludeParameters(InstrumentModel::ModelDesktop, 18, true, flags);
     ASSERT_TRUE(Genetics::Breed(Genetics::RandomValue, flags, mommy, daddy));
     for (const Zuziv_program& kid : Kids()) EXPECT_EQ(kid.Name(), mommy.Name());
 }
@@ -276,7 +276,7 @@ TEST_F(Genetics_, AParentWithoutAWholeProgramBreedsNothing) {
     } cases[] = {
         {Genetics::Mix, &shortOne, &whole},
         {Genetics::RandomValue, &whole, &shortOne},
-        {Genetics::Morph, &whole, &Declaration_Module::EVL_PROG[0][0]},  // never filled
+        {Genetics::Morph, &whole, &SharedState::Banks[0][0]},  // never filled
         {4, &whole, &whole},                                            // no such mode
     };
     for (const auto& c : cases) {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "generators/GeneratorFixture.h"
-#include "generators/MorpherModule.h"
+#include "generators/Morphing.h"
 
 namespace {
-using MorpherModule::KeepFlags;
+using Morphing::KeepFlags;
 
 std::vector<int> Span(int first, int last) {
     std::vector<int> indexes;
@@ -40,7 +40,7 @@ protected:
         from.SetByte(wide, static_cast<std::uint8_t>(base));
         to.SetByte(wide, static_cast<std::uint8_t>(target));
         KeepFlags keep{};
-        const std::vector<Zuziv_program> steps = MorpherModule::Morph(from, to, keep);
+        const std::vector<Zuziv_program> steps = Morphing::Morph(from, to, keep);
         EXPECT_EQ(steps.size(), 101u);
         return steps.at(static_cast<std::size_t>(s)).Byte(wide);
     }
@@ -81,7 +81,7 @@ TEST_F(Morph, OptionsKeepTheirBytesAndMirrorThemPast200) {
         int flag;
         std::vector<int> kept;
     } cases[] = {
-        {MorpherModule::PreserveSequencer, [] {
+        {Morphing::PreserveSequencer, [] {
              std::vector<int> v = Span(99, 104);
              for (int i : Span(120, 183)) v.push_back(i);
              // 299-304 and 320-383 lie past the block.
@@ -89,65 +89,65 @@ TEST_F(Morph, OptionsKeepTheirBytesAndMirrorThemPast200) {
              for (int i : Span(320, 383)) v.push_back(i);
              return v;
          }()},
-        {MorpherModule::PreserveFreqTune, {0, 1, 6, 7, 200, 201, 206, 207}},
-        {MorpherModule::PreserveOscillators, [] {
+        {Morphing::PreserveFreqTune, {0, 1, 6, 7, 200, 201, 206, 207}},
+        {Morphing::PreserveOscillators, [] {
              std::vector<int> v = Span(0, 14);
              v.push_back(17);
              for (int i : Span(200, 214)) v.push_back(i);
              v.push_back(217);
              return v;
          }()},
-        {MorpherModule::PreserveModulation, [] {
+        {Morphing::PreserveModulation, [] {
              std::vector<int> v = Span(70, 81);
              for (int i : Span(270, 281)) v.push_back(i);
              return v;
          }()},
-        {MorpherModule::PreserveControls, [] {
+        {Morphing::PreserveControls, [] {
              std::vector<int> v = Span(82, 94);
              for (int i : Span(282, 294)) v.push_back(i);
              return v;
          }()},
-        {MorpherModule::UseController, {}},
+        {Morphing::UseController, {}},
     };
     for (const auto& c : cases) {
-        MorpherModule::UseCurZuz.fill(0);
-        MorpherModule::UseCurZuz[static_cast<std::size_t>(c.flag)] = 1;
+        Morphing::OptionFlags.fill(0);
+        Morphing::OptionFlags[static_cast<std::size_t>(c.flag)] = 1;
         KeepFlags keep;
         keep.fill(1);
         keep[400] = 7;
-        MorpherModule::SetFilt(keep);
+        Morphing::FillKeepFlags(keep);
         EXPECT_EQ(Kept(keep, 399), c.kept) << "option " << c.flag;
         EXPECT_EQ(keep[400], 7) << "entry 400 is left alone";
     }
 
-    MorpherModule::UseCurZuz.fill(2);  // only exactly 1 counts as on
+    Morphing::OptionFlags.fill(2);  // only exactly 1 counts as on
     KeepFlags keep;
     keep.fill(1);
-    MorpherModule::SetFilt(keep);
+    Morphing::FillKeepFlags(keep);
     EXPECT_TRUE(Kept(keep, 399).empty());
 }
 
 TEST_F(Morph, KeptBytesHoldTheBaseAtEveryStep) {
     const Zuziv_program base = Program([](std::size_t i) { return static_cast<int>(32 + i % 60); });
     const Zuziv_program target = Program([](std::size_t i) { return static_cast<int>(100 - i % 60); });
-    MorpherModule::MRH = base;
-    MorpherModule::UseCurZuz[MorpherModule::PreserveSequencer] = 1;
+    Morphing::Base = base;
+    Morphing::OptionFlags[Morphing::PreserveSequencer] = 1;
     KeepFlags keep{};
-    MorpherModule::SetFilt(keep);
-    ASSERT_TRUE(MorpherModule::MorphFun(keep, target));
+    Morphing::FillKeepFlags(keep);
+    ASSERT_TRUE(Morphing::MorphToTarget(keep, target));
 
     for (int i : {100, 101, 117, 118, 119}) EXPECT_EQ(keep[static_cast<std::size_t>(i)], 1);
     std::vector<int> kept = {100, 101, 117, 118, 119};
     for (int i : Span(99, 104)) kept.push_back(i);
     for (int i : Span(120, 183)) kept.push_back(i);
     for (int s = 0; s <= 100; ++s) {
-        const Zuziv_program& step = MorpherModule::Morphers[static_cast<std::size_t>(s)];
+        const Zuziv_program& step = Morphing::Steps[static_cast<std::size_t>(s)];
         ASSERT_TRUE(step.OK());
         for (int i : kept) ASSERT_EQ(step.Byte(static_cast<std::size_t>(i)), base.Byte(static_cast<std::size_t>(i)));
     }
     // Bytes past 199 follow bytes 0-55, which the sequencer option does not keep.
-    EXPECT_EQ(MorpherModule::Morphers[100].Byte(230), target.Byte(230));
-    EXPECT_FALSE(MorpherModule::Morphers[101].OK()) << "entries past 100 stay unused";
+    EXPECT_EQ(Morphing::Steps[100].Byte(230), target.Byte(230));
+    EXPECT_FALSE(Morphing::Steps[101].OK()) << "entries past 100 stay unused";
 }
 
 // Every morphed byte is forced into its range, even at the ends; a kept byte
@@ -163,11 +163,11 @@ TEST_F(Morph, MorphedBytesStayInTheirRange) {
     base.SetByte(zeroRange, 40);
     base.SetByte(narrow, 250);
     base.SetByte(118, 250);  // always kept: out of range and left so
-    MorpherModule::MRH = base;
+    Morphing::Base = base;
     KeepFlags keep{};
-    ASSERT_TRUE(MorpherModule::MorphFun(keep, base));
+    ASSERT_TRUE(Morphing::MorphToTarget(keep, base));
     for (int s = 0; s <= 100; ++s) {
-        const Zuziv_program& step = MorpherModule::Morphers[static_cast<std::size_t>(s)];
+        const Zuziv_program& step = Morphing::Steps[static_cast<std::size_t>(s)];
         ASSERT_EQ(step.Byte(zeroRange), 0);
         ASSERT_EQ(step.Byte(raisedMin), Min(raisedMin));
         ASSERT_EQ(step.Byte(narrow), Max(narrow));
@@ -181,25 +181,25 @@ TEST_F(Morph, NamesMorphCharacterByCharacter) {
     target.SetName("CCCCCCCCCCCCCCCC");
     base.SetCat(3);
     target.SetCat(9);
-    MorpherModule::MRH = base;
+    Morphing::Base = base;
     KeepFlags keep{};
-    ASSERT_TRUE(MorpherModule::MorphFun(keep, target));
-    EXPECT_EQ(MorpherModule::Morphers[50].Name(), "BBBBBBBBBBBBBBBB");
-    EXPECT_EQ(MorpherModule::Morphers[100].Name(), "CCCCCCCCCCCCCCCC");
-    EXPECT_EQ(MorpherModule::Morphers[100].Cat(), 3) << "the category is always the base's";
+    ASSERT_TRUE(Morphing::MorphToTarget(keep, target));
+    EXPECT_EQ(Morphing::Steps[50].Name(), "BBBBBBBBBBBBBBBB");
+    EXPECT_EQ(Morphing::Steps[100].Name(), "CCCCCCCCCCCCCCCC");
+    EXPECT_EQ(Morphing::Steps[100].Cat(), 3) << "the category is always the base's";
 }
 
 TEST_F(Morph, ATargetWithoutAWholeProgramMorphsToTheBase) {
     Zuziv_program base = Program([](std::size_t i) { return static_cast<int>(i % 50); });
     const std::size_t narrow = IndexesWhere(20, 60, [](int min, int max) { return min == 0 && max < 200; }).front();
     base.SetByte(narrow, 250);
-    MorpherModule::MRH = base;
+    Morphing::Base = base;
     KeepFlags keep{};
     Zuziv_program shortTarget;
     shortTarget.SetData(std::vector<std::uint8_t>(100, 99));
-    ASSERT_TRUE(MorpherModule::MorphFun(keep, shortTarget));
+    ASSERT_TRUE(Morphing::MorphToTarget(keep, shortTarget));
     for (int s : {0, 37, 100}) {
-        const Zuziv_program& step = MorpherModule::Morphers[static_cast<std::size_t>(s)];
+        const Zuziv_program& step = Morphing::Steps[static_cast<std::size_t>(s)];
         for (std::size_t i = 0; i < 200; ++i) {
             if (Min(i) <= base.Byte(i) && base.Byte(i) <= Max(i)) {
                 ASSERT_EQ(step.Byte(i), base.Byte(i)) << i;
@@ -209,8 +209,8 @@ TEST_F(Morph, ATargetWithoutAWholeProgramMorphsToTheBase) {
     }
 
     // Without a base nothing is computed and the last steps stay.
-    const Zuziv_program before = MorpherModule::Morphers[37];
-    MorpherModule::MRH = {};
-    EXPECT_FALSE(MorpherModule::MorphFun(keep, base));
-    EXPECT_EQ(MorpherModule::Morphers[37], before);
+    const Zuziv_program before = Morphing::Steps[37];
+    Morphing::Base = {};
+    EXPECT_FALSE(Morphing::MorphToTarget(keep, base));
+    EXPECT_EQ(Morphing::Steps[37], before);
 }

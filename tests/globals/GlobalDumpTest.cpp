@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include "GlobalsFixture.h"
-#include "midi/Channel.h"
 #include "globals/GlobalDump.h"
+#include "midi/Channel.h"
 
 namespace {
-using PGlobals_Module::MAIN_PAR;
+using GlobalSettings::Values;
 using Dump = GlobalsTest;
 
 // Values 12, 55, 5, 3, 2, 1, 1, 0, 1, 1, 16, 255, 0, 2, 1, 0, 3.
@@ -21,7 +21,7 @@ const Bytes KeyboardDump = {0xF0, 0x01, 0x27, 0x0F, 0x08, 0x01, 0x00, 0x00, 0x00
                             0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x06, 0x00, 0x01, 0x00,
                             0x00, 0x00, 0x02, 0x00, 0x03, 0x00, 0x05, 0x00, 0x01, 0x00, 0x0F, 0x0F, 0xF7};
 
-std::vector<int> Values(std::size_t count) { return {MAIN_PAR.begin(), MAIN_PAR.begin() + count}; }
+std::vector<int> FirstValues(std::size_t count) { return {Values.begin(), Values.begin() + count}; }
 
 // The global index of each control the window was shown, in order.
 std::vector<int> ShownIndices(const RecordingView& view) {
@@ -37,43 +37,43 @@ std::vector<int> ShownIndices(const RecordingView& view) {
 }
 
 TEST_F(Dump, DesktopDumpFillsTheValuesAndTheOpenDesktopWindow) {
-    Model(ModuleNew::ModelDesktop);
+    Model(InstrumentModel::ModelDesktop);
     OpenWindow();
-    MIDI_Module::Win_MIDI_IO = 1;
-    Key_Piano_Module::MIDI_CH = 9;
-    MAIN_PAR[17] = 3;
-    MAIN_PAR[20] = 7;
+    MidiMessages::MidiSetupOpen = 1;
+    PlayedNotes::MidiChannel = 9;
+    Values[17] = 3;
+    Values[20] = 7;
 
-    const auto result = PGlobals_Module::Main_Dump(DesktopDump);
+    const auto result = GlobalSettings::TakeDump(DesktopDump);
 
     EXPECT_TRUE(result.Whole()) << result.reason;
-    EXPECT_EQ(Values(17), (std::vector<int>{12, 55, 5, 3, 2, 1, 1, 0, 1, 1, 16, 255, 0, 2, 1, 0, 3}));
-    EXPECT_EQ(MAIN_PAR[17], 3);
-    EXPECT_EQ(MAIN_PAR[20], 7);
+    EXPECT_EQ(FirstValues(17), (std::vector<int>{12, 55, 5, 3, 2, 1, 1, 0, 1, 1, 16, 255, 0, 2, 1, 0, 3}));
+    EXPECT_EQ(Values[17], 3);
+    EXPECT_EQ(Values[20], 7);
     EXPECT_EQ(view.shown, (std::vector<std::string>{"slider 0 12 0", "slider 1 55 5", "item 2 5", "setup 5",
                                                     "item 3 3", "item 4 2", "item 5 1", "tick 6 on",
                                                     "tick 7 off", "item 8 1", "item 9 1"}));
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 4);
+    EXPECT_EQ(PlayedNotes::MidiChannel, 4);
     EXPECT_TRUE(port.sent.empty());
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Session::SendSuppressed);
 }
 
 TEST_F(Dump, KeyboardDumpFillsEveryKeyboardControlVelocityCurveAndBalanceFromBefore) {
-    Model(ModuleNew::ModelKeyboard);
+    Model(InstrumentModel::ModelKeyboard);
     OpenWindow();
-    MAIN_PAR[17] = 2;
-    MAIN_PAR[20] = 20;
+    Values[17] = 2;
+    Values[20] = 20;
 
-    const auto result = PGlobals_Module::Main_Dump(KeyboardDump);
+    const auto result = GlobalSettings::TakeDump(KeyboardDump);
 
     EXPECT_TRUE(result.Whole()) << result.reason;
-    EXPECT_EQ(Values(17), (std::vector<int>{24, 0, 16, 2, 1, 3, 0, 1, 1, 6, 1, 0, 2, 3, 5, 1, 255}));
+    EXPECT_EQ(FirstValues(17), (std::vector<int>{24, 0, 16, 2, 1, 3, 0, 1, 1, 6, 1, 0, 2, 3, 5, 1, 255}));
     EXPECT_EQ(view.shown,
               (std::vector<std::string>{"slider 0 24 12", "slider 1 0 -50", "item 2 16", "item 3 2", "item 4 1",
                                         "item 5 3", "tick 6 off", "tick 7 on", "item 8 1", "item 9 6",
                                         "tick 10 on", "item 11 0", "item 12 2", "item 13 3", "item 14 5",
                                         "tick 15 on", "item 16 255", "item 17 2", "slider 20 20 6"}));
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
+    EXPECT_EQ(PlayedNotes::MidiChannel, 15);
     EXPECT_TRUE(port.sent.empty());
 }
 
@@ -85,31 +85,31 @@ TEST_F(Dump, TheChosenModelPicksTheWindowNotTheDumpsDeviceByte) {
         const Bytes& dump;
         std::vector<int> shown;
     } cases[] = {
-        {ModuleNew::ModelDesktop, KeyboardDump, desktopWindow},
-        {ModuleNew::ModelKeyboard, DesktopDump, keyboardWindow},
+        {InstrumentModel::ModelDesktop, KeyboardDump, desktopWindow},
+        {InstrumentModel::ModelKeyboard, DesktopDump, keyboardWindow},
         {0, DesktopDump, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);
-        PGlobals_Module::Reset();
+        GlobalSettings::Reset();
         Outlets::GlobalsWindow.Set(&view);
         view.shown.clear();
         Model(c.model);
         OpenWindow();
-        EXPECT_TRUE(PGlobals_Module::Main_Dump(c.dump).Whole());
-        EXPECT_EQ(MAIN_PAR[0], c.dump[4] + 16 * c.dump[5]);
+        EXPECT_TRUE(GlobalSettings::TakeDump(c.dump).Whole());
+        EXPECT_EQ(Values[0], c.dump[4] + 16 * c.dump[5]);
         EXPECT_EQ(ShownIndices(view), c.shown);
     }
 }
 
 TEST_F(Dump, WithNoWindowOpenOnlyTheValuesChange) {
-    Model(ModuleNew::ModelDesktop);
-    MIDI_Module::Win_MIDI_IO = 1;
-    Key_Piano_Module::MIDI_CH = 9;
-    EXPECT_TRUE(PGlobals_Module::Main_Dump(DesktopDump).Whole());
-    EXPECT_EQ(MAIN_PAR[2], 5);
+    Model(InstrumentModel::ModelDesktop);
+    MidiMessages::MidiSetupOpen = 1;
+    PlayedNotes::MidiChannel = 9;
+    EXPECT_TRUE(GlobalSettings::TakeDump(DesktopDump).Whole());
+    EXPECT_EQ(Values[2], 5);
     EXPECT_TRUE(view.shown.empty());
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 9);
+    EXPECT_EQ(PlayedNotes::MidiChannel, 9);
 }
 
 TEST_F(Dump, DamagedDumpsGiveOnlyTheirCompletePairsAndSayWhy) {
@@ -149,23 +149,23 @@ TEST_F(Dump, DamagedDumpsGiveOnlyTheirCompletePairsAndSayWhy) {
         {"other device", {0xF0, 0x01, 0x26, 0x0F, 0x0C, 0x00, 0xF7}, false, {}, "not a global dump"},
         {"no start byte", {0x00, 0x01, 0x25, 0x0F, 0x0C, 0x00, 0xF7}, false, {}, "not a global dump"},
     };
-    Model(ModuleNew::ModelDesktop);
+    Model(InstrumentModel::ModelDesktop);
     OpenWindow();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        MAIN_PAR.fill(Untouched);
+        Values.fill(Untouched);
         view.shown.clear();
         // A buffer of exactly the message's size, so a read past its end is caught.
         const Bytes message(c.message.begin(), c.message.end());
 
-        const auto result = PGlobals_Module::Main_Dump(message);
+        const auto result = GlobalSettings::TakeDump(message);
 
         EXPECT_EQ(result.header, c.header);
         EXPECT_EQ(result.values, c.values);
         EXPECT_EQ(result.reason, c.reason);
         EXPECT_FALSE(result.Whole());
-        EXPECT_EQ(Values(c.values.size()), c.values);
-        for (std::size_t i = c.values.size(); i < MAIN_PAR.size(); ++i) ASSERT_EQ(MAIN_PAR[i], Untouched) << i;
+        EXPECT_EQ(FirstValues(c.values.size()), c.values);
+        for (std::size_t i = c.values.size(); i < Values.size(); ++i) ASSERT_EQ(Values[i], Untouched) << i;
         // A dump is shown whatever it held; something else is not.
         EXPECT_EQ(view.shown.empty(), !c.header);
     }

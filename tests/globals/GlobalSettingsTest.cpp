@@ -11,15 +11,15 @@
 #include <QTest>
 
 #include "../midi/MidiTestSupport.h"
-#include "core/Declaration_Module.h"
-#include "core/Declarations.h"
-#include "globals/GlobalSettings.h"
+#include "core/Session.h"
+#include "core/SharedState.h"
+#include "globals/GlobalSettingsWindow.h"
 #include "globals/GlobalTable.h"
 #include "midi/Channel.h"
-#include "params/ModuleNew.h"
+#include "params/ParameterRouting.h"
 
 namespace {
-using PGlobals_Module::MAIN_PAR;
+using GlobalSettings::Values;
 using Wire = std::vector<Bytes>;
 
 Wire Nrpn(int channel, int number, int value) {
@@ -44,30 +44,30 @@ class WindowTest : public MidiTest {
 protected:
     void SetUp() override {
         MidiTest::SetUp();
-        Outlets::GlobalsWindow.Set(&GlobalSettings::Link());
+        Outlets::GlobalsWindow.Set(&GlobalSettingsWindow::Link());
     }
     void TearDown() override {
         window.reset();
         MidiTest::TearDown();
     }
     // The model's window, built hidden; the request its showing may send is forgotten.
-    GlobalSettings& Make(int model) {
-        ModuleNew::ZUZIV_MODEL = model;
-        Declarations::BuildQHEAD(model);
-        window = GlobalSettings::ForModel(model);
+    GlobalSettingsWindow& Make(int model) {
+        InstrumentModel::Current = model;
+        Session::BuildSysexHeader(model);
+        window = GlobalSettingsWindow::ForModel(model);
         window->SetWarningQuestion([this](const std::string& text) {
             questions.push_back(text);
             return answerOk;
         });
         return *window;
     }
-    GlobalSettings& Show(int model) {
+    GlobalSettingsWindow& Show(int model) {
         Make(model).show();
         port.sent.clear();
         return *window;
     }
 
-    std::unique_ptr<GlobalSettings> window;
+    std::unique_ptr<GlobalSettingsWindow> window;
     std::vector<std::string> questions;
     bool answerOk = true;
 };
@@ -75,7 +75,7 @@ protected:
 class BothWindows : public WindowTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BothWindows, EveryGlobalOfTheModelHasItsControlAndNoneOverlap) {
-    GlobalSettings& shown = Make(GetParam());
+    GlobalSettingsWindow& shown = Make(GetParam());
     shown.show();
     const GlobalTable::ModelTable& table = *GlobalTable::ForModel(GetParam());
     EXPECT_EQ(shown.windowTitle(), "Global Settings");
@@ -108,27 +108,27 @@ TEST_P(BothWindows, EveryGlobalOfTheModelHasItsControlAndNoneOverlap) {
 
 TEST_P(BothWindows, OpeningShowsTheStoredValuesSetsTheEditorChannelAndSendsNoChange) {
     const int model = GetParam();
-    Key_Piano_Module::MIDI_CH = 9;
-    MAIN_PAR[0] = 24;
-    MAIN_PAR[1] = 55;
-    MAIN_PAR[2] = 5;
-    MAIN_PAR[3] = 3;
-    MAIN_PAR[4] = 9;  // beyond the items
-    MAIN_PAR[6] = 1;
-    MAIN_PAR[7] = 2;  // not 1: clear
-    MAIN_PAR[14] = 1;
-    MAIN_PAR[20] = 20;
-    GlobalSettings& shown = Make(model);
+    PlayedNotes::MidiChannel = 9;
+    Values[0] = 24;
+    Values[1] = 55;
+    Values[2] = 5;
+    Values[3] = 3;
+    Values[4] = 9;  // beyond the items
+    Values[6] = 1;
+    Values[7] = 2;  // not 1: clear
+    Values[14] = 1;
+    Values[20] = 20;
+    GlobalSettingsWindow& shown = Make(model);
     shown.show();
 
-    EXPECT_EQ(Declaration_Module::Win_Main, 1);
-    EXPECT_EQ(GlobalSettings::Open(), &shown);
+    EXPECT_EQ(SharedState::MainWindowOpen, 1);
+    EXPECT_EQ(GlobalSettingsWindow::Open(), &shown);
     EXPECT_EQ(shown.VS(0)->value(), 24);
     EXPECT_EQ(shown.Qsp(0)->text(), "12");
     EXPECT_EQ(shown.VS(1)->value(), 55);
     EXPECT_EQ(shown.Qsp(1)->text(), "5");
     EXPECT_EQ(shown.qSc(2)->currentText(), "Channel 5");
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 4);
+    EXPECT_EQ(PlayedNotes::MidiChannel, 4);
     EXPECT_EQ(shown.qSc(3)->currentText(), "External with send");
     // A value without an item shows as on the panel.
     EXPECT_EQ(shown.qSc(4)->currentIndex(), -1);
@@ -137,37 +137,37 @@ TEST_P(BothWindows, OpeningShowsTheStoredValuesSetsTheEditorChannelAndSendsNoCha
     EXPECT_TRUE(shown.qSk(6)->isChecked());
     EXPECT_FALSE(shown.qSk(7)->isChecked());
     // The Desktop's hidden controls are not filled on opening; the Keyboard shows them.
-    const bool keyboard = model == ModuleNew::ModelKeyboard;
+    const bool keyboard = model == InstrumentModel::ModelKeyboard;
     EXPECT_EQ(shown.qSc(14)->currentIndex(), keyboard ? 1 : 0);
     EXPECT_EQ(shown.VS(20)->value(), keyboard ? 20 : 0);
     EXPECT_EQ(shown.Qsp(20)->text(), keyboard ? "6" : "0");
     EXPECT_TRUE(Controllers(port.ToInstrument()).empty());
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Session::SendSuppressed);
 }
 
 TEST_P(BothWindows, RequestsOnEveryActivationAndOnGetOkClosesAndSendsNothing) {
     const int model = GetParam();
-    GlobalSettings& shown = Show(model);
+    GlobalSettingsWindow& shown = Show(model);
     shown.Event_Activate();
     shown.Event_Activate();
     if (QPushButton* get = shown.PushButton2()) {
         EXPECT_EQ(get->text(), "Get");
         get->click();
     }
-    const std::size_t requests = model == ModuleNew::ModelKeyboard ? 3 : 2;
+    const std::size_t requests = model == InstrumentModel::ModelKeyboard ? 3 : 2;
     Advance(milliseconds(200));  // 50 ms after each System Exclusive message
     EXPECT_EQ(port.ToInstrument(), Wire(requests, Request(model)));
 
     port.sent.clear();
     shown.PushButton1().click();
     EXPECT_FALSE(shown.isVisible());
-    EXPECT_EQ(Declaration_Module::Win_Main, 0);
-    EXPECT_EQ(GlobalSettings::Open(), nullptr);
+    EXPECT_EQ(SharedState::MainWindowOpen, 0);
+    EXPECT_EQ(GlobalSettingsWindow::Open(), nullptr);
     EXPECT_TRUE(port.sent.empty());
 }
 
 TEST_P(BothWindows, ComingToTheFrontRequestsTheGlobalDump) {
-    GlobalSettings& shown = Make(GetParam());
+    GlobalSettingsWindow& shown = Make(GetParam());
     shown.show();
     shown.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
@@ -177,20 +177,20 @@ TEST_P(BothWindows, ComingToTheFrontRequestsTheGlobalDump) {
 TEST_P(BothWindows, AnOpenWindowFollowsReceivedDumpsAndNrpnsAndAClosedOneDoesNot) {
     const int model = GetParam();
     const auto device = static_cast<std::uint8_t>(model);
-    const auto received = model == ModuleNew::ModelDesktop ? PGlobals_Module::MAIN_ParameterMapDK
-                                                           : PGlobals_Module::MAIN_ParameterMapKB;
+    const auto received = model == InstrumentModel::ModelDesktop ? GlobalSettings::ReceivedDesktop
+                                                           : GlobalSettings::ReceivedKeyboard;
     // Values 14, 57, 3 (channel), 2 (clock), 1, 0, ...
     const Bytes dump = {0xF0, 0x01, device, 0x0F, 0x0E, 0x00, 0x09, 0x03, 0x03, 0x00, 0x02, 0x00, 0x01,
                         0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00,
                         0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF7};
-    GlobalSettings& shown = Show(model);
+    GlobalSettingsWindow& shown = Show(model);
 
-    PGlobals_Module::Main_Dump(dump);
+    GlobalSettings::TakeDump(dump);
     EXPECT_EQ(shown.VS(0)->value(), 14);
     EXPECT_EQ(shown.Qsp(0)->text(), "2");
     EXPECT_EQ(shown.Qsp(1)->text(), "7");
     EXPECT_EQ(shown.qSc(2)->currentText(), "Channel 3");
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 2);
+    EXPECT_EQ(PlayedNotes::MidiChannel, 2);
     EXPECT_EQ(shown.qSc(3)->currentText(), "External");
     EXPECT_EQ(shown.qSc(4)->currentText(), "CC");
     EXPECT_TRUE(shown.qSk(6)->isChecked());
@@ -204,15 +204,15 @@ TEST_P(BothWindows, AnOpenWindowFollowsReceivedDumpsAndNrpnsAndAClosedOneDoesNot
     EXPECT_EQ(shown.qSc(5)->currentText(), "CC only");
     EXPECT_TRUE(shown.qSk(7)->isChecked());
     // Numbers the model does not map back move nothing.
-    received(model == ModuleNew::ModelDesktop ? 403 : 405, 3);
+    received(model == InstrumentModel::ModelDesktop ? 403 : 405, 3);
     EXPECT_EQ(shown.VS(20)->value(), 0);
     EXPECT_TRUE(port.sent.empty());
 
     shown.close();
     received(385, 10);
-    PGlobals_Module::Main_Dump(dump);
+    GlobalSettings::TakeDump(dump);
     EXPECT_EQ(shown.VS(1)->value(), 70);
-    EXPECT_EQ(MAIN_PAR[1], 57);
+    EXPECT_EQ(Values[1], 57);
     shown.show();
     EXPECT_EQ(shown.VS(1)->value(), 57);
     EXPECT_EQ(shown.Qsp(1)->text(), "7");
@@ -220,9 +220,9 @@ TEST_P(BothWindows, AnOpenWindowFollowsReceivedDumpsAndNrpnsAndAClosedOneDoesNot
 }
 
 TEST_P(BothWindows, TypedNoteKeysPlayAndChangeNothingInTheWindow) {
-    GlobalSettings& shown = Show(GetParam());
-    Key_Piano_Module::MIDI_CH = 0;
-    const auto before = MAIN_PAR;
+    GlobalSettingsWindow& shown = Show(GetParam());
+    PlayedNotes::MidiChannel = 0;
+    const auto before = Values;
     QTest::keyPress(&shown, Qt::Key_Z, Qt::NoModifier);
     QTest::keyRelease(&shown, Qt::Key_Z, Qt::NoModifier);
     const Wire wire = port.ToInstrument();
@@ -230,57 +230,57 @@ TEST_P(BothWindows, TypedNoteKeysPlayAndChangeNothingInTheWindow) {
     EXPECT_EQ(wire[0][0], 0x90);
     EXPECT_EQ(wire[0][1], 36);
     EXPECT_EQ(wire[1][1], 36);
-    EXPECT_EQ(MAIN_PAR, before);
+    EXPECT_EQ(Values, before);
     EXPECT_TRUE(shown.isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, BothWindows,
-                         ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
+                         ::testing::Values(InstrumentModel::ModelDesktop, InstrumentModel::ModelKeyboard));
 
 using Changes = WindowTest;
 
 TEST_F(Changes, EachKindOfControlSendsItsModelsNumberAtOnce) {
-    constexpr int DK = ModuleNew::ModelDesktop;
-    constexpr int KB = ModuleNew::ModelKeyboard;
+    constexpr int DK = InstrumentModel::ModelDesktop;
+    constexpr int KB = InstrumentModel::ModelKeyboard;
     const struct {
         const char* name;
         int model;
-        void (*change)(GlobalSettings&);
+        void (*change)(GlobalSettingsWindow&);
         int index, stored;
         Wire wire;
     } cases[] = {
-        {"Desktop fine tune", DK, [](GlobalSettings& w) { w.VS(1)->setValue(55); }, 1, 55, Nrpn(3, 385, 55)},
-        {"Desktop Mono", DK, [](GlobalSettings& w) { w.qSc(8)->setCurrentIndex(1); }, 8, 1, Nrpn(3, 405, 1)},
-        {"Desktop MIDI Thru", DK, [](GlobalSettings& w) { w.qSc(9)->setCurrentIndex(1); }, 9, 1, Nrpn(3, 406, 1)},
-        {"Desktop sysex on", DK, [](GlobalSettings& w) { w.qSk(7)->click(); }, 7, 1, Nrpn(3, 395, 1)},
+        {"Desktop fine tune", DK, [](GlobalSettingsWindow& w) { w.VS(1)->setValue(55); }, 1, 55, Nrpn(3, 385, 55)},
+        {"Desktop Mono", DK, [](GlobalSettingsWindow& w) { w.qSc(8)->setCurrentIndex(1); }, 8, 1, Nrpn(3, 405, 1)},
+        {"Desktop MIDI Thru", DK, [](GlobalSettingsWindow& w) { w.qSc(9)->setCurrentIndex(1); }, 9, 1, Nrpn(3, 406, 1)},
+        {"Desktop sysex on", DK, [](GlobalSettingsWindow& w) { w.qSk(7)->click(); }, 7, 1, Nrpn(3, 395, 1)},
         // The Desktop's channel is an ordinary global: sent on the editor's channel, which stays.
-        {"Desktop channel", DK, [](GlobalSettings& w) { w.qSc(2)->setCurrentIndex(3); }, 2, 3, Nrpn(3, 386, 3)},
-        {"Keyboard transpose", KB, [](GlobalSettings& w) { w.VS(0)->setValue(13); }, 0, 13, Nrpn(3, 384, 13)},
-        {"Keyboard balance", KB, [](GlobalSettings& w) { w.VS(20)->setValue(28); }, 20, 28, Nrpn(3, 403, 28)},
-        {"Keyboard MIDI Thru", KB, [](GlobalSettings& w) { w.qSc(8)->setCurrentIndex(1); }, 8, 1, Nrpn(3, 406, 1)},
-        {"Keyboard velocity curve", KB, [](GlobalSettings& w) { w.qSc(17)->setCurrentIndex(3); }, 17, 3,
+        {"Desktop channel", DK, [](GlobalSettingsWindow& w) { w.qSc(2)->setCurrentIndex(3); }, 2, 3, Nrpn(3, 386, 3)},
+        {"Keyboard transpose", KB, [](GlobalSettingsWindow& w) { w.VS(0)->setValue(13); }, 0, 13, Nrpn(3, 384, 13)},
+        {"Keyboard balance", KB, [](GlobalSettingsWindow& w) { w.VS(20)->setValue(28); }, 20, 28, Nrpn(3, 403, 28)},
+        {"Keyboard MIDI Thru", KB, [](GlobalSettingsWindow& w) { w.qSc(8)->setCurrentIndex(1); }, 8, 1, Nrpn(3, 406, 1)},
+        {"Keyboard velocity curve", KB, [](GlobalSettingsWindow& w) { w.qSc(17)->setCurrentIndex(3); }, 17, 3,
          Nrpn(3, 398, 3)},
-        {"Keyboard pressure on", KB, [](GlobalSettings& w) { w.qSk(15)->click(); }, 15, 1, Nrpn(3, 393, 1)},
-        {"Keyboard local control on", KB, [](GlobalSettings& w) { w.qSk(10)->click(); }, 10, 1,
+        {"Keyboard pressure on", KB, [](GlobalSettingsWindow& w) { w.qSk(15)->click(); }, 15, 1, Nrpn(3, 393, 1)},
+        {"Keyboard local control on", KB, [](GlobalSettingsWindow& w) { w.qSk(10)->click(); }, 10, 1,
          Nrpn(3, 389, 1)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PGlobals_Module::Reset();
-        Key_Piano_Module::MIDI_CH = 3;
-        MAIN_PAR[2] = 4;  // the window's fill sets the channel from this
-        GlobalSettings& shown = Show(c.model);
+        GlobalSettings::Reset();
+        PlayedNotes::MidiChannel = 3;
+        Values[2] = 4;  // the window's fill sets the channel from this
+        GlobalSettingsWindow& shown = Show(c.model);
         c.change(shown);
         EXPECT_EQ(port.ToInstrument(), c.wire);
-        EXPECT_EQ(MAIN_PAR[static_cast<std::size_t>(c.index)], c.stored);
-        EXPECT_EQ(Key_Piano_Module::MIDI_CH, 3);
+        EXPECT_EQ(Values[static_cast<std::size_t>(c.index)], c.stored);
+        EXPECT_EQ(PlayedNotes::MidiChannel, 3);
         window.reset();
     }
     EXPECT_TRUE(questions.empty());
 }
 
 TEST_F(Changes, SlidersShowTheirValueLessTheOffsetWhileDragged) {
-    GlobalSettings& shown = Show(ModuleNew::ModelKeyboard);
+    GlobalSettingsWindow& shown = Show(InstrumentModel::ModelKeyboard);
     const struct {
         int index, value;
         const char* text;
@@ -298,9 +298,9 @@ TEST_F(Changes, SlidersShowTheirValueLessTheOffsetWhileDragged) {
 }
 
 TEST_F(Changes, KeyboardChannelChangesTheInstrumentAndTheEditorTogether) {
-    Key_Piano_Module::MIDI_CH = 2;
-    MAIN_PAR[2] = 3;
-    GlobalSettings& shown = Show(ModuleNew::ModelKeyboard);
+    PlayedNotes::MidiChannel = 2;
+    Values[2] = 3;
+    GlobalSettingsWindow& shown = Show(InstrumentModel::ModelKeyboard);
     shown.qSc(2)->setCurrentIndex(5);
 
     Wire expected = {{0xB2, 99, 3}, {0xB2, 98, 2}, {0xB2, 6, 0}, {0xB2, 38, 5}};
@@ -309,14 +309,14 @@ TEST_F(Changes, KeyboardChannelChangesTheInstrumentAndTheEditorTogether) {
         expected.push_back({status, 38, 5});
     }
     EXPECT_EQ(port.ToInstrument(), expected);
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 4);
+    EXPECT_EQ(PlayedNotes::MidiChannel, 4);
     EXPECT_EQ(shown.qSc(2)->currentIndex(), 5);
-    EXPECT_EQ(MAIN_PAR[2], 3);  // until the instrument reports it
+    EXPECT_EQ(Values[2], 3);  // until the instrument reports it
 }
 
 TEST_F(Changes, ClearingLocalControlAsksFirstOkTakesItBackCancelSendsIt) {
-    MAIN_PAR[10] = 1;
-    GlobalSettings& shown = Show(ModuleNew::ModelKeyboard);
+    Values[10] = 1;
+    GlobalSettingsWindow& shown = Show(InstrumentModel::ModelKeyboard);
     QCheckBox& local = *shown.qSk(10);
     ASSERT_TRUE(local.isChecked());
     const std::string question =
@@ -326,15 +326,15 @@ TEST_F(Changes, ClearingLocalControlAsksFirstOkTakesItBackCancelSendsIt) {
     local.click();
     EXPECT_EQ(questions, std::vector<std::string>{question});
     EXPECT_TRUE(local.isChecked());
-    EXPECT_EQ(MAIN_PAR[10], 1);
+    EXPECT_EQ(Values[10], 1);
     EXPECT_TRUE(port.sent.empty());
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Session::SendSuppressed);
 
     answerOk = false;
     local.click();
     EXPECT_EQ(questions.size(), 2u);
     EXPECT_FALSE(local.isChecked());
-    EXPECT_EQ(MAIN_PAR[10], 0);
+    EXPECT_EQ(Values[10], 0);
     EXPECT_EQ(port.ToInstrument(), Nrpn(0, 389, 0));
 
     // Ticking it, or clearing another box, asks nothing.
@@ -350,8 +350,8 @@ TEST_F(Changes, ClearingLocalControlAsksFirstOkTakesItBackCancelSendsIt) {
 }
 
 TEST_F(Changes, NothingIsSentWhileTheGuardIsSet) {
-    GlobalSettings& shown = Show(ModuleNew::ModelKeyboard);
-    const Declarations::ScopedGonot guard;
+    GlobalSettingsWindow& shown = Show(InstrumentModel::ModelKeyboard);
+    const Session::SuppressSending guard;
     shown.VS(1)->setValue(80);
     shown.qSc(3)->setCurrentIndex(2);
     shown.qSc(2)->setCurrentIndex(7);
@@ -359,6 +359,6 @@ TEST_F(Changes, NothingIsSentWhileTheGuardIsSet) {
     shown.qSk(10)->click();
     EXPECT_TRUE(port.sent.empty());
     EXPECT_TRUE(questions.empty());
-    EXPECT_EQ(MAIN_PAR[1], 0);
+    EXPECT_EQ(Values[1], 0);
 }
 }

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "controls/QelBut.h"
-#include "globals/GlobalSettings.h"
+#include "controls/PushButton.h"
+#include "globals/GlobalSettingsWindow.h"
 #include "midi/Channel.h"
 #include "shell/EditorFixture.h"
 
@@ -24,7 +24,7 @@ void SetInstrumentGlobals(ZuzivSim::Instrument& instrument) {
 }
 
 // The value a control shows: slider position, item number, 1 ticked.
-int Shown(const GlobalSettings& window, int index) {
+int Shown(const GlobalSettingsWindow& window, int index) {
     if (const QSlider* slider = window.VS(index)) return slider->value();
     if (const QComboBox* popUp = window.qSc(index)) return popUp->currentIndex();
     if (const QCheckBox* box = window.qSk(index)) return box->isChecked() ? 1 : 0;
@@ -32,7 +32,7 @@ int Shown(const GlobalSettings& window, int index) {
 }
 
 // Every shown control of a value the dump carries shows the instrument's value.
-bool ShowsInstrumentGlobals(const GlobalSettings& window, const ZuzivSim::Instrument& instrument) {
+bool ShowsInstrumentGlobals(const GlobalSettingsWindow& window, const ZuzivSim::Instrument& instrument) {
     for (const GlobalWindowTable::Control& control : window.Table().controls) {
         const QWidget* widget = window.VS(control.index) ? static_cast<const QWidget*>(window.VS(control.index))
                                 : window.qSc(control.index) ? static_cast<const QWidget*>(window.qSc(control.index))
@@ -46,31 +46,31 @@ bool ShowsInstrumentGlobals(const GlobalSettings& window, const ZuzivSim::Instru
 TEST_P(GlobalsEditor, TheGlobalsButtonOpensTheModelsWindowShowingTheInstrumentsValues) {
     SetInstrumentGlobals(*instrument);
     window->show();
-    QelBut& button = window->TBar(GlobalsButton);
+    PushButton& button = window->TBar(GlobalsButton);
     ASSERT_EQ(button.CommandFlag, 106);
     ASSERT_TRUE(button.isEnabled());
     QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(10, 7));
 
-    GlobalSettings* shown = GlobalSettings::Open();
+    GlobalSettingsWindow* shown = GlobalSettingsWindow::Open();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->Table().model, GetParam());
-    EXPECT_EQ(dynamic_cast<GlbKB*>(shown) != nullptr, GetParam() == ModuleNew::ModelKeyboard);
+    EXPECT_EQ(dynamic_cast<KeyboardGlobalsWindow*>(shown) != nullptr, GetParam() == InstrumentModel::ModelKeyboard);
     EXPECT_TRUE(shown->isVisible());
     // Its activation asks; the answer fills it.
     ASSERT_TRUE(QTest::qWaitFor([&] { return ShowsInstrumentGlobals(*shown, *instrument); }, 2000));
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, instrument->Globals()[2] - 1);
+    EXPECT_EQ(PlayedNotes::MidiChannel, instrument->Globals()[2] - 1);
     EXPECT_EQ(shown->Qsp(1)->text(), "30");
 
     shown->PushButton1().click();
     EXPECT_FALSE(shown->isVisible());
-    EXPECT_EQ(Declaration_Module::Win_Main, 0);
+    EXPECT_EQ(SharedState::MainWindowOpen, 0);
 }
 
 TEST_P(GlobalsEditor, ChangesInTheWindowReachTheInstrumentsGlobalSettings) {
-    const bool keyboard = GetParam() == ModuleNew::ModelKeyboard;
+    const bool keyboard = GetParam() == InstrumentModel::ModelKeyboard;
     SetInstrumentGlobals(*instrument);
-    application->Windows().Show(Program_Module::Window::Globals);
-    GlobalSettings* shown = GlobalSettings::Open();
+    application->Windows().Show(ToolWindows::Window::Globals);
+    GlobalSettingsWindow* shown = GlobalSettingsWindow::Open();
     ASSERT_NE(shown, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ShowsInstrumentGlobals(*shown, *instrument); }, 2000));
 
@@ -88,11 +88,11 @@ TEST_P(GlobalsEditor, ChangesInTheWindowReachTheInstrumentsGlobalSettings) {
     // The channel: the Keyboard's moves the editor with it, the Desktop's waits for the instrument's answer.
     shown->qSc(2)->setCurrentIndex(9);
     EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->Globals()[2] == 9; }, 2000));
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, keyboard ? 8 : 6);
+    EXPECT_EQ(PlayedNotes::MidiChannel, keyboard ? 8 : 6);
     // The instrument's answer brings the value the one lacks and the channel the other.
     shown->Event_Activate();
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return PGlobals_Module::MAIN_PAR[2] == 9 && Key_Piano_Module::MIDI_CH == 8; }, 2000));
+        [&] { return GlobalSettings::Values[2] == 9 && PlayedNotes::MidiChannel == 8; }, 2000));
     // The next change goes out on the new channel, and still lands.
     shown->VS(0)->setValue(3);
     EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->Globals()[0] == 3; }, 2000));
@@ -102,8 +102,8 @@ TEST_P(GlobalsEditor, ChangesInTheWindowReachTheInstrumentsGlobalSettings) {
 
 TEST_P(GlobalsEditor, TheInstrumentsOwnChangesMoveTheOpenWindowAndAreNotSentBack) {
     SetInstrumentGlobals(*instrument);
-    application->Windows().Show(Program_Module::Window::Globals);
-    GlobalSettings* shown = GlobalSettings::Open();
+    application->Windows().Show(ToolWindows::Window::Globals);
+    GlobalSettingsWindow* shown = GlobalSettingsWindow::Open();
     ASSERT_NE(shown, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ShowsInstrumentGlobals(*shown, *instrument); }, 2000));
     const std::size_t sentBefore = echoed.size();
@@ -115,11 +115,11 @@ TEST_P(GlobalsEditor, TheInstrumentsOwnChangesMoveTheOpenWindowAndAreNotSentBack
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown->qSc(2)->currentIndex() == 12; }, 2000));
     EXPECT_EQ(shown->Qsp(1)->text(), "20");
     EXPECT_TRUE(shown->qSk(7)->isChecked());
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 11);
+    EXPECT_EQ(PlayedNotes::MidiChannel, 11);
     Settle();
     EXPECT_EQ(echoed.size(), sentBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, GlobalsEditor,
-                         ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
+                         ::testing::Values(InstrumentModel::ModelDesktop, InstrumentModel::ModelKeyboard));
 }

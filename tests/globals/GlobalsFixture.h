@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "../midi/MidiTestSupport.h"
-#include "core/Declaration_Module.h"
-#include "core/Declarations.h"
-#include "globals/PGlobals_Module.h"
-#include "params/ModuleNew.h"
+#include "core/Session.h"
+#include "core/SharedState.h"
+#include "globals/GlobalSettings.h"
+#include "params/ParameterRouting.h"
 
-class RecordingView : public PGlobals_Module::GlobalsView {
+class RecordingView : public GlobalSettings::GlobalsView {
 public:
     void ShowSlider(int index, int value, const std::string& text) override {
         shown.push_back("slider " + std::to_string(index) + " " + std::to_string(value) + " " + text);
@@ -29,15 +29,15 @@ class GlobalsTest : public MidiTest {
 protected:
     void SetUp() override {
         MidiTest::SetUp();
-        PGlobals_Module::Reset();
+        GlobalSettings::Reset();
         Outlets::GlobalsWindow.Set(&view);
     }
     void TearDown() override {
-        PGlobals_Module::Reset();
+        GlobalSettings::Reset();
         MidiTest::TearDown();
     }
-    static void OpenWindow() { Declaration_Module::Win_Main = 1; }
-    static void Model(int model) { ModuleNew::ZUZIV_MODEL = model; }
+    static void OpenWindow() { SharedState::MainWindowOpen = 1; }
+    static void Model(int model) { InstrumentModel::Current = model; }
 
     RecordingView view;
 };

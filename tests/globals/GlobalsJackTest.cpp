@@ -11,7 +11,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "globals/GlobalSettings.h"
+#include "globals/GlobalSettingsWindow.h"
 #include "midi/Channel.h"
 #include "midi/RtMidiPortService.h"
 #include "shell/EditorFixture.h"
@@ -79,7 +79,7 @@ protected:
     QtPoster poster{&context};
     AnsweredModel model;
     RecordedMessages messages;
-    Files_Module::FileDialogProvider dialogs;
+    UserFiles::FileDialogProvider dialogs;
     ScriptedMenuPresenter menus;
     std::unique_ptr<RtMidiPortService> ports;
     std::unique_ptr<Application> application;
@@ -87,7 +87,7 @@ protected:
 
 TEST_P(GlobalsOverJack, TheInstrumentAnswersTheWindowAndTakesItsChanges) {
     if (!jackServerRuns()) GTEST_SKIP() << "no JACK server reachable";
-    const bool keyboard = GetParam() == ModuleNew::ModelKeyboard;
+    const bool keyboard = GetParam() == InstrumentModel::ModelKeyboard;
     const std::string simName = "zuziv-sim-globals-" + std::to_string(::getpid()) + (keyboard ? "-kb" : "-dk");
     SimProcess sim(simName, keyboard ? "keyboard" : "desktop");
     ASSERT_TRUE(sim.Started());
@@ -116,17 +116,17 @@ TEST_P(GlobalsOverJack, TheInstrumentAnswersTheWindowAndTakesItsChanges) {
     application = std::make_unique<Application>(PlatformServices{*ports, messages, model, dialogs, menus, dataFolder});
     application->Start();
     // The client opens on a thread of its own; the stored ports follow once it is open.
-    ASSERT_TRUE(QTest::qWaitFor([] { return MIDI_Module::MIDI_IN_NUMBER >= 0 && MIDI_Module::MIDI_OUT_NUMBER >= 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return MidiMessages::MIDI_IN_NUMBER >= 0 && MidiMessages::MIDI_OUT_NUMBER >= 0; }, 5000));
     ASSERT_TRUE(messages.notices.empty()) << messages.notices.front();
 
     // Opening asks; the instrument's start values (global k at k) come back.
-    application->Windows().Show(Program_Module::Window::Globals);
-    GlobalSettings* shown = GlobalSettings::Open();
+    application->Windows().Show(ToolWindows::Window::Globals);
+    GlobalSettingsWindow* shown = GlobalSettingsWindow::Open();
     ASSERT_NE(shown, nullptr);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return shown->VS(1)->value() == 1 && shown->qSc(2)->currentIndex() == 2 && shown->qSc(3)->currentIndex() == 3; },
         5000));
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 1);
+    EXPECT_EQ(PlayedNotes::MidiChannel, 1);
 
     // Changes go out; the window is put back to show otherwise, and the next
     // answer proves the instrument kept them.
@@ -135,7 +135,7 @@ TEST_P(GlobalsOverJack, TheInstrumentAnswersTheWindowAndTakesItsChanges) {
     shown->qSc(2)->setCurrentIndex(5);
     QTest::qWait(200);
     {
-        const Declarations::ScopedGonot guard;
+        const Session::SuppressSending guard;
         shown->ShowSlider(1, 0, "-50");
         shown->ShowItem(2, 0);
         shown->ShowItem(3, 0);
@@ -144,10 +144,10 @@ TEST_P(GlobalsOverJack, TheInstrumentAnswersTheWindowAndTakesItsChanges) {
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return shown->VS(1)->value() == 40 && shown->qSc(2)->currentIndex() == 5 && shown->qSc(3)->currentIndex() == 1; },
         5000));
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 5);
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 4);
+    EXPECT_EQ(GlobalSettings::Values[2], 5);
+    EXPECT_EQ(PlayedNotes::MidiChannel, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, GlobalsOverJack,
-                         ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
+                         ::testing::Values(InstrumentModel::ModelDesktop, InstrumentModel::ModelKeyboard));
 }

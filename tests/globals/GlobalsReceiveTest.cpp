@@ -7,7 +7,7 @@
 #include "midi/Channel.h"
 
 namespace {
-using PGlobals_Module::MAIN_PAR;
+using GlobalSettings::Values;
 using Receive = GlobalsTest;
 
 TEST_F(Receive, EachModelMapsItsNumbersAndDropsTheRest) {
@@ -21,24 +21,24 @@ TEST_F(Receive, EachModelMapsItsNumbersAndDropsTheRest) {
         const char* model;
         void (*map)(int, int);
         const std::map<int, int>& indices;
-    } models[] = {{"Desktop", PGlobals_Module::MAIN_ParameterMapDK, desktop},
-                  {"Keyboard", PGlobals_Module::MAIN_ParameterMapKB, keyboard}};
+    } models[] = {{"Desktop", GlobalSettings::ReceivedDesktop, desktop},
+                  {"Keyboard", GlobalSettings::ReceivedKeyboard, keyboard}};
     constexpr int Untouched = -7;
     // Every number the drain hands over, and a few it never does.
     for (const auto& model : models) {
         for (int nrpn = 380; nrpn <= 412; ++nrpn) {
             SCOPED_TRACE(std::string(model.model) + " NRPN " + std::to_string(nrpn));
-            MAIN_PAR.fill(Untouched);
+            Values.fill(Untouched);
             model.map(nrpn, 1);
             const auto found = model.indices.find(nrpn);
-            for (std::size_t i = 0; i < MAIN_PAR.size(); ++i) {
+            for (std::size_t i = 0; i < Values.size(); ++i) {
                 const bool mapped = found != model.indices.end() && static_cast<int>(i) == found->second;
-                ASSERT_EQ(MAIN_PAR[i], mapped ? 1 : Untouched) << "index " << i;
+                ASSERT_EQ(Values[i], mapped ? 1 : Untouched) << "index " << i;
             }
         }
     }
     EXPECT_TRUE(port.sent.empty());
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Session::SendSuppressed);
 }
 
 TEST_F(Receive, TheOpenWindowShowsEachKindOfControl) {
@@ -47,17 +47,17 @@ TEST_F(Receive, TheOpenWindowShowsEachKindOfControl) {
         int nrpn, value;
         std::string shown;
     } cases[] = {
-        {PGlobals_Module::MAIN_ParameterMapDK, 385, 55, "slider 1 55 5"},
-        {PGlobals_Module::MAIN_ParameterMapDK, 384, 0, "slider 0 0 -12"},
-        {PGlobals_Module::MAIN_ParameterMapDK, 396, 1, "item 14 1"},
-        {PGlobals_Module::MAIN_ParameterMapDK, 392, 1, "tick 21 on"},
-        {PGlobals_Module::MAIN_ParameterMapDK, 394, 2, "tick 6 off"},
-        {PGlobals_Module::MAIN_ParameterMapDK, 388, 9, "item 3 9"},
-        {PGlobals_Module::MAIN_ParameterMapKB, 406, 1, "item 8 1"},
-        {PGlobals_Module::MAIN_ParameterMapKB, 403, 20, "slider 20 20 6"},
-        {PGlobals_Module::MAIN_ParameterMapKB, 403, 0, "slider 20 0 -14"},
-        {PGlobals_Module::MAIN_ParameterMapKB, 389, 0, "tick 10 off"},
-        {PGlobals_Module::MAIN_ParameterMapKB, 398, 3, "item 17 3"},
+        {GlobalSettings::ReceivedDesktop, 385, 55, "slider 1 55 5"},
+        {GlobalSettings::ReceivedDesktop, 384, 0, "slider 0 0 -12"},
+        {GlobalSettings::ReceivedDesktop, 396, 1, "item 14 1"},
+        {GlobalSettings::ReceivedDesktop, 392, 1, "tick 21 on"},
+        {GlobalSettings::ReceivedDesktop, 394, 2, "tick 6 off"},
+        {GlobalSettings::ReceivedDesktop, 388, 9, "item 3 9"},
+        {GlobalSettings::ReceivedKeyboard, 406, 1, "item 8 1"},
+        {GlobalSettings::ReceivedKeyboard, 403, 20, "slider 20 20 6"},
+        {GlobalSettings::ReceivedKeyboard, 403, 0, "slider 20 0 -14"},
+        {GlobalSettings::ReceivedKeyboard, 389, 0, "tick 10 off"},
+        {GlobalSettings::ReceivedKeyboard, 398, 3, "item 17 3"},
     };
     OpenWindow();
     for (const auto& c : cases) {
@@ -76,94 +76,94 @@ TEST_F(Receive, ReceivedChannelMovesTheEditorChannelOnlyWhileAWindowIsOpen) {
         int window, setup, value, after;
         std::vector<std::string> shown;
     } cases[] = {
-        {"Desktop, setup open", PGlobals_Module::MAIN_ParameterMapDK, 1, 1, 5, 4, {"item 2 5", "setup 5"}},
-        {"Keyboard, setup open", PGlobals_Module::MAIN_ParameterMapKB, 1, 1, 16, 15, {"item 2 16", "setup 16"}},
-        {"all channels", PGlobals_Module::MAIN_ParameterMapKB, 1, 0, 0, 0, {"item 2 0"}},
-        {"Desktop, no window", PGlobals_Module::MAIN_ParameterMapDK, 0, 1, 5, 9, {}},
-        {"Keyboard, no window", PGlobals_Module::MAIN_ParameterMapKB, 0, 1, 5, 9, {}},
+        {"Desktop, setup open", GlobalSettings::ReceivedDesktop, 1, 1, 5, 4, {"item 2 5", "setup 5"}},
+        {"Keyboard, setup open", GlobalSettings::ReceivedKeyboard, 1, 1, 16, 15, {"item 2 16", "setup 16"}},
+        {"all channels", GlobalSettings::ReceivedKeyboard, 1, 0, 0, 0, {"item 2 0"}},
+        {"Desktop, no window", GlobalSettings::ReceivedDesktop, 0, 1, 5, 9, {}},
+        {"Keyboard, no window", GlobalSettings::ReceivedKeyboard, 0, 1, 5, 9, {}},
         // No channel: the editor keeps its own, the pop-ups are given the value as it came.
-        {"Desktop, 17", PGlobals_Module::MAIN_ParameterMapDK, 1, 1, 17, 9, {"item 2 17", "setup 17"}},
-        {"Keyboard, 200", PGlobals_Module::MAIN_ParameterMapKB, 1, 0, 200, 9, {"item 2 200"}},
-        {"Keyboard, -3", PGlobals_Module::MAIN_ParameterMapKB, 1, 0, -3, 9, {"item 2 -3"}},
+        {"Desktop, 17", GlobalSettings::ReceivedDesktop, 1, 1, 17, 9, {"item 2 17", "setup 17"}},
+        {"Keyboard, 200", GlobalSettings::ReceivedKeyboard, 1, 0, 200, 9, {"item 2 200"}},
+        {"Keyboard, -3", GlobalSettings::ReceivedKeyboard, 1, 0, -3, 9, {"item 2 -3"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         view.shown.clear();
-        Declaration_Module::Win_Main = c.window;
-        MIDI_Module::Win_MIDI_IO = c.setup;
-        Key_Piano_Module::MIDI_CH = 9;
+        SharedState::MainWindowOpen = c.window;
+        MidiMessages::MidiSetupOpen = c.setup;
+        PlayedNotes::MidiChannel = 9;
         c.map(386, c.value);
-        EXPECT_EQ(MAIN_PAR[2], c.value);
-        EXPECT_EQ(Key_Piano_Module::MIDI_CH, c.after);
+        EXPECT_EQ(Values[2], c.value);
+        EXPECT_EQ(PlayedNotes::MidiChannel, c.after);
         EXPECT_EQ(view.shown, c.shown);
     }
     EXPECT_TRUE(port.sent.empty());
 }
 
 TEST_F(Receive, ChannelFromTheInstrumentOutsideItsRangeKeepsStatusBytesOnTheEditorsChannel) {
-    Model(ModuleNew::ModelDesktop);
+    Model(InstrumentModel::ModelDesktop);
     OpenWindow();
-    Key_Piano_Module::MIDI_CH = 3;
+    PlayedNotes::MidiChannel = 3;
     // Channel value 33 in a dump, then 40 when the window fills itself.
-    PGlobals_Module::Main_Dump({0xF0, 0x01, 0x25, 0x0F, 0x0C, 0x00, 0x00, 0x00, 0x01, 0x02, 0xF7});
-    MAIN_PAR[2] = 40;
+    GlobalSettings::TakeDump({0xF0, 0x01, 0x25, 0x0F, 0x0C, 0x00, 0x00, 0x00, 0x01, 0x02, 0xF7});
+    Values[2] = 40;
     {
-        const Declarations::ScopedGonot guard;
-        PGlobals_Module::Display_MainDK();
+        const Session::SuppressSending guard;
+        GlobalSettings::ShowDesktop();
     }
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 3);
-    PGlobals_Module::MAIN_ParameterDK(1, 50);
+    EXPECT_EQ(PlayedNotes::MidiChannel, 3);
+    GlobalSettings::SetDesktopValue(1, 50);
     EXPECT_EQ(port.ToInstrument(), (Wire{{0xB3, 99, 3}, {0xB3, 98, 1}, {0xB3, 6, 0}, {0xB3, 38, 50}}));
 }
 
 TEST_F(Receive, ReceivedValuesAreNeverSentBackWhateverTheCallersGuard) {
     for (const bool callerGuard : {false, true}) {
         SCOPED_TRACE(callerGuard);
-        Declarations::GONOT = callerGuard;
-        PGlobals_Module::MAIN_ParameterMapKB(403, 20);
-        PGlobals_Module::MAIN_ParameterMapDK(385, 55);
-        PGlobals_Module::Main_Dump({0xF0, 0x01, 0x27, 0x0F, 0x0C, 0x00, 0xF7});
-        EXPECT_EQ(Declarations::GONOT, callerGuard);
+        Session::SendSuppressed = callerGuard;
+        GlobalSettings::ReceivedKeyboard(403, 20);
+        GlobalSettings::ReceivedDesktop(385, 55);
+        GlobalSettings::TakeDump({0xF0, 0x01, 0x27, 0x0F, 0x0C, 0x00, 0xF7});
+        EXPECT_EQ(Session::SendSuppressed, callerGuard);
     }
-    Declarations::GONOT = false;
-    EXPECT_EQ(MAIN_PAR[20], 20);
-    EXPECT_EQ(MAIN_PAR[1], 55);
+    Session::SendSuppressed = false;
+    EXPECT_EQ(Values[20], 20);
+    EXPECT_EQ(Values[1], 55);
     EXPECT_TRUE(port.sent.empty());
 }
 
 TEST_F(Receive, WindowsFillOnlyWhileGuardedAndOpen) {
-    MAIN_PAR[2] = 5;
-    Key_Piano_Module::MIDI_CH = 9;
+    Values[2] = 5;
+    PlayedNotes::MidiChannel = 9;
     const struct {
         bool guard;
         int window;
     } closed[] = {{false, 1}, {true, 0}, {false, 0}};
     for (const auto& c : closed) {
-        Declaration_Module::Win_Main = c.window;
-        Declarations::GONOT = c.guard;
-        PGlobals_Module::Display_MainDK();
-        PGlobals_Module::Display_MainKB();
+        SharedState::MainWindowOpen = c.window;
+        Session::SendSuppressed = c.guard;
+        GlobalSettings::ShowDesktop();
+        GlobalSettings::ShowKeyboard();
     }
-    Declarations::GONOT = false;
+    Session::SendSuppressed = false;
     EXPECT_TRUE(view.shown.empty());
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 9);
+    EXPECT_EQ(PlayedNotes::MidiChannel, 9);
 }
 
 TEST_F(Receive, WindowsOpenedBeforeAnyDumpShowTheStartValuesAndChannelOne) {
     OpenWindow();
-    Key_Piano_Module::MIDI_CH = 9;
+    PlayedNotes::MidiChannel = 9;
     {
-        const Declarations::ScopedGonot guard;
-        PGlobals_Module::Display_MainDK();
+        const Session::SuppressSending guard;
+        GlobalSettings::ShowDesktop();
     }
     EXPECT_EQ(view.shown, (std::vector<std::string>{"slider 0 0 -12", "slider 1 0 -50", "item 2 0", "item 3 0",
                                                     "item 4 0", "item 5 0", "tick 6 off", "tick 7 off",
                                                     "item 8 0", "item 9 0"}));
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+    EXPECT_EQ(PlayedNotes::MidiChannel, 0);
     view.shown.clear();
     {
-        const Declarations::ScopedGonot guard;
-        PGlobals_Module::Display_MainKB();
+        const Session::SuppressSending guard;
+        GlobalSettings::ShowKeyboard();
     }
     ASSERT_EQ(view.shown.size(), 19u);
     EXPECT_EQ(view.shown.back(), "slider 20 0 -14");

@@ -5,7 +5,7 @@
 #include "midi/Channel.h"
 
 namespace {
-using PGlobals_Module::MAIN_PAR;
+using GlobalSettings::Values;
 using Send = GlobalsTest;
 constexpr int None = -1;
 
@@ -29,16 +29,16 @@ TEST_F(Send, EachGlobalIndexGoesOutAsItsModelsNumber) {
         const char* model;
         void (*change)(int, int);
         const int* numbers;
-    } models[] = {{"Desktop", PGlobals_Module::MAIN_ParameterDK, desktop},
-                  {"Keyboard", PGlobals_Module::MAIN_ParameterKB, keyboard}};
-    Key_Piano_Module::MIDI_CH = 3;
+    } models[] = {{"Desktop", GlobalSettings::SetDesktopValue, desktop},
+                  {"Keyboard", GlobalSettings::SetKeyboardValue, keyboard}};
+    PlayedNotes::MidiChannel = 3;
     for (const auto& model : models) {
         for (int index = 0; index <= 21; ++index) {
             SCOPED_TRACE(std::string(model.model) + " index " + std::to_string(index));
             port.sent.clear();
             const int value = index + 1;
             model.change(index, value);
-            EXPECT_EQ(MAIN_PAR[static_cast<std::size_t>(index)], value);
+            EXPECT_EQ(Values[static_cast<std::size_t>(index)], value);
             const Wire wire = port.ToInstrument();
             if (model.numbers[index] == None) {
                 EXPECT_TRUE(wire.empty());
@@ -59,53 +59,53 @@ TEST_F(Send, ChangesGoOutAsExactBytesOnTheEditorsChannel) {
         Wire wire;
     } cases[] = {
         // Master Fine Tune to 55.
-        {PGlobals_Module::MAIN_ParameterDK, 0, 1, 55, {{0xB0, 99, 3}, {0xB0, 98, 1}, {0xB0, 6, 0}, {0xB0, 38, 55}}},
+        {GlobalSettings::SetDesktopValue, 0, 1, 55, {{0xB0, 99, 3}, {0xB0, 98, 1}, {0xB0, 6, 0}, {0xB0, 38, 55}}},
         // Desktop "Mono" and "MIDI Thru".
-        {PGlobals_Module::MAIN_ParameterDK, 0, 8, 1, {{0xB0, 99, 3}, {0xB0, 98, 21}, {0xB0, 6, 0}, {0xB0, 38, 1}}},
-        {PGlobals_Module::MAIN_ParameterDK, 0, 9, 1, {{0xB0, 99, 3}, {0xB0, 98, 22}, {0xB0, 6, 0}, {0xB0, 38, 1}}},
+        {GlobalSettings::SetDesktopValue, 0, 8, 1, {{0xB0, 99, 3}, {0xB0, 98, 21}, {0xB0, 6, 0}, {0xB0, 38, 1}}},
+        {GlobalSettings::SetDesktopValue, 0, 9, 1, {{0xB0, 99, 3}, {0xB0, 98, 22}, {0xB0, 6, 0}, {0xB0, 38, 1}}},
         // The Desktop channel is an ordinary global NRPN on the channel so far.
-        {PGlobals_Module::MAIN_ParameterDK, 6, 2, 3, {{0xB6, 99, 3}, {0xB6, 98, 2}, {0xB6, 6, 0}, {0xB6, 38, 3}}},
+        {GlobalSettings::SetDesktopValue, 6, 2, 3, {{0xB6, 99, 3}, {0xB6, 98, 2}, {0xB6, 6, 0}, {0xB6, 38, 3}}},
         // Keyboard Balance Tweak to 28, Local Control off.
-        {PGlobals_Module::MAIN_ParameterKB, 15, 20, 28,
+        {GlobalSettings::SetKeyboardValue, 15, 20, 28,
          {{0xBF, 99, 3}, {0xBF, 98, 19}, {0xBF, 6, 0}, {0xBF, 38, 28}}},
-        {PGlobals_Module::MAIN_ParameterKB, 1, 10, 0, {{0xB1, 99, 3}, {0xB1, 98, 5}, {0xB1, 6, 0}, {0xB1, 38, 0}}},
+        {GlobalSettings::SetKeyboardValue, 1, 10, 0, {{0xB1, 99, 3}, {0xB1, 98, 5}, {0xB1, 6, 0}, {0xB1, 38, 0}}},
         // A value above 127 needs the upper data byte.
-        {PGlobals_Module::MAIN_ParameterKB, 0, 16, 255,
+        {GlobalSettings::SetKeyboardValue, 0, 16, 255,
          {{0xB0, 99, 3}, {0xB0, 98, 15}, {0xB0, 6, 1}, {0xB0, 38, 127}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         port.sent.clear();
-        Key_Piano_Module::MIDI_CH = c.channel;
+        PlayedNotes::MidiChannel = c.channel;
         c.change(c.index, c.value);
         EXPECT_EQ(port.ToInstrument(), c.wire);
-        EXPECT_EQ(Key_Piano_Module::MIDI_CH, c.channel);
+        EXPECT_EQ(PlayedNotes::MidiChannel, c.channel);
     }
 }
 
 TEST_F(Send, WithTheGuardSetValuesAreStoredAndNothingIsSent) {
     OpenWindow();
     {
-        const Declarations::ScopedGonot guard;
-        PGlobals_Module::MAIN_ParameterDK(1, 55);
-        PGlobals_Module::MAIN_ParameterKB(20, 28);
-        PGlobals_Module::SetMidiChan(5);
+        const Session::SuppressSending guard;
+        GlobalSettings::SetDesktopValue(1, 55);
+        GlobalSettings::SetKeyboardValue(20, 28);
+        GlobalSettings::SetMidiChan(5);
     }
-    EXPECT_EQ(MAIN_PAR[1], 55);
-    EXPECT_EQ(MAIN_PAR[20], 28);
+    EXPECT_EQ(Values[1], 55);
+    EXPECT_EQ(Values[20], 28);
     EXPECT_TRUE(port.sent.empty());
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+    EXPECT_EQ(PlayedNotes::MidiChannel, 0);
     // The Keyboard routine shows a guarded value in the open window; the Desktop one does not.
     EXPECT_EQ(view.shown, std::vector<std::string>{"slider 20 28 14"});
 }
 
 TEST_F(Send, IndicesOutsideTheValuesAreSkipped) {
     for (const int index : {-1, 51, 1000}) {
-        PGlobals_Module::MAIN_ParameterDK(index, 1);
-        PGlobals_Module::MAIN_ParameterKB(index, 1);
+        GlobalSettings::SetDesktopValue(index, 1);
+        GlobalSettings::SetKeyboardValue(index, 1);
     }
     EXPECT_TRUE(port.sent.empty());
-    for (const int value : MAIN_PAR) EXPECT_EQ(value, 0);
+    for (const int value : Values) EXPECT_EQ(value, 0);
 }
 
 TEST_F(Send, KeyboardChannelGoesOutOnTheOldChannelThenOnAllSixteen) {
@@ -117,12 +117,12 @@ TEST_F(Send, KeyboardChannelGoesOutOnTheOldChannelThenOnAllSixteen) {
         {15, 5, 0xBF, 4},
         {4, 1, 0xB4, 0},
     };
-    MAIN_PAR[2] = 9;
+    Values[2] = 9;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.channel);
         port.sent.clear();
         host.editorStatus.clear();
-        Key_Piano_Module::MIDI_CH = c.before;
+        PlayedNotes::MidiChannel = c.before;
         const auto channel = static_cast<std::uint8_t>(c.channel);
         const auto old = static_cast<std::uint8_t>(c.oldStatus);
         Wire expected = {{old, 99, 3}, {old, 98, 2}, {old, 6, 0}, {old, 38, channel}};
@@ -131,21 +131,21 @@ TEST_F(Send, KeyboardChannelGoesOutOnTheOldChannelThenOnAllSixteen) {
             expected.push_back({status, 38, channel});
         }
 
-        PGlobals_Module::SetMidiChan(c.channel);
+        GlobalSettings::SetMidiChan(c.channel);
 
         EXPECT_EQ(port.ToInstrument(), expected);
         EXPECT_EQ(port.ToVirtualSource(), expected);
-        EXPECT_EQ(Key_Piano_Module::MIDI_CH, c.after);
+        EXPECT_EQ(PlayedNotes::MidiChannel, c.after);
         EXPECT_TRUE(host.editorStatus.empty());
     }
-    EXPECT_EQ(MAIN_PAR[2], 9);
+    EXPECT_EQ(Values[2], 9);
     EXPECT_TRUE(view.shown.empty());
 }
 
 TEST_F(Send, KeyboardChannelOutsideThePopUpSendsNothing) {
-    Key_Piano_Module::MIDI_CH = 7;
-    for (const int channel : {-1, 17, 128}) PGlobals_Module::SetMidiChan(channel);
+    PlayedNotes::MidiChannel = 7;
+    for (const int channel : {-1, 17, 128}) GlobalSettings::SetMidiChan(channel);
     EXPECT_TRUE(port.sent.empty());
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 7);
+    EXPECT_EQ(PlayedNotes::MidiChannel, 7);
 }
 }

@@ -10,7 +10,7 @@
 #include "zuziv_sim/Instrument.h"
 
 namespace {
-using PGlobals_Module::MAIN_PAR;
+using GlobalSettings::Values;
 using SimulatedGlobals = GlobalsTest;
 
 void Deliver(ZuzivSim::Instrument& instrument, const Wire& wire) {
@@ -24,9 +24,9 @@ TEST_F(SimulatedGlobals, EachModelTakesTheNumbersTheEditorSendsForItAndNoOthers)
         int model;
         void (*change)(int, int);
         const std::set<int>& taken;
-    } models[] = {{ModuleNew::ModelDesktop, PGlobals_Module::MAIN_ParameterDK, desktop},
-                  {ModuleNew::ModelKeyboard, PGlobals_Module::MAIN_ParameterKB, keyboard}};
-    Key_Piano_Module::MIDI_CH = 5;
+    } models[] = {{InstrumentModel::ModelDesktop, GlobalSettings::SetDesktopValue, desktop},
+                  {InstrumentModel::ModelKeyboard, GlobalSettings::SetKeyboardValue, keyboard}};
+    PlayedNotes::MidiChannel = 5;
     for (const auto& model : models) {
         for (int index = 0; index < ZuzivSim::Instrument::GlobalIndices; ++index) {
             SCOPED_TRACE(std::to_string(model.model) + " index " + std::to_string(index));
@@ -47,22 +47,22 @@ TEST_F(SimulatedGlobals, NumbersOfTheOtherModelChangeNothing) {
     const struct {
         int model;
         int number;
-    } cases[] = {{ModuleNew::ModelDesktop, 387}, {ModuleNew::ModelDesktop, 389}, {ModuleNew::ModelDesktop, 410},
-                 {ModuleNew::ModelKeyboard, 405}, {ModuleNew::ModelKeyboard, 392}, {ModuleNew::ModelKeyboard, 402}};
+    } cases[] = {{InstrumentModel::ModelDesktop, 387}, {InstrumentModel::ModelDesktop, 389}, {InstrumentModel::ModelDesktop, 410},
+                 {InstrumentModel::ModelKeyboard, 405}, {InstrumentModel::ModelKeyboard, 392}, {InstrumentModel::ModelKeyboard, 402}};
     for (const auto& c : cases) {
         ZuzivSim::Instrument instrument(c.model);
         const auto before = instrument.Globals();
         port.sent.clear();
-        MIDI_Module::Send_NRPN(c.number, 1);
+        MidiMessages::Send_NRPN(c.number, 1);
         Deliver(instrument, port.ToInstrument());
         EXPECT_EQ(instrument.Globals(), before) << c.model << " " << c.number;
     }
 }
 
 TEST_F(SimulatedGlobals, TheKeyboardTakesItsNewChannelAndReportsItInItsDump) {
-    ZuzivSim::Instrument instrument(ModuleNew::ModelKeyboard);
-    Key_Piano_Module::MIDI_CH = 3;
-    PGlobals_Module::SetMidiChan(12);
+    ZuzivSim::Instrument instrument(InstrumentModel::ModelKeyboard);
+    PlayedNotes::MidiChannel = 3;
+    GlobalSettings::SetMidiChan(12);
     Deliver(instrument, port.ToInstrument());
     EXPECT_EQ(instrument.Globals()[2], 12);
 

@@ -6,10 +6,10 @@
 #include "../midi/MidiTestSupport.h"
 #include "keyboards/KeyNotes.h"
 
-using namespace Key_Piano_Module;
+using namespace PlayedNotes;
 
 namespace {
-class RecordingView : public PianoLights, public NotePopup {
+class RecordingView : public PianoLights, public NotePopupView {
 public:
     bool PianoOpened() const override { return opened; }
     void PianoNoteOn(int note) override { piano.push_back("on " + std::to_string(note)); }
@@ -48,8 +48,8 @@ protected:
 }
 
 TEST_F(KeyNotes, EachNoteKeyPlaysItsSemitone) {
-    MIDI_CH = 5;
-    MIDIVolume = 90;
+    MidiChannel = 5;
+    Velocity = 90;
     const std::string keys = "zsxdcvgbhnjm";
     for (std::size_t s = 0; s < keys.size(); ++s) {
         Press(keys[s]);
@@ -66,7 +66,7 @@ TEST_F(KeyNotes, OtherKeysPlayNothing) {
         EXPECT_EQ(Wire(), std::vector<Bytes>{}) << text;
     }
     EXPECT_EQ(octave, 36);
-    EXPECT_EQ(MIDIVolume, 100);
+    EXPECT_EQ(Velocity, 100);
     EXPECT_TRUE(view.popups.empty());
 }
 
@@ -91,13 +91,13 @@ TEST_F(KeyNotes, HeldKeyReleasesItsOwnNoteAcrossChanges) {
     const std::vector<Case> cases = {
         {"octave up", [] { PlayNoteON("p"); }, {0x80, 36, 100}},
         {"octave down", [] { PlayNoteON("o"); }, {0x80, 36, 100}},
-        {"channel", [] { MIDI_CH = 9; }, {0x80, 36, 100}},
+        {"channel", [] { MidiChannel = 9; }, {0x80, 36, 100}},
         {"velocity", [] { PlayNoteON("u"); }, {0x80, 36, 95}},
     };
     for (const auto& c : cases) {
         ResetKeyNotes();
-        MIDI_CH = 0;
-        MIDIVolume = 100;
+        MidiChannel = 0;
+        Velocity = 100;
         Press('z');
         c.change();
         Release('z');
@@ -172,11 +172,11 @@ TEST_F(KeyNotes, OctaveAndVelocityStepsStopAtTheirBounds) {
     };
     for (const auto& c : cases) {
         octave = c.startOctave;
-        MIDIVolume = c.startVelocity;
+        Velocity = c.startVelocity;
         view.popups.clear();
         for (const char* k = c.keys; *k; ++k) Press(*k, k != c.keys);  // held: the rest repeat
         EXPECT_EQ(octave, c.octave) << c.keys;
-        EXPECT_EQ(MIDIVolume, c.velocity) << c.keys;
+        EXPECT_EQ(Velocity, c.velocity) << c.keys;
         EXPECT_EQ(view.popups.size(), std::string(c.keys).size()) << c.keys;
         ASSERT_FALSE(view.popups.empty());
         EXPECT_EQ(view.popups.back(), c.lastPopup) << c.keys;
@@ -211,8 +211,8 @@ TEST_F(KeyNotes, VirtualPianoShowsNotesOnceOpened) {
 // Channel and velocity beyond their ranges (the settings file does not limit
 // them) are masked where the bytes are built.
 TEST_F(KeyNotes, ChannelAndVelocityAreMasked) {
-    MIDI_CH = 17;
-    MIDIVolume = 200;
+    MidiChannel = 17;
+    Velocity = 200;
     Press('z');
     Release('z');
     EXPECT_EQ(Wire(), (std::vector<Bytes>{{0x91, 36, 72}, {0x81, 36, 72}}));

@@ -9,23 +9,23 @@
 #include <QSlider>
 #include <QTest>
 
-#include "controls/ParameterP.h"
-#include "core/Declaration_Module.h"
-#include "editor/EditACon.h"
-#include "editor/FlashEA.h"
-#include "keyboards/GrandPiano_Cl.h"
-#include "keyboards/GrandPiano_Class.h"
+#include "controls/SliderWheel.h"
+#include "core/SharedState.h"
+#include "editor/SectionPopup.h"
+#include "editor/SoundEditorPanel.h"
 #include "keyboards/KeyNotes.h"
-#include "keyboards/SplitW.h"
-#include "keyboards/StatWin.h"
-#include "keyboards/VPiano.h"
+#include "keyboards/KeyPickerWindow.h"
+#include "keyboards/KeyStrip.h"
+#include "keyboards/NotePopup.h"
+#include "keyboards/PianoKeyboard.h"
+#include "keyboards/VirtualPianoWindow.h"
 #include "midi/Channel.h"
 #include "model/ModelProfile.h"
 #include "shell/EditorFixture.h"
-#include "shell/MenuEdit.h"
+#include "shell/MainMenuBar.h"
 
 namespace {
-using Window = Program_Module::Window;
+using Window = ToolWindows::Window;
 
 // A key as the platform delivers it: to a window, which passes it on to its focus.
 void Key(QWindow* window, char character, bool press, bool repeat = false) {
@@ -48,7 +48,7 @@ std::vector<Bytes> AllNotesOff() {
 QPoint White(int key) { return {126 * (key / 12) + PianoGeometry::KeyLeft(key) % 126 + 8, 80}; }
 QPoint Black(int key) { return {126 * (key / 12) + PianoGeometry::KeyLeft(key) % 126 + 5, 30}; }
 // A point on the strip's lower rows, inside the key's own columns.
-QPoint OnStrip(int key) { return {KeyStrip::HighlightOf(key).highlightX + 4, 40}; }
+QPoint OnStrip(int key) { return {KeyStripGeometry::HighlightOf(key).highlightX + 4, 40}; }
 
 class Keyboards : public EditorTest {
 protected:
@@ -69,7 +69,7 @@ protected:
     // The channel messages the editor sent since the last call.
     std::vector<Bytes> Sent() {
         // Output waits behind the pause after a System Exclusive request.
-        EXPECT_TRUE(QTest::qWaitFor([] { return MIDI_Module::Output().Pending() == 0; }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return MidiMessages::Output().Pending() == 0; }, 1000));
         Settle();
         std::vector<Bytes> messages;
         for (const Bytes& packet : echoed)
@@ -78,13 +78,13 @@ protected:
         return messages;
     }
 
-    VPiano& OpenPiano() {
+    VirtualPianoWindow& OpenPiano() {
         QAction* item = window->MenuItem("OptionsVPiano");
         EXPECT_NE(item, nullptr);
         window->UpdateCommands();
         EXPECT_TRUE(item->isEnabled());
         item->trigger();
-        VPiano* piano = VPiano::Find();
+        VirtualPianoWindow* piano = VirtualPianoWindow::Find();
         EXPECT_NE(piano, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(piano));
         return *piano;
@@ -93,11 +93,11 @@ protected:
     QWindow* Main() const { return window->windowHandle(); }
 
     // Click on the caption strip of the note box opens the key picker.
-    SplitW& OpenPickerFromTheNoteBox() {
-        EditACon& panel = window->EA();
-        const QelVirCont& box = *panel.Control(ModelProfile::Current()->routing.noteBox);
+    KeyPickerWindow& OpenPickerFromTheNoteBox() {
+        SoundEditorPanel& panel = window->EA();
+        const PaintedControl& box = *panel.Control(ModelProfile::Current()->routing.noteBox);
         QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(box.Left + 10, box.Top + 5));
-        SplitW* picker = SplitW::Find();
+        KeyPickerWindow* picker = KeyPickerWindow::Find();
         EXPECT_NE(picker, nullptr);
         return *picker;
     }
@@ -107,8 +107,8 @@ using Piano = Keyboards;
 using Picker = Keyboards;
 
 TEST_P(Piano, AGlissandoStrikesEachKeyAndTheReleaseEndsThemAll) {
-    VPiano& piano = OpenPiano();
-    GrandPiano_Class& keys = *piano.GrandP;
+    VirtualPianoWindow& piano = OpenPiano();
+    PianoKeyboard& keys = *piano.GrandP;
     QTest::mousePress(&keys, Qt::LeftButton, {}, White(0));
     QTest::mouseMove(&keys, White(2));
     QTest::mouseMove(&keys, White(4));
@@ -129,10 +129,10 @@ TEST_P(Piano, AGlissandoStrikesEachKeyAndTheReleaseEndsThemAll) {
 }
 
 TEST_P(Piano, TheModulationWheelStaysAndThePitchWheelSpringsBack) {
-    VPiano& piano = OpenPiano();
-    Key_Piano_Module::MIDI_CH = 2;
-    ParameterP& mod = *piano.ModC11;
-    ParameterP& bend = *piano.WheelC11;
+    VirtualPianoWindow& piano = OpenPiano();
+    PlayedNotes::MidiChannel = 2;
+    SliderWheel& mod = *piano.ModC11;
+    SliderWheel& bend = *piano.WheelC11;
     EXPECT_EQ(bend.Value, 64);
     QTest::mousePress(&mod, Qt::LeftButton, {}, QPoint(10, 60));
     QTest::mouseMove(&mod, QPoint(10, 0));
@@ -148,7 +148,7 @@ TEST_P(Piano, TheModulationWheelStaysAndThePitchWheelSpringsBack) {
 }
 
 TEST_P(Piano, TheBoxesSetChannelVelocityAndOctaveThroughOneSlider) {
-    VPiano& piano = OpenPiano();
+    VirtualPianoWindow& piano = OpenPiano();
     QSlider& slider = *piano.Slid;
     const auto click = [](QLabel* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5)); };
     EXPECT_EQ(piano.LabOct->text(), " Oct + 3");
@@ -158,7 +158,7 @@ TEST_P(Piano, TheBoxesSetChannelVelocityAndOctaveThroughOneSlider) {
     slider.setValue(15);
     EXPECT_EQ(piano.MIDIbox->text(), "Chn. 16");
     click(piano.LabVol);
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15) << "the velocity box leaves the channel";
+    EXPECT_EQ(PlayedNotes::MidiChannel, 15) << "the velocity box leaves the channel";
     EXPECT_EQ(std::make_tuple(slider.minimum(), slider.maximum(), slider.value()), std::make_tuple(0, 127, 100));
     slider.setValue(0);
     EXPECT_EQ(piano.LabVol->text(), "Vel.0");
@@ -169,7 +169,7 @@ TEST_P(Piano, TheBoxesSetChannelVelocityAndOctaveThroughOneSlider) {
     EXPECT_EQ(Sent(), std::vector<Bytes>{}) << "the boxes send nothing";
 
     // At the top octave G10 still plays, at velocity 0 on channel 16; G#10 would pass 127.
-    GrandPiano_Class& keys = *piano.GrandP;
+    PianoKeyboard& keys = *piano.GrandP;
     QTest::mouseClick(&keys, Qt::LeftButton, {}, White(55));
     const QString status = keys.StatusText();
     QTest::mouseClick(&keys, Qt::LeftButton, {}, Black(56));
@@ -181,8 +181,8 @@ TEST_P(Piano, NotesOnTheEditorsChannelLightItsKeysAndItsReleaseEndsThem) {
     // Before the first opening nothing is lit.
     bus.Emit(simPorts->Source(), {0x90, 60, 64});
     Settle();
-    VPiano& piano = OpenPiano();
-    GrandPiano_Class& keys = *piano.GrandP;
+    VirtualPianoWindow& piano = OpenPiano();
+    PianoKeyboard& keys = *piano.GrandP;
     EXPECT_FALSE(keys.Keys().IsDown(24));
     bus.Emit(simPorts->Source(), {0x90, 62, 64});
     bus.Emit(simPorts->Source(), {0x91, 64, 64});  // another channel
@@ -199,14 +199,14 @@ TEST_P(Piano, NotesOnTheEditorsChannelLightItsKeysAndItsReleaseEndsThem) {
     Settle();
     EXPECT_TRUE(keys.Keys().IsDown(24));
     OpenPiano();
-    EXPECT_EQ(VPiano::Find(), &piano) << "the same window comes back";
+    EXPECT_EQ(VirtualPianoWindow::Find(), &piano) << "the same window comes back";
     echoed.clear();
     QTest::mouseClick(&keys, Qt::LeftButton, {}, White(0));
     EXPECT_EQ(Sent(), (std::vector<Bytes>{{0x90, 36, 100}, {0x80, 36, 0}, {0x80, 60, 0}}));
 }
 
 TEST_P(Piano, ComputerKeysLightItsKeysAndPlayInItsWindow) {
-    VPiano& piano = OpenPiano();
+    VirtualPianoWindow& piano = OpenPiano();
     Key(piano.windowHandle(), 'c', true);
     EXPECT_TRUE(piano.GrandP->Keys().IsDown(4));
     Key(piano.windowHandle(), 'c', false);
@@ -221,8 +221,8 @@ TEST_P(Keyboards, AHeldKeyPlaysOnceAndReleasesItsOwnNoteAcrossAnOctaveChange) {
         Key(Main(), 'z', true, true);
     }
     Tap(Main(), 'p');
-    ASSERT_NE(StatWin::Find(), nullptr);
-    EXPECT_EQ(StatWin::Find()->Stat->text(), "Octave 2");
+    ASSERT_NE(NotePopup::Find(), nullptr);
+    EXPECT_EQ(NotePopup::Find()->Stat->text(), "Octave 2");
     Key(Main(), 'z', false);
     Tap(Main(), 'z');
     EXPECT_EQ(Sent(), (std::vector<Bytes>{{0x90, 36, 100}, {0x80, 36, 100}, {0x90, 48, 100}, {0x80, 48, 100}}));
@@ -246,7 +246,7 @@ TEST_P(Keyboards, ATypedLetterInATextFieldPlaysNothing) {
     Tap(Main(), 'z');
     Tap(Main(), 'p');
     EXPECT_EQ(field->text(), "zp");
-    EXPECT_EQ(Key_Piano_Module::octave, 36);
+    EXPECT_EQ(PlayedNotes::octave, 36);
     EXPECT_EQ(Sent(), std::vector<Bytes>{});
     window->setFocus();
     Tap(Main(), 'z');
@@ -280,7 +280,7 @@ TEST_P(Keyboards, TheGlobalSettingsWindowPlaysEachKeyOnce) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(globals));
     globals->setFocus();
     Tap(globals->windowHandle(), 'p');
-    EXPECT_EQ(Key_Piano_Module::octave, 48);
+    EXPECT_EQ(PlayedNotes::octave, 48);
     Tap(globals->windowHandle(), 'z');
     EXPECT_EQ(Sent(), (std::vector<Bytes>{{0x90, 48, 100}, {0x80, 48, 100}}));
     globals->close();
@@ -288,66 +288,66 @@ TEST_P(Keyboards, TheGlobalSettingsWindowPlaysEachKeyOnce) {
 
 TEST_P(Keyboards, TheNotePopupClosesASecondAfterTheLastChange) {
     Tap(Main(), 'p');
-    StatWin* popup = StatWin::Find();
+    NotePopup* popup = NotePopup::Find();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isVisible());
-    QTest::qWait(StatWin::ShownMs / 2);
+    QTest::qWait(NotePopup::ShownMs / 2);
     Tap(Main(), 'i');
-    EXPECT_EQ(StatWin::Find(), popup) << "one pop-up, its text updated";
+    EXPECT_EQ(NotePopup::Find(), popup) << "one pop-up, its text updated";
     EXPECT_EQ(popup->Stat->text(), "Note Velocity: 105");
-    QTest::qWait(StatWin::ShownMs * 3 / 4);
-    EXPECT_EQ(StatWin::Find(), popup) << "counted from the last change";
-    EXPECT_TRUE(QTest::qWaitFor([] { return StatWin::Find() == nullptr; }, StatWin::ShownMs));
+    QTest::qWait(NotePopup::ShownMs * 3 / 4);
+    EXPECT_EQ(NotePopup::Find(), popup) << "counted from the last change";
+    EXPECT_TRUE(QTest::qWaitFor([] { return NotePopup::Find() == nullptr; }, NotePopup::ShownMs));
 }
 
 TEST_P(Picker, TheNoteBoxOpensItBesideTheBoxAndAKeySilencesThenSetsTheNote) {
     const int noteBox = ModelProfile::Current()->routing.noteBox;
-    SplitW& picker = OpenPickerFromTheNoteBox();
+    KeyPickerWindow& picker = OpenPickerFromTheNoteBox();
     EXPECT_TRUE(picker.isVisible());
     EXPECT_EQ(picker.Target(), noteBox);
     EXPECT_EQ(picker.width(), 676);
-    const QelVirCont& box = *window->EA().Control(noteBox);
+    const PaintedControl& box = *window->EA().Control(noteBox);
     EXPECT_EQ(picker.pos(), window->EA().mapToGlobal(QPoint(box.Left - 610, box.Top + box.Height + 2)));
-    EXPECT_EQ(Declaration_Module::Win_split, 1);
+    EXPECT_EQ(SharedState::KeyPickerOpen, 1);
     EXPECT_EQ(Sent(), std::vector<Bytes>{}) << "nothing before a key is chosen";
 
     const int nrpn = window->EA().Control(noteBox)->NRPN;
-    GrandPiano_Cl& strip = picker.Strip();
+    KeyStrip& strip = picker.Strip();
     QTest::mousePress(&strip, Qt::LeftButton, {}, OnStrip(64));
     std::vector<Bytes> expected = AllNotesOff();
     for (const auto& [controller, value] : {std::pair{99, nrpn >> 7}, {98, nrpn & 0x7F}, {6, 0}, {38, 64}})
         expected.push_back({0xB0, static_cast<std::uint8_t>(controller), static_cast<std::uint8_t>(value)});
     EXPECT_EQ(Sent(), expected);
-    EXPECT_EQ(Declaration_Module::EVL_EDIT.Data()[static_cast<std::size_t>(noteBox)], 64);
+    EXPECT_EQ(SharedState::EditBuffer.Data()[static_cast<std::size_t>(noteBox)], 64);
     EXPECT_EQ(window->EA().Control(noteBox)->xValue, 64);
     QTest::mouseRelease(&strip, Qt::LeftButton, {}, OnStrip(64));
-    EXPECT_EQ(SplitW::Find(), &picker) << "the first release only remembers the key";
+    EXPECT_EQ(KeyPickerWindow::Find(), &picker) << "the first release only remembers the key";
 
     QTest::mouseClick(&strip, Qt::LeftButton, {}, OnStrip(64));
     EXPECT_EQ(Sent().size(), 20u) << "the key is set once more";
-    EXPECT_EQ(SplitW::Find(), nullptr);
-    EXPECT_EQ(Declaration_Module::Win_split, 0);
+    EXPECT_EQ(KeyPickerWindow::Find(), nullptr);
+    EXPECT_EQ(SharedState::KeyPickerOpen, 0);
 }
 
 TEST_P(Picker, OnlyTheSameKeyReleasedTwiceInARowClosesIt) {
-    SplitW* picker = &OpenPickerFromTheNoteBox();
+    KeyPickerWindow* picker = &OpenPickerFromTheNoteBox();
     for (const int key : {64, 65, 64, 0}) {
         QTest::mouseClick(&picker->Strip(), Qt::LeftButton, {}, OnStrip(key));
-        ASSERT_EQ(SplitW::Find(), picker) << key;
+        ASSERT_EQ(KeyPickerWindow::Find(), picker) << key;
     }
-    EXPECT_EQ(Declaration_Module::EVL_EDIT.Data()[static_cast<std::size_t>(picker->Target())], 0);
+    EXPECT_EQ(SharedState::EditBuffer.Data()[static_cast<std::size_t>(picker->Target())], 0);
     QTest::mouseClick(&picker->Strip(), Qt::LeftButton, {}, OnStrip(0));
-    EXPECT_EQ(SplitW::Find(), nullptr);
+    EXPECT_EQ(KeyPickerWindow::Find(), nullptr);
 
     // A new picker counts key 0 as released: a first release of C0 closes it
     // at once, after the press has set the note.
     picker = &OpenPickerFromTheNoteBox();
     const int target = picker->Target();
-    Declaration_Module::EVL_EDIT.SetByte(static_cast<std::size_t>(target), 64);
+    SharedState::EditBuffer.SetByte(static_cast<std::size_t>(target), 64);
     QTest::mouseClick(&picker->Strip(), Qt::LeftButton, {}, OnStrip(0));
-    EXPECT_EQ(SplitW::Find(), nullptr);
-    EXPECT_EQ(Declaration_Module::Win_split, 0);
-    EXPECT_EQ(Declaration_Module::EVL_EDIT.Data()[static_cast<std::size_t>(target)], 0);
+    EXPECT_EQ(KeyPickerWindow::Find(), nullptr);
+    EXPECT_EQ(SharedState::KeyPickerOpen, 0);
+    EXPECT_EQ(SharedState::EditBuffer.Data()[static_cast<std::size_t>(target)], 0);
 }
 
 // The picker's place counts from the window's top, not the panel's: its left
@@ -365,11 +365,11 @@ TEST_P(Picker, ItOpensWhereTheWindowsPlaceAndTheZoomPutIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.percent);
-        const MenuEdit::Size size = MenuEdit::ZoomSize(c.percent);
+        const MainMenuBar::Size size = MainMenuBar::ZoomSize(c.percent);
         window->setSize(size.width, size.height);
         ASSERT_EQ(window->EA().ScaleWN(), c.percent / 100.0f);
-        const QelVirCont& box = *window->EA().Control(noteBox);
-        SplitW& picker = OpenPickerFromTheNoteBox();
+        const PaintedControl& box = *window->EA().Control(noteBox);
+        KeyPickerWindow& picker = OpenPickerFromTheNoteBox();
         EXPECT_EQ(picker.pos(), window->centralWidget()->mapToGlobal(c.fromWindow));
         EXPECT_EQ(picker.pos().y(), window->EA().mapToGlobal(QPoint(0, box.Top + box.Height)).y() + c.belowBox);
         picker.close();
@@ -377,7 +377,7 @@ TEST_P(Picker, ItOpensWhereTheWindowsPlaceAndTheZoomPutIt) {
 }
 
 TEST_P(Picker, HoverNamesTheKeyUnderThePointer) {
-    SplitW& picker = OpenPickerFromTheNoteBox();
+    KeyPickerWindow& picker = OpenPickerFromTheNoteBox();
     // The strip fills the window from its corner.
     QTest::mouseMove(picker.windowHandle(), OnStrip(59));
     EXPECT_EQ(picker.Strip().Name(), "B4");
@@ -386,11 +386,11 @@ TEST_P(Picker, HoverNamesTheKeyUnderThePointer) {
 }
 
 TEST_P(Picker, TheMainWindowsActivationClosesIt) {
-    SplitW& picker = OpenPickerFromTheNoteBox();
+    KeyPickerWindow& picker = OpenPickerFromTheNoteBox();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&picker));
     window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([] { return SplitW::Find() == nullptr; }, 1000));
-    EXPECT_EQ(Declaration_Module::Win_split, 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return KeyPickerWindow::Find() == nullptr; }, 1000));
+    EXPECT_EQ(SharedState::KeyPickerOpen, 0);
 }
 
 // A step's picker (opened by the sequencer panel) shows keys 0-62 and sets the
@@ -401,7 +401,7 @@ TEST_P(Picker, AStepTakesTwiceTheKey) {
         std::vector<std::pair<int, int>> set;
     } steps;
     Outlets::PickerSteps.Set(&steps);
-    SplitW& picker = SplitW::Get();
+    KeyPickerWindow& picker = KeyPickerWindow::Get();
     picker.ShowMe(157);
     EXPECT_EQ(picker.width(), 332);
     QTest::mouseClick(&picker.Strip(), Qt::LeftButton, {}, OnStrip(60));
@@ -409,7 +409,7 @@ TEST_P(Picker, AStepTakesTwiceTheKey) {
     EXPECT_EQ(Sent(), std::vector<Bytes>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, Piano, ::testing::Values(ModuleNew::ModelDesktop));
-INSTANTIATE_TEST_SUITE_P(Desktop, Keyboards, ::testing::Values(ModuleNew::ModelDesktop));
-INSTANTIATE_TEST_SUITE_P(BothModels, Picker, ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
+INSTANTIATE_TEST_SUITE_P(Desktop, Piano, ::testing::Values(InstrumentModel::ModelDesktop));
+INSTANTIATE_TEST_SUITE_P(Desktop, Keyboards, ::testing::Values(InstrumentModel::ModelDesktop));
+INSTANTIATE_TEST_SUITE_P(BothModels, Picker, ::testing::Values(InstrumentModel::ModelDesktop, InstrumentModel::ModelKeyboard));
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../midi/MidiTestSupport.h"
-#include "keyboards/Key_Piano_Module.h"
+#include "keyboards/NoteVelocity.h"
 #include "keyboards/VirtualPiano.h"
 #include "midi/Channel.h"
 
@@ -20,13 +20,13 @@ protected:
 }
 
 TEST_F(Piano, KeysPlayTheirNoteFromTheTransposition) {
-    Key_Piano_Module::MIDI_CH = 0;
+    PlayedNotes::MidiChannel = 0;
     EXPECT_EQ(KeyOn(0, StartTransp), "Play Chn: 1 Key: C3 Vel: 100");
     KeyOff(0, StartTransp);
     EXPECT_EQ(Wire(), (std::vector<Bytes>{{0x90, 36, 100}, {0x80, 36, 0}}));
 
-    Key_Piano_Module::MIDI_CH = 15;
-    Key_Piano_Module::MIDIVolume = 0;
+    PlayedNotes::MidiChannel = 15;
+    PlayedNotes::Velocity = 0;
     EXPECT_EQ(KeyOn(55, 72), "Play Chn: 16 Key: G10 Vel: 0");
     KeyOff(55, 72);
     EXPECT_EQ(Wire(), (std::vector<Bytes>{{0x9F, 127, 0}, {0x8F, 127, 0}}));
@@ -40,7 +40,7 @@ TEST_F(Piano, ANoteAbove127SendsNothing) {
 }
 
 TEST_F(Piano, WheelsSendControllerOneAndPitchBendOnTheEditorsChannel) {
-    Key_Piano_Module::MIDI_CH = 3;
+    PlayedNotes::MidiChannel = 3;
     EXPECT_EQ(Modulation(90), "Modul: 90");
     EXPECT_EQ(Pitch(20), "Pitch: 20");
     PitchReleased();
@@ -48,8 +48,8 @@ TEST_F(Piano, WheelsSendControllerOneAndPitchBendOnTheEditorsChannel) {
 }
 
 TEST_F(Piano, BoxTexts) {
-    Key_Piano_Module::MIDI_CH = 9;
-    Key_Piano_Module::MIDIVolume = 100;
+    PlayedNotes::MidiChannel = 9;
+    PlayedNotes::Velocity = 100;
     EXPECT_EQ(ChannelText(), "Chn. 10");
     EXPECT_EQ(VelocityText(), "Vel.100");
     EXPECT_EQ(OctaveText(36), " Oct + 3");

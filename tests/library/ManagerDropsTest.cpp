@@ -14,14 +14,14 @@ protected:
     // and category 4 holding one.
     void Arrange() {
         FillBanks();
-        PROG_Lib_Module::ResetLibrary();
-        Program_Module::Cur_SBn = 1;
+        ProgramLibrary::ResetLibrary();
+        CurrentProgram::Bank = 1;
         Bank_DisplayAll();
-        PROG_Lib_Module::Cur_InBank = 10;
+        ProgramLibrary::SelectedBankSlot = 10;
         FillCategory(2, 6);
         FillCategory(4, 1);
-        PROG_Lib_Module::Libra_DisplayCat(2);
-        Declaration_Module::drag_prg.clear();
+        ProgramLibrary::Libra_DisplayCat(2);
+        SharedState::DragList.clear();
         Sent();
         windows.journal.clear();
         manager.journal.clear();
@@ -32,7 +32,7 @@ protected:
     std::string_view Drag(std::string_view tag, int draggedEntry) {
         if (tag == TagBankPreset) return PrGrid_DragRow(View({5, 9, 12}, {}));
         if (tag == TagLibPanel) return LbGrid_DragRow(draggedEntry);
-        Declaration_Module::drag_prg = {Pattern(77, "Kid")};
+        SharedState::DragList = {Pattern(77, "Kid")};
         return tag;
     }
 
@@ -98,7 +98,7 @@ TEST_F(Drops, WhatEachTargetDoesWithEachTag) {
     for (const Case& c : cases) {
         for (const bool byParameter : {false, true}) {
             Arrange();
-            Program_Module::E_FIX = byParameter;
+            CurrentProgram::EditSendsNrpn = byParameter;
             const std::string_view dragTag = Drag(c.tag.empty() || c.tag == "Panel" ? TagTheKid : c.tag, c.dragged);
             ASSERT_FALSE(dragTag.empty()) << c.what;
             asker.answers = {c.answer};
@@ -120,8 +120,8 @@ TEST_F(Drops, WhatEachTargetDoesWithEachTag) {
             EXPECT_EQ(Names(2), c.category2) << what;
             EXPECT_EQ(Names(4), c.category4) << what;
             for (const int category : {2, 4})
-                for (int entry = 0; entry < PROG_Lib_Module::LIB_SIZE(category); ++entry)
-                    EXPECT_EQ(PROG_Lib_Module::Entry(category, entry)->Cat(), category) << what;
+                for (int entry = 0; entry < ProgramLibrary::CategorySizes(category); ++entry)
+                    EXPECT_EQ(ProgramLibrary::Entry(category, entry)->Cat(), category) << what;
         }
     }
 }
@@ -148,7 +148,7 @@ TEST_F(Drops, WrittenSlotsShowInTheBankListAndTheStatusWindowFollowsOK) {
 TEST_F(Drops, ThreeProgramsDroppedAtTheEndOfBankB) {
     for (const int answer : {1, 2}) {
         Arrange();
-        PROG_Lib_Module::Cur_InBank = 126;
+        ProgramLibrary::SelectedBankSlot = 126;
         LbGrid_DragRow(0);
         asker.answers = {answer};
         PrGrid_DropObject(TagLibPanel, View({}, {0, 1, 2}));
@@ -179,25 +179,25 @@ TEST_F(Drops, TheDropQuestionNamesTheRangeWithAtLeastTwoDigits) {
 
 TEST_F(Drops, ADragStartsWithAFreshDragList) {
     Arrange();
-    Declaration_Module::drag_prg = {Pattern(1), Pattern(2)};
+    SharedState::DragList = {Pattern(1), Pattern(2)};
     EXPECT_EQ(PrGrid_DragRow(View({}, {})), "") << "no selected row, no drag";
-    EXPECT_TRUE(Declaration_Module::drag_prg.empty());
+    EXPECT_TRUE(SharedState::DragList.empty());
 
     ShowBank(2);
-    Program_Module::Cur_SBn = 0;  // the instrument moved on; the list still shows C
+    CurrentProgram::Bank = 0;  // the instrument moved on; the list still shows C
     EXPECT_EQ(PrGrid_DragRow(View({3, 8}, {})), TagBankPreset);
-    ASSERT_EQ(Declaration_Module::drag_prg.size(), 2u);
-    EXPECT_EQ(Declaration_Module::drag_prg[1], Slot(2, 8));
+    ASSERT_EQ(SharedState::DragList.size(), 2u);
+    EXPECT_EQ(SharedState::DragList[1], Slot(2, 8));
 
     EXPECT_EQ(LbGrid_DragRow(5), TagLibPanel);
-    ASSERT_EQ(Declaration_Module::drag_prg.size(), 1u);
-    EXPECT_EQ(Trimmed(Declaration_Module::drag_prg[0]), "Lib 205");
-    EXPECT_EQ(PROG_Lib_Module::DragPosition, 5);
-    Declaration_Module::drag_prg[0].SetName("Changed");
-    EXPECT_EQ(Trimmed(*PROG_Lib_Module::Entry(2, 5)), "Lib 205") << "the drag list holds copies";
+    ASSERT_EQ(SharedState::DragList.size(), 1u);
+    EXPECT_EQ(Trimmed(SharedState::DragList[0]), "Lib 205");
+    EXPECT_EQ(ProgramLibrary::DragPosition, 5);
+    SharedState::DragList[0].SetName("Changed");
+    EXPECT_EQ(Trimmed(*ProgramLibrary::Entry(2, 5)), "Lib 205") << "the drag list holds copies";
 
     EXPECT_EQ(LbGrid_DragRow(6), "") << "past the category's end";
-    EXPECT_EQ(PROG_Lib_Module::DragPosition, 5);
+    EXPECT_EQ(ProgramLibrary::DragPosition, 5);
 }
 
 TEST_F(Drops, NothingDraggedNothingDropped) {
@@ -208,8 +208,8 @@ TEST_F(Drops, NothingDraggedNothingDropped) {
         LbGrid_DropObject(tag);
         CatN_DropObject(4, tag, View({}, {1, 2}));
     }
-    EXPECT_EQ(PROG_Lib_Module::LIB_SIZE(2), 6);
-    EXPECT_EQ(PROG_Lib_Module::LIB_SIZE(4), 1);
+    EXPECT_EQ(ProgramLibrary::CategorySizes(2), 6);
+    EXPECT_EQ(ProgramLibrary::CategorySizes(4), 1);
     EXPECT_TRUE(asker.questions.empty());
     EXPECT_TRUE(Sent().empty());
 }

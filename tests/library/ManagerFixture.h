@@ -9,12 +9,12 @@
 
 #include "commands/CommandsTestSupport.h"
 #include "core/Categories.h"
-#include "core/ZZZZZ.h"
+#include "core/SentDumps.h"
 #include "files/FileFakes.h"
 #include "library/BankManager.h"
 #include "library/ProgramLibrary.h"
 
-class RecordingManager : public BankManager::ManagerWindow, public PROG_Lib_Module::LibraryWindow {
+class RecordingManager : public BankManager::BankManagerView, public ProgramLibrary::LibraryView {
 public:
     void ShowBankRows(const std::vector<BankManager::BankRow>& shown) override {
         rows = shown;
@@ -28,7 +28,7 @@ public:
     void Close() override { journal.push_back("close"); }
     void OpenHelpPage() override { journal.push_back("help page"); }
 
-    void ShowCategory(int category, const std::vector<PROG_Lib_Module::LibraryRow>& shown) override {
+    void ShowCategory(int category, const std::vector<ProgramLibrary::LibraryRow>& shown) override {
         journal.push_back("show category " + std::to_string(category) + " (" + std::to_string(shown.size()) + ")");
     }
     void ShowCount(int category, const std::string& text) override {
@@ -67,22 +67,22 @@ protected:
         Outlets::Messages.Set(&asker);
         Outlets::FileDialogs.Set(&dialogs);
         Outlets::Library.Set(&libraryFiles);
-        Declaration_Module::Win_Lib = 1;
-        Declaration_Module::LIVEEDIT = true;
+        SharedState::BankManagerOpen = 1;
+        SharedState::ShowSentProgram = true;
         for (int category = 0; category < 24; ++category)
-            PROG_Lib_Module::CatLabel[static_cast<std::size_t>(category)] = "Cat " + std::to_string(category);
+            ProgramLibrary::CatLabel[static_cast<std::size_t>(category)] = "Cat " + std::to_string(category);
         FillBanks();
     }
 
     // A program of the library's own, named after its seed.
     static Zuziv_program LibraryProgram(int seed) { return Pattern(1000 + seed, "Lib " + std::to_string(seed)); }
     static void FillCategory(int category, int count) {
-        for (int i = 0; i < count; ++i) PROG_Lib_Module::AddPresetToLibLg(LibraryProgram(category * 100 + i), category);
+        for (int i = 0; i < count; ++i) ProgramLibrary::AddToCategory(LibraryProgram(category * 100 + i), category);
     }
     static std::vector<std::string> Names(int category) {
         std::vector<std::string> names;
-        for (int i = 0; i < PROG_Lib_Module::LIB_SIZE(category); ++i) {
-            std::string name = PROG_Lib_Module::Entry(category, i)->Name();
+        for (int i = 0; i < ProgramLibrary::CategorySizes(category); ++i) {
+            std::string name = ProgramLibrary::Entry(category, i)->Name();
             names.push_back(name.erase(name.find_last_not_of(' ') + 1));
         }
         return names;
@@ -97,7 +97,7 @@ protected:
     static BankManager::ManagerView View(std::vector<int> bankRows, std::vector<int> libraryRows) {
         BankManager::ManagerView view;
         view.bank = {128, bankRows.empty() ? -1 : bankRows.front(), bankRows};
-        view.library = {PROG_Lib_Module::LIB_SIZE(PROG_Lib_Module::Cur_Cat),
+        view.library = {ProgramLibrary::CategorySizes(ProgramLibrary::ShownCategory),
                         libraryRows.empty() ? -1 : libraryRows.front(), libraryRows};
         return view;
     }
@@ -128,5 +128,5 @@ protected:
     RecordingManager manager;
     ScriptedAsker asker;
     FakeDialogs dialogs;
-    PROG_Lib_Module::LibraryFiles libraryFiles;
+    ProgramLibrary::LibraryFiles libraryFiles;
 };

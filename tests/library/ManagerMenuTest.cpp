@@ -6,15 +6,15 @@
 #include <set>
 
 #include "ManagerFixture.h"
-#include "core/VEV_Format.h"
+#include "core/BankQueue.h"
 #include "library/ManagerMenu.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiMessages.h"
 
 using namespace BankManager;
 
 namespace {
 using Menus = ManagerTest;
-using Program_Module::Window;
+using ToolWindows::Window;
 
 // Every entry below the menus, depth first.
 void Walk(const std::vector<MenuEntry>& entries, const std::function<void(const MenuEntry&)>& visit) {
@@ -96,7 +96,7 @@ TEST_F(Menus, CommandsThatBringUpAnotherWindow) {
         {Command::Help, {}, {"help page"}},
         {Command::RenameCategory, {}, {"edit category 6"}},
     };
-    PROG_Lib_Module::Cur_Cat = 6;
+    ProgramLibrary::ShownCategory = 6;
     for (const auto& c : cases) {
         windows.shown.clear();
         manager.journal.clear();
@@ -108,7 +108,7 @@ TEST_F(Menus, CommandsThatBringUpAnotherWindow) {
 }
 
 // An opener that has built only the windows given.
-class SomeWindows : public Program_Module::WindowOpener {
+class SomeWindows : public ToolWindows::WindowOpener {
 public:
     explicit SomeWindows(std::set<Window> built) : built_(std::move(built)) {}
     bool CanShow(Window window) const override { return built_.count(window) > 0; }
@@ -149,7 +149,7 @@ TEST_F(Menus, FileCommandsAndButtonsOpenTheirDialogs) {
         {"library Save button", [] { PushB_Action(6, {}); }, "Save Zuziv Program Library As", ""},
         {"single program", [] { RunCommand(Command::LoadSingleProgram, {}); }, "Load Zuziv Program", ""},
     };
-    Program_Module::Cur_SBn = 2;
+    CurrentProgram::Bank = 2;
     FillCategory(1, 1);
     for (const auto& c : cases) {
         dialogs = {};
@@ -161,17 +161,17 @@ TEST_F(Menus, FileCommandsAndButtonsOpenTheirDialogs) {
 }
 
 TEST_F(Menus, ReceiveAndTransmitNameTheBankShown) {
-    Program_Module::Cur_SBn = 1;
+    CurrentProgram::Bank = 1;
     RunCommand(Command::ReceiveBank, {});
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 2);
-    EXPECT_TRUE(VEV_Format::Q_BANK_Q.empty());
-    MIDI_Module::Receive_TYPE = 0;
+    EXPECT_EQ(MidiMessages::TransferBanks, 2);
+    EXPECT_TRUE(BankQueue::Queue.empty());
+    MidiMessages::TransferBanks = 0;
     PushB_Action(4, {});
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 2);
-    ASSERT_EQ(VEV_Format::Q_BANK_Q.size(), 128u);
-    EXPECT_EQ(VEV_Format::Q_BANK_Q[127], ZZZZZ::Format_Zuziv_Program(Slot(1, 127), 1, 127));
+    EXPECT_EQ(MidiMessages::TransferBanks, 2);
+    ASSERT_EQ(BankQueue::Queue.size(), 128u);
+    EXPECT_EQ(BankQueue::Queue[127], SentDumps::Format_Zuziv_Program(Slot(1, 127), 1, 127));
     EXPECT_EQ(windows.shown,
-              (std::vector<Program_Module::Window>{Program_Module::Window::BankReceive, Program_Module::Window::BankTransmit}));
+              (std::vector<ToolWindows::Window>{ToolWindows::Window::BankReceive, ToolWindows::Window::BankTransmit}));
     EXPECT_TRUE(Sent().empty()) << "each transfer starts from its window";
 }
 
@@ -188,45 +188,45 @@ TEST_F(Menus, InitializeWritesTheSlotLastSelectedInTheCurrentBank) {
 }
 
 TEST_F(Menus, EditProgramCommandsSendToTheEditBuffer) {
-    Declaration_Module::EVL_EDIT = Pattern(3, "Edit Buffer");
-    Program_Module::Cur_SBn = 2;
-    Program_Module::Cur_SPr = 33;
+    SharedState::EditBuffer = Pattern(3, "Edit Buffer");
+    CurrentProgram::Bank = 2;
+    CurrentProgram::Number = 33;
     ManagerView view = View({}, {});
     view.noGo = true;
     RunCommand(Command::EditProgramFromBank, view);
     EXPECT_TRUE(Sent().empty()) << "not while a category name is edited";
     view.noGo = false;
     RunCommand(Command::EditProgramFromBank, view);
-    EXPECT_EQ(Sent(), std::vector<Bytes>{ZZZZZ::Format_Zuziv_Program_Edit(Slot(2, 33))});
+    EXPECT_EQ(Sent(), std::vector<Bytes>{SentDumps::Format_Zuziv_Program_Edit(Slot(2, 33))});
 
     FillCategory(3, 3);
-    PROG_Lib_Module::Libra_DisplayCat(3);
+    ProgramLibrary::Libra_DisplayCat(3);
     RunCommand(Command::EditProgramFromLib, View({}, {}));
     EXPECT_TRUE(Sent().empty()) << "no library row selected";
     RunCommand(Command::EditProgramFromLib, View({}, {2, 0}));
-    EXPECT_EQ(Sent(), std::vector<Bytes>{ZZZZZ::Format_Zuziv_Program_Edit(*PROG_Lib_Module::Entry(3, 2))});
+    EXPECT_EQ(Sent(), std::vector<Bytes>{SentDumps::Format_Zuziv_Program_Edit(*ProgramLibrary::Entry(3, 2))});
     EXPECT_EQ(displayed.size(), 2u) << "both show the edit buffer again";
 }
 
 TEST_F(Menus, ClearCategoryAndAddCurrentActOnTheCategoryShown) {
     FillCategory(3, 3);
-    PROG_Lib_Module::Libra_DisplayCat(3);
+    ProgramLibrary::Libra_DisplayCat(3);
     RunCommand(Command::ClearCategory, {});
-    EXPECT_EQ(PROG_Lib_Module::LIB_SIZE(3), 3) << "an empty list clears nothing";
+    EXPECT_EQ(ProgramLibrary::CategorySizes(3), 3) << "an empty list clears nothing";
     RunCommand(Command::ClearCategory, View({}, {}));
-    EXPECT_EQ(PROG_Lib_Module::LIB_SIZE(3), 0);
+    EXPECT_EQ(ProgramLibrary::CategorySizes(3), 0);
     EXPECT_TRUE(asker.questions.empty());
 
-    Declaration_Module::EVL_EDIT = Pattern(5, "Edit Buffer");
+    SharedState::EditBuffer = Pattern(5, "Edit Buffer");
     PushB_Action(0, {});
     EXPECT_EQ(Names(3), std::vector<std::string>{"Edit Buffer"});
 }
 
 TEST_F(Menus, FactoryPresetsReplaceTheBanksAndRewriteEveryRow) {
-    Declaration_Module::win_PRX = 1;
+    SharedState::ProgramBanksOpen = 1;
     RunCommand(Command::LoadFactoryPresets, {});
-    EXPECT_EQ(Slot(2, 127).Data(), std::vector<std::uint8_t>(VEV_FileL_Module::FactoryBanks(0x25).end() - 256,
-                                                             VEV_FileL_Module::FactoryBanks(0x25).end()));
+    EXPECT_EQ(Slot(2, 127).Data(), std::vector<std::uint8_t>(FileFormats::FactoryBanks(0x25).end() - 256,
+                                                             FileFormats::FactoryBanks(0x25).end()));
     std::size_t bankRows = 0;
     for (const std::string& line : windows.journal) bankRows += line.rfind("bank row ", 0) == 0;
     EXPECT_EQ(bankRows, 384u) << "every row once";
@@ -235,13 +235,13 @@ TEST_F(Menus, FactoryPresetsReplaceTheBanksAndRewriteEveryRow) {
 
 TEST_F(Menus, TheListMenusRunTheirCommands) {
     FillCategory(0, 3);
-    PROG_Lib_Module::Libra_DisplayCat(0);
-    Program_Module::Cur_SBn = 1;
+    ProgramLibrary::Libra_DisplayCat(0);
+    CurrentProgram::Bank = 1;
     Bank_DisplayAll();
 
     menus.Choose("Copy");
     PrGridMenu(View({4, 6}, {}), 10, 20);
-    ASSERT_EQ(Declaration_Module::COPY_PRG.size(), 2u);
+    ASSERT_EQ(SharedState::Clipboard.size(), 2u);
     EXPECT_EQ(menus.shown().back().at.x, 10);
 
     menus.Choose("Paste");
@@ -258,7 +258,7 @@ TEST_F(Menus, TheListMenusRunTheirCommands) {
 
     menus.Dismiss();
     LbGridMenu(View({}, {0}), 0, 0);
-    EXPECT_EQ(PROG_Lib_Module::LIB_SIZE(0), 3);
+    EXPECT_EQ(ProgramLibrary::CategorySizes(0), 3);
 }
 
 TEST_F(Menus, AListMenuLeavesOutARenameWhoseDialogIsNotBuilt) {
@@ -267,7 +267,7 @@ TEST_F(Menus, AListMenuLeavesOutARenameWhoseDialogIsNotBuilt) {
     } opener;
     Outlets::Windows.Set(&opener);
     FillCategory(0, 2);
-    PROG_Lib_Module::Libra_DisplayCat(0);
+    ProgramLibrary::Libra_DisplayCat(0);
     ShowBank(0);
     Sent();
 

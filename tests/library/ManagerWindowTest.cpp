@@ -17,22 +17,22 @@
 #include <map>
 #include <set>
 
-#include "commands/ModPop.h"
+#include "commands/ProgramListCommands.h"
+#include "core/BankQueue.h"
 #include "core/Categories.h"
-#include "core/VEV_Format.h"
-#include "core/ZZZZZ.h"
+#include "core/SentDumps.h"
 #include "files/FileFakes.h"
 #include "files/FileTypes.h"
-#include "files/Files_Module.h"
-#include "keyboards/Key_Piano_Module.h"
-#include "library/MBANK.h"
+#include "files/UserFiles.h"
+#include "keyboards/NoteVelocity.h"
+#include "library/BankManagerWindow.h"
 #include "library/ManagerControls.h"
 #include "library/ManagerDrops.h"
 #include "library/ProgramListBox.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/M_REC.h"
-#include "midi/M_TRN.h"
+#include "midi/BankReceiveWindow.h"
+#include "midi/BankTransmitWindow.h"
+#include "midi/MidiMessages.h"
+#include "midi/PortSetup.h"
 #include "shell/EditorFixture.h"
 #include "support/PictureChecks.h"
 
@@ -47,10 +47,10 @@ protected:
             toInstrument_.push_back(packet);
             if (instrument) instrument->Receive(packet);
         });
-        MIDI_OSX_Module::GetDeviceNamesOSX();
-        MIDI_Module::MIDI_OUT_NUMBER = static_cast<int>(MIDI_Module::MIDIPORT_OUT_NAME.size()) - 1;
-        MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
-        ASSERT_EQ(MIDI_Module::MIDI_OUT_STRING, "Zuziv:MIDI In");
+        PortSetup::ListPorts();
+        MidiMessages::MIDI_OUT_NUMBER = static_cast<int>(MidiMessages::MIDIPORT_OUT_NAME.size()) - 1;
+        PortSetup::ConnectOutput();
+        ASSERT_EQ(MidiMessages::MIDI_OUT_STRING, "Zuziv:MIDI In");
         Outlets::FileDialogs.Set(&files);
         Settle();
     }
@@ -61,9 +61,9 @@ protected:
 
     // The bank manager as OpenFeatureWindow(501) brings it up, active, with
     // nothing sent so far.
-    MBANK& Open() {
-        ModPop::OpenFeatureWindow(ModPop::BankManagerWindow, 0, 0);
-        MBANK* shown = MBANK::Find();
+    BankManagerWindow& Open() {
+        ProgramListCommands::OpenFeatureWindow(ProgramListCommands::OpenBankManager, 0, 0);
+        BankManagerWindow* shown = BankManagerWindow::Find();
         EXPECT_NE(shown, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
         Settle();
@@ -114,7 +114,7 @@ protected:
     }
     void FillCategory(int category, const std::vector<std::string>& names) {
         for (std::size_t i = 0; i < names.size(); ++i)
-            PROG_Lib_Module::AddPresetToLibLg(Program(static_cast<int>(i), names[i], category), category);
+            ProgramLibrary::AddToCategory(Program(static_cast<int>(i), names[i], category), category);
     }
 
     static void Click(ProgramListBox& list, int row, Qt::KeyboardModifiers modifiers = {}) {
@@ -162,13 +162,13 @@ private:
 TEST_P(ManagerWindow, ALibraryFileLoadedFromTheMenuShowsItsProgramsInTheirCategories) {
     files.answers = {LibraryFile({Program(1, "Warm Pad", 5), Program(2, "Sub Bass", 11), Program(3, "Glass Pad", 5),
                                   Program(4, "Odd One", 30), Program(5, "Dark Pad", 5)})};
-    MBANK& manager = Open();
+    BankManagerWindow& manager = Open();
     EXPECT_EQ(manager.CatNu(5)->text(), "-");
     manager.MenuItem("mnuLibLoad")->trigger();
 
     ASSERT_EQ(files.shown.size(), 1u);
     EXPECT_EQ(files.shown[0].title, "Load Zuziv Programs");
-    for (int category = 0; category < MBANK::Categories; ++category) {
+    for (int category = 0; category < BankManagerWindow::Categories; ++category) {
         const char* count = category == 5 ? "(3)" : category == 11 || category == 0 ? "(1)" : "-";
         EXPECT_EQ(manager.CatNu(category)->text(), count) << category;
     }
@@ -176,7 +176,7 @@ TEST_P(ManagerWindow, ALibraryFileLoadedFromTheMenuShowsItsProgramsInTheirCatego
     EXPECT_EQ(Column(*manager.LbGrid(), 1), std::vector<std::string>{"Odd One"});
 
     QTest::mouseClick(manager.CatN(5), Qt::LeftButton);
-    EXPECT_EQ(PROG_Lib_Module::Cur_Cat, 5);
+    EXPECT_EQ(ProgramLibrary::ShownCategory, 5);
     EXPECT_EQ(Column(*manager.LbGrid(), 0), (std::vector<std::string>{"001", "002", "003"}));
     EXPECT_EQ(Column(*manager.LbGrid(), 1), (std::vector<std::string>{"Warm Pad", "Glass Pad", "Dark Pad"}));
     EXPECT_EQ(Column(*manager.LbGrid(), 2), (std::vector<std::string>{"0", "1", "2"}));
@@ -190,21 +190,21 @@ TEST_P(ManagerWindow, ALibraryFileLoadedFromTheMenuShowsItsProgramsInTheirCatego
 }
 
 TEST_P(ManagerWindow, ALibraryLoadedElsewhereBringsTheManagerUpWithItsCounts) {
-    ASSERT_EQ(MBANK::Find(), nullptr);
+    ASSERT_EQ(BankManagerWindow::Find(), nullptr);
     files.answers = {LibraryFile({Program(1, "Warm Pad", 5), Program(2, "Sub Bass", 11)})};
-    Files_Module::F_LOAD(Files_Module::KindLibraryLoad, "", 0, 0);
-    MBANK* manager = MBANK::Find();
+    UserFiles::Load(UserFiles::KindLibraryLoad, "", 0, 0);
+    BankManagerWindow* manager = BankManagerWindow::Find();
     ASSERT_NE(manager, nullptr);
     EXPECT_TRUE(manager->isVisible());
     EXPECT_TRUE(manager->LbGrid()->isVisible());
     EXPECT_EQ(manager->CatNu(5)->text(), "(1)");
     EXPECT_EQ(manager->CatNu(11)->text(), "(1)");
-    EXPECT_EQ(Declaration_Module::Win_Lib, 1);
+    EXPECT_EQ(SharedState::BankManagerOpen, 1);
 }
 
 TEST_P(ManagerWindow, ALibraryRowWithAutoDumpSendsExactlyOneEditBufferDump) {
     FillCategory(0, {"First", "Second", "Third"});
-    MBANK& manager = Open();
+    BankManagerWindow& manager = Open();
     ASSERT_EQ(manager.LbGrid()->Rows(), 3);
 
     Click(*manager.LbGrid(), 1);
@@ -214,13 +214,13 @@ TEST_P(ManagerWindow, ALibraryRowWithAutoDumpSendsExactlyOneEditBufferDump) {
     Click(*manager.LbGrid(), 2);
     const std::vector<Bytes> sent = SentAtLeast(1);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], ZZZZZ::Format_Zuziv_Program_Edit(*PROG_Lib_Module::Entry(0, 2)));
-    EXPECT_EQ(instrument->EditBuffer(), PROG_Lib_Module::Entry(0, 2)->Data());
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_EQ(sent[0], SentDumps::Format_Zuziv_Program_Edit(*ProgramLibrary::Entry(0, 2)));
+    EXPECT_EQ(instrument->EditBuffer(), ProgramLibrary::Entry(0, 2)->Data());
+    EXPECT_FALSE(Session::SendSuppressed);
 }
 
 TEST_P(ManagerWindow, ABankRowSelectsTheProgramOnTheInstrumentOrAuditionsTheBankData) {
-    MBANK& manager = Open();
+    BankManagerWindow& manager = Open();
     EXPECT_EQ(Column(*manager.PrGrid(), 0).front(), "A001");
     EXPECT_EQ(manager.PrGrid()->ListIndex(), 0) << "the current program is selected";
     EXPECT_TRUE(Sent().empty()) << "the window's own selection sends nothing";
@@ -228,26 +228,26 @@ TEST_P(ManagerWindow, ABankRowSelectsTheProgramOnTheInstrumentOrAuditionsTheBank
     QTest::mouseClick(manager.BankButton(1), Qt::LeftButton);
     EXPECT_EQ(Column(*manager.PrGrid(), 0).back(), "B128");
     Click(*manager.PrGrid(), 17);
-    const std::uint8_t channel = static_cast<std::uint8_t>(Key_Piano_Module::MIDI_CH);
+    const std::uint8_t channel = static_cast<std::uint8_t>(PlayedNotes::MidiChannel);
     const auto model = static_cast<std::uint8_t>(GetParam());
     EXPECT_EQ(SentAtLeast(4), (std::vector<Bytes>{{static_cast<std::uint8_t>(0xB0 | channel), 32, 1},
                                                    {static_cast<std::uint8_t>(0xC0 | channel), 17},
                                                    {0xF0, 0x01, model, 0x05, 0x01, 17, 0xF7},
                                                    {static_cast<std::uint8_t>(0xC0 | channel), 17}}));
     // The instrument's answer becomes the edit buffer.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Declaration_Module::EVL_EDIT.Data() == instrument->Program(1, 17); }, 2000));
-    EXPECT_EQ(PROG_Lib_Module::Cur_InBank, 17);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SharedState::EditBuffer.Data() == instrument->Program(1, 17); }, 2000));
+    EXPECT_EQ(ProgramLibrary::SelectedBankSlot, 17);
 
     manager.AutoA()->setChecked(true);
-    Declaration_Module::EVL_PROG[1][20].SetName("Changed In Memory");
+    SharedState::Banks[1][20].SetName("Changed In Memory");
     Click(*manager.PrGrid(), 20);
     const std::vector<Bytes> sent = SentAtLeast(1);
     ASSERT_EQ(sent.size(), 1u) << "no bank select, no program change, no request";
-    EXPECT_EQ(sent[0], ZZZZZ::Format_Zuziv_Program_Edit(Declaration_Module::EVL_PROG[1][20]));
+    EXPECT_EQ(sent[0], SentDumps::Format_Zuziv_Program_Edit(SharedState::Banks[1][20]));
 }
 
 TEST_P(ManagerWindow, BankRowsDraggedOntoACategoryLabelAndTheLibraryList) {
-    MBANK& manager = Open();
+    BankManagerWindow& manager = Open();
     // Auditioned from memory, so no answer from the instrument changes the bank meanwhile.
     manager.AutoA()->setChecked(true);
     Click(*manager.PrGrid(), 5);
@@ -260,17 +260,17 @@ TEST_P(ManagerWindow, BankRowsDraggedOntoACategoryLabelAndTheLibraryList) {
     EXPECT_EQ(data->data("application/x-zuziv-panel"), "Bank Preset");
 
     ASSERT_TRUE(DropOn(*manager.CatN(4), *data));
-    EXPECT_EQ(PROG_Lib_Module::LIB_SIZE(4), 0) << "a drop is handled after its event";
+    EXPECT_EQ(ProgramLibrary::CategorySizes(4), 0) << "a drop is handled after its event";
     QTest::qWait(10);
-    ASSERT_EQ(PROG_Lib_Module::LIB_SIZE(4), 3);
+    ASSERT_EQ(ProgramLibrary::CategorySizes(4), 3);
     const int dragged[] = {5, 9, 12};
     for (int entry = 0; entry < 3; ++entry) {
-        const Zuziv_program& added = *PROG_Lib_Module::Entry(4, entry);
-        EXPECT_EQ(added.Name(), Declaration_Module::EVL_PROG[0][static_cast<std::size_t>(dragged[entry])].Name());
+        const Zuziv_program& added = *ProgramLibrary::Entry(4, entry);
+        EXPECT_EQ(added.Name(), SharedState::Banks[0][static_cast<std::size_t>(dragged[entry])].Name());
         EXPECT_EQ(added.Cat(), 4);
     }
     EXPECT_EQ(manager.CatNu(4)->text(), "(3)");
-    EXPECT_EQ(PROG_Lib_Module::Cur_Cat, 0) << "the category shown stays";
+    EXPECT_EQ(ProgramLibrary::ShownCategory, 0) << "the category shown stays";
 
     // The same drag again, now onto the library list: added to the category shown.
     data.reset(manager.PrGrid()->StartDragData());
@@ -292,8 +292,8 @@ TEST_P(ManagerWindow, BankRowsDraggedOntoACategoryLabelAndTheLibraryList) {
 
 TEST_P(ManagerWindow, ThreeLibraryProgramsDroppedIntoBankBFromSlot127) {
     FillCategory(0, {"Lib One", "Lib Two", "Lib Three"});
-    MBANK& manager = Open();
-    const Zuziv_program bankC = Declaration_Module::EVL_PROG[2][0];
+    BankManagerWindow& manager = Open();
+    const Zuziv_program bankC = SharedState::Banks[2][0];
     QTest::mouseClick(manager.BankButton(1), Qt::LeftButton);
     // Auditioned from memory, so no answer from the instrument lands in the bank meanwhile.
     manager.AutoA()->setChecked(true);
@@ -315,13 +315,13 @@ TEST_P(ManagerWindow, ThreeLibraryProgramsDroppedIntoBankBFromSlot127) {
     const std::vector<Bytes> sent = SentAtLeast(2);
     EXPECT_EQ(messages.questions, std::vector<std::string>{"Write/Replace Programs: \n127 to 128\n in the Bank?"});
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0], ZZZZZ::Format_Zuziv_Program(*PROG_Lib_Module::Entry(0, 0), 1, 126));
-    EXPECT_EQ(sent[1], ZZZZZ::Format_Zuziv_Program(*PROG_Lib_Module::Entry(0, 1), 1, 127));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->Program(1, 127) == PROG_Lib_Module::Entry(0, 1)->Data(); }, 1000));
-    EXPECT_EQ(instrument->Program(1, 126), PROG_Lib_Module::Entry(0, 0)->Data());
+    EXPECT_EQ(sent[0], SentDumps::Format_Zuziv_Program(*ProgramLibrary::Entry(0, 0), 1, 126));
+    EXPECT_EQ(sent[1], SentDumps::Format_Zuziv_Program(*ProgramLibrary::Entry(0, 1), 1, 127));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->Program(1, 127) == ProgramLibrary::Entry(0, 1)->Data(); }, 1000));
+    EXPECT_EQ(instrument->Program(1, 126), ProgramLibrary::Entry(0, 0)->Data());
     EXPECT_EQ(Trimmed(manager.PrGrid()->Cell(126, 1)), "Lib One");
     EXPECT_EQ(Trimmed(manager.PrGrid()->Cell(127, 1)), "Lib Two");
-    EXPECT_EQ(Declaration_Module::EVL_PROG[2][0], bankC) << "the third program is left out";
+    EXPECT_EQ(SharedState::Banks[2][0], bankC) << "the third program is left out";
     QTest::mouseRelease(manager.LbGrid()->viewport(), Qt::LeftButton, {}, manager.LbGrid()->visualItemRect(first).center());
 }
 
@@ -335,7 +335,7 @@ TEST_P(ManagerWindow, TheMenuBarIsBuiltFromTheMenuDataWithDistinctShortcuts) {
                      {"", ""}};
     for (const auto& s : shortcuts) EXPECT_EQ(BankManager::PortableShortcut(s.stored), s.portable) << s.stored;
 
-    MBANK& manager = Open();
+    BankManagerWindow& manager = Open();
     const QList<QAction*> menus = manager.menuBar()->actions();
     const std::vector<BankManager::MenuEntry>& data = BankManager::MenuBank();
     ASSERT_EQ(static_cast<std::size_t>(menus.size()), data.size());
@@ -367,7 +367,7 @@ TEST_P(ManagerWindow, TheMenuBarIsBuiltFromTheMenuDataWithDistinctShortcuts) {
     // A window item opens the window registered for it.
     EXPECT_TRUE(manager.MenuItem("FileAbout")->isEnabled());
     bool made = false;
-    application->Windows().Register(Program_Module::Window::Genetics, [&made] {
+    application->Windows().Register(ToolWindows::Window::Genetics, [&made] {
         made = true;
         return std::make_unique<QWidget>();
     });
@@ -382,31 +382,31 @@ TEST_P(ManagerWindow, TheMenuBarIsBuiltFromTheMenuDataWithDistinctShortcuts) {
     Click(*manager.PrGrid(), 2);
     Click(*manager.PrGrid(), 3, Qt::ControlModifier);
     QTest::keyClick(&manager, Qt::Key_C, Qt::ControlModifier);
-    ASSERT_EQ(Declaration_Module::COPY_PRG.size(), 2u);
-    EXPECT_EQ(Declaration_Module::COPY_PRG[1], Declaration_Module::EVL_PROG[1][3]);
+    ASSERT_EQ(SharedState::Clipboard.size(), 2u);
+    EXPECT_EQ(SharedState::Clipboard[1], SharedState::Banks[1][3]);
 }
 
 TEST_P(ManagerWindow, ReceiveAndTransmitOpenTheTransferWindowsForTheBankShown) {
-    MBANK& manager = Open();
+    BankManagerWindow& manager = Open();
     QTest::mouseClick(manager.BankButton(1), Qt::LeftButton);
     ASSERT_TRUE(manager.PushB(3)->isEnabled());
     QTest::mouseClick(manager.PushB(3), Qt::LeftButton);
-    auto* receive = dynamic_cast<M_REC*>(application->Windows().Find(Program_Module::Window::BankReceive));
+    auto* receive = dynamic_cast<BankReceiveWindow*>(application->Windows().Find(ToolWindows::Window::BankReceive));
     ASSERT_NE(receive, nullptr);
     EXPECT_TRUE(receive->isVisible());
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 2);
+    EXPECT_EQ(MidiMessages::TransferBanks, 2);
     receive->close();
     EXPECT_TRUE(Sent().empty()) << "the receive starts from its window";
 
     // The bank's last slot, as the transmit sends it, comes from memory.
-    Declaration_Module::EVL_PROG[1][127].SetName("Last In Memory");
+    SharedState::Banks[1][127].SetName("Last In Memory");
     manager.MenuItem("mnuTR")->trigger();
-    auto* transmit = dynamic_cast<M_TRN*>(application->Windows().Find(Program_Module::Window::BankTransmit));
+    auto* transmit = dynamic_cast<BankTransmitWindow*>(application->Windows().Find(ToolWindows::Window::BankTransmit));
     ASSERT_NE(transmit, nullptr);
     ASSERT_TRUE(transmit->isVisible());
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 2);
-    ASSERT_EQ(VEV_Format::Q_BANK_Q.size(), 128u);
-    EXPECT_EQ(VEV_Format::Q_BANK_Q[127], ZZZZZ::Format_Zuziv_Program(Declaration_Module::EVL_PROG[1][127], 1, 127));
+    EXPECT_EQ(MidiMessages::TransferBanks, 2);
+    ASSERT_EQ(BankQueue::Queue.size(), 128u);
+    EXPECT_EQ(BankQueue::Queue[127], SentDumps::Format_Zuziv_Program(SharedState::Banks[1][127], 1, 127));
     EXPECT_TRUE(Sent().empty()) << "nothing goes out before Start";
     QTest::mouseClick(transmit->StartCom, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return transmit->Stat->text().startsWith("Transmiting Program: B001"); }, 2000))
@@ -415,7 +415,7 @@ TEST_P(ManagerWindow, ReceiveAndTransmitOpenTheTransferWindowsForTheBankShown) {
 }
 
 TEST_P(ManagerWindow, CategoryLabelsPickTheMoveTargetAndRenameInPlace) {
-    MBANK& manager = Open();
+    BankManagerWindow& manager = Open();
     ArrowButton& arrow = *manager.SSCommand1(2);
     QTest::mouseClick(manager.CatNu(3), Qt::LeftButton);
     EXPECT_EQ(arrow.y(), 97);
@@ -435,11 +435,11 @@ TEST_P(ManagerWindow, CategoryLabelsPickTheMoveTargetAndRenameInPlace) {
     QLineEdit& field = *manager.EditCat();
     ASSERT_TRUE(field.isVisible());
     EXPECT_EQ(field.geometry(), QRect(387, 37 + 20 * 6, 170, 22));
-    EXPECT_EQ(field.text(), QString::fromStdString(PROG_Lib_Module::CatLabel[6]));
+    EXPECT_EQ(field.text(), QString::fromStdString(ProgramLibrary::CatLabel[6]));
     EXPECT_TRUE(manager.NoGo());
     field.selectAll();
     QTest::keyClicks(&field, "Pads");
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[6], "Pads") << "stored with each key";
+    EXPECT_EQ(ProgramLibrary::CatLabel[6], "Pads") << "stored with each key";
     EXPECT_EQ(manager.CatN(6)->text(), "Pads");
     QTest::keyClick(&field, Qt::Key_Return);
     EXPECT_FALSE(field.isVisible());
@@ -449,9 +449,9 @@ TEST_P(ManagerWindow, CategoryLabelsPickTheMoveTargetAndRenameInPlace) {
 
     manager.close();
     EXPECT_FALSE(manager.isVisible());
-    EXPECT_EQ(Declaration_Module::Win_Lib, 1) << "closing only hides";
-    ModPop::OpenFeatureWindow(ModPop::BankManagerWindow, 0, 0);
-    EXPECT_EQ(MBANK::Find(), &manager);
+    EXPECT_EQ(SharedState::BankManagerOpen, 1) << "closing only hides";
+    ProgramListCommands::OpenFeatureWindow(ProgramListCommands::OpenBankManager, 0, 0);
+    EXPECT_EQ(BankManagerWindow::Find(), &manager);
     EXPECT_TRUE(manager.CatN(6)->font().bold());
 }
 
@@ -459,18 +459,18 @@ TEST_P(ManagerWindow, CategoryLabelsPickTheMoveTargetAndRenameInPlace) {
 // name, and the selected rows stand out. The picture goes to the build folder
 // (renders/bank_manager.png), and the whole screen too on a real display.
 TEST_P(ManagerWindow, EveryRowShowsItsNumberAndNameAndTheSelectedOnesStandOut) {
-    if (GetParam() != ModuleNew::ModelDesktop) GTEST_SKIP() << "one model is enough to look at";
+    if (GetParam() != InstrumentModel::ModelDesktop) GTEST_SKIP() << "one model is enough to look at";
     const char* names[] = {"Velvet Strings", "Glass Choir", "Night Pad", "Slow Bloom", "Cold Air", "Soft Rain",
                            "Deep Field", "Aurora", "Haze", "Warm Tape", "Pale Moon", "Drift"};
     for (int category = 0; category < 24; ++category) {
         const int count = category == 3 ? 40 : (category * 7) % 13;
         for (int i = 0; i < count; ++i)
-            PROG_Lib_Module::AddPresetToLibLg(
+            ProgramLibrary::AddToCategory(
                 Program(i % 100, std::string(names[i % 12]) + (i >= 12 ? " " + std::to_string(i / 12 + 1) : ""), category),
                 category);
     }
-    PROG_Lib_Module::Cur_Cat = 3;
-    MBANK& manager = Open();
+    ProgramLibrary::ShownCategory = 3;
+    BankManagerWindow& manager = Open();
     Click(*manager.PrGrid(), 3);
     Click(*manager.PrGrid(), 5, Qt::ControlModifier);
     Click(*manager.LbGrid(), 2);
@@ -510,5 +510,5 @@ TEST_P(ManagerWindow, EveryRowShowsItsNumberAndNameAndTheSelectedOnesStandOut) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModels, ManagerWindow, ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
+INSTANTIATE_TEST_SUITE_P(BothModels, ManagerWindow, ::testing::Values(InstrumentModel::ModelDesktop, InstrumentModel::ModelKeyboard));
 }

@@ -2,18 +2,18 @@
 // "New Library", and the library file round trip through the file layer.
 #include <gtest/gtest.h>
 
-#include "core/Declaration_Module.h"
-#include "files/FileFakes.h"
-#include "files/VEV_FileL_Module.h"
 #include "core/Categories.h"
+#include "core/SharedState.h"
+#include "files/FileFakes.h"
+#include "files/FileFormats.h"
 #include "library/ProgramLibrary.h"
 #include "support/SharedState.h"
 
-using namespace PROG_Lib_Module;
+using namespace ProgramLibrary;
 
 namespace {
 // What the store asked of the bank manager, one line per call.
-class RecordingWindow : public LibraryWindow {
+class RecordingWindow : public LibraryView {
 public:
     void ShowCategory(int category, const std::vector<LibraryRow>& rows) override {
         std::string line = "show " + std::to_string(category) + ":";
@@ -37,7 +37,7 @@ protected:
         SharedStateTest::SetUp();
         ResetLibrary();
         Outlets::LibraryWindow.Set(&window);
-        Declarations::BuildQHEAD(ModuleNew::ModelDesktop);
+        Session::BuildSysexHeader(InstrumentModel::ModelDesktop);
         Outlets::Messages.Set(&notices);
         Outlets::FileDialogs.Set(&dialogs);
         Outlets::Library.Set(&files);
@@ -49,7 +49,7 @@ protected:
     // The names of a category's programs, trailing blanks dropped.
     static std::vector<std::string> Names(int category) {
         std::vector<std::string> names;
-        for (const auto& program : LIB_PRG[static_cast<std::size_t>(category)]) {
+        for (const auto& program : CategoryPrograms[static_cast<std::size_t>(category)]) {
             std::string name = program.Name();
             name.erase(name.find_last_not_of(' ') + 1);
             names.push_back(name);
@@ -57,7 +57,7 @@ protected:
         return names;
     }
     void Fill(int category, int count) {
-        for (int i = 0; i < count; ++i) AddPresetToLibLg(MakeProgram(i, category, "P" + std::to_string(i)), category);
+        for (int i = 0; i < count; ++i) AddToCategory(MakeProgram(i, category, "P" + std::to_string(i)), category);
     }
 
     RecordingWindow window;
@@ -71,7 +71,7 @@ TEST_F(Library, AppendKeepsItsOwnCopyWithTheCategoryByteSet) {
     Zuziv_program program = MakeProgram(7, 12, "Bright Pad");
     Libra_AddItem(program, 4);
     program.SetName("Changed later");
-    ASSERT_EQ(LIB_SIZE(4), 1);
+    ASSERT_EQ(CategorySizes(4), 1);
     EXPECT_EQ(Entry(4, 0)->Name(), "Bright Pad      ");
     EXPECT_EQ(Entry(4, 0)->Cat(), 4);
     Zuziv_program expected = MakeProgram(7, 4, "Bright Pad");
@@ -84,9 +84,9 @@ TEST_F(Library, AProgramThatIsNotWholeIsNotAdded) {
     shortBlock.SetData(std::vector<std::uint8_t>(255, 1));
     Libra_AddItem(never, 0);
     Libra_AddItem(shortBlock, 0);
-    AddPresetToLibLg(shortBlock, 3);
-    EXPECT_EQ(LIB_SIZE(0), 0);
-    EXPECT_EQ(LIB_SIZE(3), 0);
+    AddToCategory(shortBlock, 3);
+    EXPECT_EQ(CategorySizes(0), 0);
+    EXPECT_EQ(CategorySizes(3), 0);
     EXPECT_TRUE(window.journal.empty());
 }
 
@@ -97,15 +97,15 @@ TEST_F(Library, CategoriesPastTwentyThreeFileUnderNotAssigned) {
     } cases[] = {{0, 0}, {5, 5}, {23, 23}, {24, 0}, {31, 0}, {32, 0}, {200, 0}, {255, 0}, {-1, -1}};
     for (const auto& c : cases) {
         ResetLibrary();
-        AddPresetToLibLg(MakeProgram(1, c.given & 0xFF), c.given);
+        AddToCategory(MakeProgram(1, c.given & 0xFF), c.given);
         int total = 0;
-        for (int category = 0; category < StoreCategories; ++category) total += LIB_SIZE(category);
+        for (int category = 0; category < StoreCategories; ++category) total += CategorySizes(category);
         if (c.filed < 0) {
             EXPECT_EQ(total, 0) << "category " << c.given;
             continue;
         }
         ASSERT_EQ(total, 1) << "category " << c.given;
-        ASSERT_EQ(LIB_SIZE(c.filed), 1) << "category " << c.given;
+        ASSERT_EQ(CategorySizes(c.filed), 1) << "category " << c.given;
         EXPECT_EQ(Entry(c.filed, 0)->Cat(), c.filed) << "category " << c.given;
     }
 }
@@ -124,10 +124,10 @@ TEST_F(Library, AppendingRefreshesTheListOnlyForTheCategoryShown) {
 }
 
 TEST_F(Library, AddCurrentAddsTheEditBufferToTheCategoryShown) {
-    Declaration_Module::EVL_EDIT = MakeProgram(9, 0, "Edit Buffer");
+    SharedState::EditBuffer = MakeProgram(9, 0, "Edit Buffer");
     Libra_DisplayCat(7);
     Libra_AddCurrent();
-    ASSERT_EQ(LIB_SIZE(7), 1);
+    ASSERT_EQ(CategorySizes(7), 1);
     EXPECT_EQ(Entry(7, 0)->Name(), "Edit Buffer     ");
     EXPECT_EQ(Entry(7, 0)->Cat(), 7);
 }
@@ -153,7 +153,7 @@ TEST_F(Library, RemovingTheOnlyProgramOfAnotherCategoryShowsADash) {
     Libra_DisplayCat(0);
     window.journal.clear();
     Libra_DeleteItem(0, 6);
-    EXPECT_EQ(LIB_SIZE(6), 0);
+    EXPECT_EQ(CategorySizes(6), 0);
     EXPECT_EQ(window.journal, std::vector<std::string>{"count 6 -"});
 }
 
@@ -212,8 +212,8 @@ TEST_F(Library, ClearingEmptiesOneCategory) {
     Libra_DisplayCat(4);
     window.journal.clear();
     Libra_ClearCat(4);
-    EXPECT_EQ(LIB_SIZE(4), 0);
-    EXPECT_EQ(LIB_SIZE(5), 2);
+    EXPECT_EQ(CategorySizes(4), 0);
+    EXPECT_EQ(CategorySizes(5), 2);
     EXPECT_EQ(window.journal, (std::vector<std::string>{"show 4:", "count 4 -"}));
 }
 
@@ -221,7 +221,7 @@ TEST_F(Library, DisplayOutsideTheUsedCategoriesChangesNothing) {
     Libra_DisplayCat(3);
     window.journal.clear();
     for (const int outside : {-1, 24, 31, 300}) Libra_DisplayCat(outside);
-    EXPECT_EQ(Cur_Cat, 3);
+    EXPECT_EQ(ShownCategory, 3);
     EXPECT_TRUE(window.journal.empty());
 }
 
@@ -253,7 +253,7 @@ TEST_F(Library, NewLibraryByTheAnswerAndWhatBecameOfTheSave) {
         notices.answer = c.answer;
         Libra_NewLibrary();
         EXPECT_EQ(notices.questions, std::vector<std::string>{question}) << c.what;
-        EXPECT_EQ(LIB_SIZE(0) + LIB_SIZE(23), c.emptied ? 0 : 3) << c.what;
+        EXPECT_EQ(CategorySizes(0) + CategorySizes(23), c.emptied ? 0 : 3) << c.what;
         ASSERT_EQ(dialogs.shown.size(), c.dialogs) << c.what;
         if (c.dialogs) {
             EXPECT_EQ(dialogs.shown[0].typeName, "Zuziv Program Library") << c.what;
@@ -267,7 +267,7 @@ TEST_F(Library, NewLibraryOnAnEmptyLibraryOnlySaysSo) {
     EXPECT_EQ(notices.notices, std::vector<std::string>{"Nothing in the Library!"});
     EXPECT_TRUE(notices.questions.empty());
     EXPECT_FALSE(Libra_CheckYes());
-    AddPresetToLibLg(MakeProgram(1), 17);
+    AddToCategory(MakeProgram(1), 17);
     EXPECT_TRUE(Libra_CheckYes());
 }
 
@@ -292,10 +292,10 @@ TEST_F(Library, CategoryNamesLoseControlCharacters) {
 TEST_F(Library, LoadingBracketsTheAddsAndShowsTheResultOnce) {
     Libra_DisplayCat(1);
     window.journal.clear();
-    Bytes file = ToBytes(VEV_FileL_Module::LibrStart);
+    Bytes file = ToBytes(FileFormats::LibrStart);
     for (const int category : {1, 2, 1}) file = file + MakeProgram(category, category).GetData();
-    file = file + ToBytes(VEV_FileL_Module::LibrEnd);
-    ASSERT_TRUE(VEV_FileL_Module::Load_Library_File(file));
+    file = file + ToBytes(FileFormats::LibrEnd);
+    ASSERT_TRUE(FileFormats::Load_Library_File(file));
     ASSERT_EQ(window.journal.size(), 28u);
     EXPECT_EQ(window.journal.front(), "begin");
     EXPECT_EQ(window.journal[2], "count 1 (2)");
@@ -309,16 +309,16 @@ TEST_F(Library, TenThousandProgramsRoundTripThroughTheLibraryFile) {
     constexpr int Total = 10000;
     for (int i = 0; i < Total; ++i) {
         const int category = (i * 7) % UsedCategories;
-        AddPresetToLibLg(MakeProgram(i, 0, "Prog " + std::to_string(i)), category);
+        AddToCategory(MakeProgram(i, 0, "Prog " + std::to_string(i)), category);
     }
-    const auto saved = LIB_PRG;
-    const Bytes file = VEV_FileL_Module::Save_Library();
+    const auto saved = CategoryPrograms;
+    const Bytes file = FileFormats::Save_Library();
     ASSERT_EQ(file.size(), 26u + static_cast<std::size_t>(Total) * 256);
 
     ResetLibrary();
-    ASSERT_TRUE(VEV_FileL_Module::Load_Library_File(file));
+    ASSERT_TRUE(FileFormats::Load_Library_File(file));
     int total = 0;
-    for (int category = 0; category < StoreCategories; ++category) total += LIB_SIZE(category);
+    for (int category = 0; category < StoreCategories; ++category) total += CategorySizes(category);
     EXPECT_EQ(total, Total);
-    EXPECT_TRUE(LIB_PRG == saved) << "every program back in its category, in order";
+    EXPECT_TRUE(CategoryPrograms == saved) << "every program back in its category, in order";
 }

@@ -5,20 +5,20 @@
 #include <random>
 
 #include "MidiTestSupport.h"
-#include "core/Program_Module.h"
+#include "core/CurrentProgram.h"
 #include "midi/BadMidi.h"
-#include "midi/MIDI_Input.h"
+#include "midi/MidiInput.h"
 
 namespace {
 using Input = MidiTest;
 
 void feed(std::initializer_list<Bytes> blocks) {
-    for (const auto& block : blocks) MIDI_Module::SysexFilter(block);
+    for (const auto& block : blocks) MidiMessages::SysexFilter(block);
 }
 
 std::vector<std::pair<int, int>> queuedPairs() {
     std::vector<std::pair<int, int>> pairs;
-    for (int k = 0; k < MIDI_Module::PRMC.Count(); ++k) pairs.emplace_back(MIDI_Module::PRMC.A(k), MIDI_Module::PRMC.B(k));
+    for (int k = 0; k < MidiMessages::ReceivedQueue.Count(); ++k) pairs.emplace_back(MidiMessages::ReceivedQueue.A(k), MidiMessages::ReceivedQueue.B(k));
     return pairs;
 }
 
@@ -41,7 +41,7 @@ TEST_F(Input, NrpnControllersQueueOnePairPerControllerThirtyEight) {
 }
 
 TEST_F(Input, DataEntryBeforeAnyParameterNumberUsesTheInitialHalves) {
-    MIDI_Module::PAR_MSB = MIDI_Module::PAR_LSB = 255;  // as the main window leaves them
+    MidiMessages::PAR_MSB = MidiMessages::PAR_LSB = 255;  // as the main window leaves them
     feed({{0xB0, 6, 0}, {0xB0, 38, 1}});
     EXPECT_EQ(queuedPairs(), (Pairs{{32895, 1}}));
 }
@@ -62,10 +62,10 @@ TEST_F(Input, ControllerBlocksAreReadGroupByGroup) {
     for (const auto& c : cases) {
         ResetSharedState();
         SetUp();
-        MIDI_Module::SysexFilter(c.block);
+        MidiMessages::SysexFilter(c.block);
         EXPECT_EQ(queuedPairs(), c.pairs) << c.name;
         EXPECT_EQ(host.drainTimerStarts, c.timerStarts) << c.name;
-        EXPECT_EQ(Program_Module::Cur_SBn, c.bank) << c.name;
+        EXPECT_EQ(CurrentProgram::Bank, c.bank) << c.name;
         host = RecordingHost{};
     }
 }
@@ -73,20 +73,20 @@ TEST_F(Input, ControllerBlocksAreReadGroupByGroup) {
 TEST_F(Input, ProgramChangesQueueBehindPairsWithTheBankTheySelected) {
     feed({{0xB0, 0, 1}});  // bank select high part: ignored
     feed({{0xB0, 32, 1}});
-    EXPECT_EQ(Program_Module::Cur_SBn, 1);
-    EXPECT_EQ(MIDI_Module::PRMC.Count(), 0);  // a bank select waits for its program change
+    EXPECT_EQ(CurrentProgram::Bank, 1);
+    EXPECT_EQ(MidiMessages::ReceivedQueue.Count(), 0);  // a bank select waits for its program change
     feed({{0xB0, 99, 0}, {0xB0, 98, 7}, {0xB0, 6, 0}, {0xB0, 38, 9}});
     feed({{0xC4, 5}});
     feed({{0xB0, 32, 3}});  // no such bank: ignored
-    EXPECT_EQ(Program_Module::Cur_SBn, 1);
+    EXPECT_EQ(CurrentProgram::Bank, 1);
     feed({{0xC4, 6}});
-    EXPECT_EQ(Program_Module::Cur_SPr, 6);
+    EXPECT_EQ(CurrentProgram::Number, 6);
 
-    ASSERT_EQ(MIDI_Module::PRMC.Count(), 3);
-    EXPECT_FALSE(MIDI_Module::PRMC.IsProgramChange(0));
+    ASSERT_EQ(MidiMessages::ReceivedQueue.Count(), 3);
+    EXPECT_FALSE(MidiMessages::ReceivedQueue.IsProgramChange(0));
     EXPECT_EQ(queuedPairs(), (Pairs{{7, 9}, {1, 5}, {1, 6}}));
-    EXPECT_TRUE(MIDI_Module::PRMC.IsProgramChange(1));
-    EXPECT_TRUE(MIDI_Module::PRMC.IsProgramChange(2));
+    EXPECT_TRUE(MidiMessages::ReceivedQueue.IsProgramChange(1));
+    EXPECT_TRUE(MidiMessages::ReceivedQueue.IsProgramChange(2));
     EXPECT_EQ(host.drainTimerStarts, 3);
 }
 
@@ -106,9 +106,9 @@ TEST_F(Input, NotesLightThePianoOnTheEditorsChannelOnceItWasOpened) {
     };
     for (const auto& c : cases) {
         host.piano.clear();
-        Key_Piano_Module::MIDI_CH = 2;
+        PlayedNotes::MidiChannel = 2;
         host.pianoOpened = c.opened;
-        MIDI_Module::SysexFilter(c.note);
+        MidiMessages::SysexFilter(c.note);
         EXPECT_EQ(host.piano, c.piano) << c.name;
     }
 }
@@ -122,9 +122,9 @@ TEST_F(Input, SystemExclusiveSplitAtEveryBoundaryArrivesOnceAndWhole) {
     dump[3] = 0x02;
     for (std::size_t cut = 1; cut < dump.size(); ++cut) {
         targets.calls.clear();
-        MIDI_Module::SysexFilter(Bytes(dump.begin(), dump.begin() + static_cast<std::ptrdiff_t>(cut)));
+        MidiMessages::SysexFilter(Bytes(dump.begin(), dump.begin() + static_cast<std::ptrdiff_t>(cut)));
         EXPECT_TRUE(targets.calls.empty()) << cut;
-        MIDI_Module::SysexFilter(Bytes(dump.begin() + static_cast<std::ptrdiff_t>(cut), dump.end()));
+        MidiMessages::SysexFilter(Bytes(dump.begin() + static_cast<std::ptrdiff_t>(cut), dump.end()));
         ASSERT_EQ(targets.calls.size(), 1u) << cut;
         EXPECT_EQ(targets.calls[0].message, dump) << cut;
         EXPECT_EQ(targets.calls[0].target, "DK");
@@ -172,9 +172,9 @@ TEST_F(Input, SystemExclusiveBlocksThatBreakTheRules) {
         {"a status byte ends the message unfinished", {head, {0xF0, 0x01, 0x27, 0x06, 0xB0, 1, 2}, tail}, {}},
     };
     for (const auto& c : cases) {
-        MIDI_Module::sMIDIMes.Clear();
+        MidiMessages::SysexBeingCollected.Clear();
         targets.calls.clear();
-        for (const auto& block : c.blocks) MIDI_Module::SysexFilter(block);
+        for (const auto& block : c.blocks) MidiMessages::SysexFilter(block);
         std::vector<Bytes> dispatched;
         for (const auto& call : targets.calls) dispatched.push_back(call.message);
         EXPECT_EQ(dispatched, c.dispatched) << c.name;
@@ -207,28 +207,28 @@ TEST_F(Input, StatusAndRealTimeBytesBetweenBlocks) {
         {"clock inside a controller group block", {{0xB0, 98, 1, 0xB0, 0xF8, 99, 4}}, {}, 4},
     };
     for (const auto& c : cases) {
-        MIDI_Module::sMIDIMes.Clear();
-        MIDI_Module::PAR_MSB = 0;
+        MidiMessages::SysexBeingCollected.Clear();
+        MidiMessages::PAR_MSB = 0;
         targets.calls.clear();
-        for (const auto& block : c.blocks) MIDI_Module::SysexFilter(block);
+        for (const auto& block : c.blocks) MidiMessages::SysexFilter(block);
         std::vector<Bytes> dispatched;
         for (const auto& call : targets.calls) dispatched.push_back(call.message);
         EXPECT_EQ(dispatched, c.dispatched) << c.name;
-        EXPECT_EQ(MIDI_Module::PAR_MSB, c.parameterHigh) << c.name;
-        EXPECT_FALSE(MIDI_Module::sMIDIMes.InMessage()) << c.name;
+        EXPECT_EQ(MidiMessages::PAR_MSB, c.parameterHigh) << c.name;
+        EXPECT_FALSE(MidiMessages::SysexBeingCollected.InMessage()) << c.name;
     }
 }
 
 TEST_F(Input, AMessagePastTheCapIsDroppedAndTheNextOneArrives) {
-    MIDI_Module::SysexFilter(Bytes{0xF0, 0x01, 0x25, 0x02});
+    MidiMessages::SysexFilter(Bytes{0xF0, 0x01, 0x25, 0x02});
     const Bytes chunk(64 * 1024, 0x11);
     for (int k = 0; k < 20; ++k) {
-        MIDI_Module::SysexFilter(chunk);
-        ASSERT_LE(MIDI_Module::sMIDIMes.Pending().size(), MidiStream::SysexAssembler::Cap);
+        MidiMessages::SysexFilter(chunk);
+        ASSERT_LE(MidiMessages::SysexBeingCollected.Pending().size(), MidiStream::SysexAssembler::Cap);
     }
-    MIDI_Module::SysexFilter(Bytes{0xF7});
+    MidiMessages::SysexFilter(Bytes{0xF7});
     EXPECT_TRUE(targets.calls.empty());
-    MIDI_Module::SysexFilter(Bytes{0xF0, 0x01, 0x25, 0x03, 0xF7});
+    MidiMessages::SysexFilter(Bytes{0xF0, 0x01, 0x25, 0x03, 0xF7});
     ASSERT_EQ(targets.calls.size(), 1u);
     EXPECT_EQ(targets.calls[0].message.size(), 5u);
 }
@@ -262,8 +262,8 @@ TEST_F(Input, DroppedSystemExclusiveIsNamedOnceASecondPerKind) {
     BadMidi::Clock::time_point now{};
     BadMidi::SetClock([&] { return now; });
     const auto send = [](const std::vector<Bytes>& blocks) {
-        for (const auto& block : blocks) MIDI_Module::SysexFilter(block);
-        MIDI_Module::sMIDIMes.Clear();
+        for (const auto& block : blocks) MidiMessages::SysexFilter(block);
+        MidiMessages::SysexBeingCollected.Clear();
     };
     for (const auto& c : cases) {
         host.editorStatus.clear();
@@ -296,9 +296,9 @@ TEST_F(Input, RandomBlocksNeverCrashOrGrowWithoutBound) {
         Bytes block(static_cast<std::size_t>(length(random)));
         for (auto& value : block) value = static_cast<std::uint8_t>(kind(random) == 0 ? byte(random) : byte(random) & 0x7F);
         if (!block.empty() && kind(random) < 4) block[0] = 0xF0;
-        MIDI_Module::SysexFilter(block);
-        ASSERT_LE(MIDI_Module::sMIDIMes.Pending().size(), MidiStream::SysexAssembler::Cap);
+        MidiMessages::SysexFilter(block);
+        ASSERT_LE(MidiMessages::SysexBeingCollected.Pending().size(), MidiStream::SysexAssembler::Cap);
     }
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Session::SendSuppressed);
 }
 }

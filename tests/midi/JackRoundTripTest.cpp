@@ -18,16 +18,16 @@
 #include "app/Application.h"
 #include "commands/BankTransfer.h"
 #include "core/Asker.h"
-#include "core/Declaration_Module.h"
+#include "core/SharedState.h"
 #include "editor/ScriptedMenuPresenter.h"
 #include "files/FileLinks.h"
-#include "midi/MIDI_IO.h"
-#include "midi/MIDI_Module.h"
-#include "midi/M_REC.h"
-#include "midi/M_TRN.h"
+#include "midi/BankReceiveWindow.h"
+#include "midi/BankTransmitWindow.h"
+#include "midi/MidiMessages.h"
+#include "midi/MidiSetupWindow.h"
 #include "midi/QtPoster.h"
 #include "midi/SimProcess.h"
-#include "shell/EditX.h"
+#include "shell/MainWindow.h"
 #include "support/SharedState.h"
 #include "zuziv_sim/Instrument.h"
 
@@ -116,9 +116,9 @@ public:
     int questions = 0;
 };
 
-class FixedModel : public App::ModelAsker {
+class FixedModel : public Lifecycle::ModelAsker {
 public:
-    int SelectModel() override { return ModuleNew::ModelDesktop; }
+    int SelectModel() override { return InstrumentModel::ModelDesktop; }
 };
 
 // Runs the event loop as the editor's own does, blocked until something comes,
@@ -158,15 +158,15 @@ TEST(JackRoundTrip, AWholeBankGoesOutAndComesBackWithLittleBeyondTheWire) {
     TimedPorts ports(*rtmidi, stamps);
     AnswerOk messages;
     FixedModel model;
-    Files_Module::FileDialogProvider dialogs;
+    UserFiles::FileDialogProvider dialogs;
     ScriptedMenuPresenter menus;
     auto application = std::make_unique<Application>(
         PlatformServices{ports, messages, model, dialogs, menus, folder.path().toStdString() + "/"});
     application->Start();
 
     // Choose the simulated instrument's ports in MIDI Setup once they appear.
-    MIDI_Module::Show_MIDI_Setup();
-    MIDI_IO* setup = MIDI_IO::Existing();
+    MidiMessages::Show_MIDI_Setup();
+    MidiSetupWindow* setup = MidiSetupWindow::Existing();
     ASSERT_NE(setup, nullptr);
     const QString out = QString::fromStdString(simName + " out:");
     const QString in = QString::fromStdString(simName + " in:");
@@ -186,18 +186,18 @@ TEST(JackRoundTrip, AWholeBankGoesOutAndComesBackWithLittleBeyondTheWire) {
     setup->close();
 
     // Bank A in memory, different in every slot from the instrument's.
-    const ZuzivSim::Instrument fresh(ModuleNew::ModelDesktop);
+    const ZuzivSim::Instrument fresh(InstrumentModel::ModelDesktop);
     std::vector<Bytes> sent;
     for (int program = 0; program < 128; ++program) {
         Zuziv_program ours;
         ours.SetData(fresh.Program(2, program));
         ours.SetName("Trip " + std::to_string(program));
-        Declaration_Module::Slot(0, program) = ours;
+        SharedState::Slot(0, program) = ours;
         sent.push_back(ours.GetData());
     }
 
     BankTransfer::OpenTransmit(1);
-    auto* transmit = dynamic_cast<M_TRN*>(application->Windows().Find(Program_Module::Window::BankTransmit));
+    auto* transmit = dynamic_cast<BankTransmitWindow*>(application->Windows().Find(ToolWindows::Window::BankTransmit));
     ASSERT_NE(transmit, nullptr);
     ports.inSend = {};
     const Clock::time_point transmitStart = Clock::now();
@@ -208,14 +208,14 @@ TEST(JackRoundTrip, AWholeBankGoesOutAndComesBackWithLittleBeyondTheWire) {
     transmit->close();
 
     // Forget bank A, then take it back from the instrument.
-    for (int program = 0; program < 128; ++program) Declaration_Module::Slot(0, program) = Zuziv_program{};
+    for (int program = 0; program < 128; ++program) SharedState::Slot(0, program) = Zuziv_program{};
     BankTransfer::OpenReceive(1);
-    M_REC* receive = M_REC::Existing();
+    BankReceiveWindow* receive = BankReceiveWindow::Existing();
     ASSERT_NE(receive, nullptr);
     QTest::mouseClick(receive->StartCom, Qt::LeftButton);
-    ASSERT_TRUE(RunUntil([&] { return !Program_Module::Receive_ON && !receive->isVisible(); }, 120000));
+    ASSERT_TRUE(RunUntil([&] { return !CurrentProgram::Receiving && !receive->isVisible(); }, 120000));
     for (int program = 0; program < 128; ++program)
-        EXPECT_EQ(Declaration_Module::Slot(0, program).GetData(), sent[static_cast<std::size_t>(program)]) << program;
+        EXPECT_EQ(SharedState::Slot(0, program).GetData(), sent[static_cast<std::size_t>(program)]) << program;
     if (messages.questions > 0) {
         // A request was repeated: the times say nothing of the editor.
         std::printf("receive: %d time-outs on a loaded machine; no figures\n", messages.questions);
@@ -228,7 +228,7 @@ TEST(JackRoundTrip, AWholeBankGoesOutAndComesBackWithLittleBeyondTheWire) {
     // Transmit: after each dump the wire needs the 50 ms pause; whatever lies
     // beyond it between two dumps is the editor's.
     ASSERT_EQ(ports.dumpsOut.size(), 128u);
-    const milliseconds pause = MIDI_Module::SysexPause;
+    const milliseconds pause = MidiMessages::SysexPause;
     double transmitGaps = 0, transmitWorst = 0;
     std::vector<double> transmitEach;
     for (std::size_t k = 1; k < ports.dumpsOut.size(); ++k) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "MidiTestSupport.h"
-#include "midi/MIDI_OSX_Module.h"
 #include "midi/MidiSetup.h"
+#include "midi/PortSetup.h"
 
 namespace {
 class JournalPorts : public QuietPorts {
@@ -54,9 +54,9 @@ TEST_F(Setup, TheListsSelectTheStoredPortsAndPutBackNumbersThatLieBeyondThem) {
     };
     for (const auto& c : cases) {
         if (c.noPorts) ports.sources.clear(), ports.destinations.clear();
-        MIDI_Module::MIDI_IN_NUMBER = c.in;
-        MIDI_Module::MIDI_OUT_NUMBER = c.out;
-        MIDI_Module::MIDI_KBD_NUMBER = c.kbd;
+        MidiMessages::MIDI_IN_NUMBER = c.in;
+        MidiMessages::MIDI_OUT_NUMBER = c.out;
+        MidiMessages::MIDI_KBD_NUMBER = c.kbd;
         const MidiSetup::PortLists lists = MidiSetup::Enumerate();
         EXPECT_EQ(lists.sources, ports.sources) << c.name;
         EXPECT_EQ(lists.destinations, ports.destinations) << c.name;
@@ -64,9 +64,9 @@ TEST_F(Setup, TheListsSelectTheStoredPortsAndPutBackNumbersThatLieBeyondThem) {
         EXPECT_EQ(lists.outputRow, c.outRow) << c.name;
         EXPECT_EQ(lists.controllerRow, c.kbdRow) << c.name;
         EXPECT_EQ(lists.controllerOn, c.kbdOn) << c.name;
-        EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, c.inAfter) << c.name;
-        EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, c.outAfter) << c.name;
-        EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, c.kbd) << c.name;
+        EXPECT_EQ(MidiMessages::MIDI_IN_NUMBER, c.inAfter) << c.name;
+        EXPECT_EQ(MidiMessages::MIDI_OUT_NUMBER, c.outAfter) << c.name;
+        EXPECT_EQ(MidiMessages::MIDI_KBD_NUMBER, c.kbd) << c.name;
         // Showing the lists connects nothing.
         EXPECT_TRUE(ports.journal.empty()) << c.name;
     }
@@ -77,16 +77,16 @@ TEST_F(Setup, ChoosingTheInputOrOutputConnectsItRemembersItsNameAndPolls) {
     MidiSetup::InputChosen(2);
     MidiSetup::OutputChosen(1);
     EXPECT_EQ(ports.journal, (std::vector<std::string>{"in off", "in 2", "out off", "out 1"}));
-    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Keys:Out");
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Synth:In");
+    EXPECT_EQ(MidiMessages::MIDI_IN_STRING, "Keys:Out");
+    EXPECT_EQ(MidiMessages::MIDI_OUT_STRING, "Synth:In");
     EXPECT_EQ(host.setupStatus, (std::vector<std::string>{"Not Connected", "Not Connected"}));
     EXPECT_EQ(port.ToInstrument(), (std::vector<Bytes>{{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}}));
 }
 
 TEST_F(Setup, TheControllerKeyboardNeverSharesTheInstrumentsSource) {
     MidiSetup::Enumerate();
-    MIDI_Module::MIDI_KBD_NUMBER = 1;
-    MIDI_Module::MIDI_KBD_STRING = "Hub:Port 2";
+    MidiMessages::MIDI_KBD_NUMBER = 1;
+    MidiMessages::MIDI_KBD_STRING = "Hub:Port 2";
     const struct {
         const char* name;
         bool on;
@@ -106,11 +106,11 @@ TEST_F(Setup, TheControllerKeyboardNeverSharesTheInstrumentsSource) {
         ports.journal.clear();
         EXPECT_EQ(MidiSetup::ControllerSwitched(c.on, c.kbdRow, c.inRow), c.switchedOff) << c.name;
         EXPECT_EQ(ports.journal, c.journal) << c.name;
-        EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, c.number) << c.name;
-        EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, c.stored) << c.name;
+        EXPECT_EQ(MidiMessages::MIDI_KBD_NUMBER, c.number) << c.name;
+        EXPECT_EQ(MidiMessages::MIDI_KBD_STRING, c.stored) << c.name;
     }
 
-    MIDI_Module::MIDI_KBD_STRING = "Keys:Out";
+    MidiMessages::MIDI_KBD_STRING = "Keys:Out";
     const struct {
         const char* name;
         int row, inRow;
@@ -127,8 +127,8 @@ TEST_F(Setup, TheControllerKeyboardNeverSharesTheInstrumentsSource) {
         ports.journal.clear();
         MidiSetup::ControllerChosen(c.row, c.inRow, c.on);
         EXPECT_EQ(ports.journal, c.journal) << c.name;
-        EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, c.number) << c.name;
-        EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, c.stored) << c.name;
+        EXPECT_EQ(MidiMessages::MIDI_KBD_NUMBER, c.number) << c.name;
+        EXPECT_EQ(MidiMessages::MIDI_KBD_STRING, c.stored) << c.name;
     }
 }
 

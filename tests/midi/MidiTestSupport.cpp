@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Declarations.h"
+#include "core/Session.h"
 
 void RecordingHost::Wire() {
     Outlets::Piano.Set(this);
@@ -19,7 +19,7 @@ void RecordingTargets::Wire() {
 
 void RecordingTargets::Sink::Take(const Bytes& message) {
     const std::string target = global_ ? "Main" : message.size() > 2 && message[2] == 0x25 ? "DK" : "KB";
-    owner_.calls.push_back({target, message, Declarations::GONOT});
+    owner_.calls.push_back({target, message, Session::SendSuppressed});
 }
 
 void MidiTest::SetUp() {
@@ -27,7 +27,7 @@ void MidiTest::SetUp() {
     host.Wire();
     targets.Wire();
     Outlets::ProgramChanges.Set(&programChanges);
-    auto& queue = MIDI_Module::Output();
+    auto& queue = MidiMessages::Output();
     queue.SetPort(&port);
     queue.SetClock([this] { return OutputQueue::Clock::time_point(now); });
     queue.SetTimer([this](milliseconds delay) { timerDue.push_back(now + delay); });
@@ -42,7 +42,7 @@ void MidiTest::Advance(milliseconds span) {
         if (timerDue.empty() || timerDue.front() > end) break;
         now = timerDue.front();
         timerDue.erase(timerDue.begin());
-        MIDI_Module::Output().Drain();
+        MidiMessages::Output().Drain();
     }
     now = end;
 }

@@ -9,9 +9,9 @@
 #include "commands/DumpIntake.h"
 #include "core/Asker.h"
 #include "core/StatusView.h"
-#include "midi/MIDI_Module.h"
+#include "midi/InstrumentProtocol.h"
+#include "midi/MidiMessages.h"
 #include "midi/MidiOutlets.h"
-#include "midi/VEV_MIDI_Module.h"
 #include "support/QuietPorts.h"
 #include "support/SharedState.h"
 
@@ -53,7 +53,7 @@ private:
 
 // What the MIDI layer reaches through its outlets: the piano, the status
 // lines, the drain timer and the notices.
-class RecordingHost : public PianoLights, public SetupWindow, public DrainTimer, public StatusView, public Asker {
+class RecordingHost : public PianoLights, public MidiSetupView, public DrainTimer, public StatusView, public Asker {
 public:
     bool PianoOpened() const override { return pianoOpened; }
     void PianoNoteOn(int note) override { piano.push_back("on " + std::to_string(note)); }

@@ -14,15 +14,15 @@
 
 #include "commands/BankTransfer.h"
 #include "commands/OsUpdate.h"
-#include "core/ZZZZZ.h"
+#include "core/SentDumps.h"
 #include "files/FileFakes.h"
-#include "globals/PGlobals_Module.h"
-#include "midi/ADOSUP.h"
-#include "midi/MIDI_IO.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/M_REC.h"
-#include "midi/M_TRN.h"
-#include "midi/M_UP.h"
+#include "globals/GlobalSettings.h"
+#include "midi/BankReceiveWindow.h"
+#include "midi/BankTransmitWindow.h"
+#include "midi/MidiSetupWindow.h"
+#include "midi/OsUpdateProgressWindow.h"
+#include "midi/OsUpdateWindow.h"
+#include "midi/PortSetup.h"
 #include "shell/EditorFixture.h"
 
 namespace {
@@ -49,18 +49,18 @@ Bytes SysexOfLength(std::size_t length) {
 }
 
 // What the dump intake tells the receive window, passed on to it.
-class ReceiveRecorder : public Program_Module::BankReceiveWindow {
+class ReceiveRecorder : public ToolWindows::BankReceiveView {
 public:
     void SetProgress(int value) override {
         progress.push_back(value);
-        M_REC::Link().SetProgress(value);
+        BankReceiveWindow::Link().SetProgress(value);
     }
     void SetStatus(const std::string& text) override {
         status.push_back(text);
-        M_REC::Link().SetStatus(text);
+        BankReceiveWindow::Link().SetStatus(text);
     }
-    void Fire_Req(int request, int bank, int program) override { M_REC::Link().Fire_Req(request, bank, program); }
-    void Close() override { M_REC::Link().Close(); }
+    void Fire_Req(int request, int bank, int program) override { BankReceiveWindow::Link().Fire_Req(request, bank, program); }
+    void Close() override { BankReceiveWindow::Link().Close(); }
     std::vector<int> progress;
     std::vector<std::string> status;
 };
@@ -70,7 +70,7 @@ protected:
     void SetUp() override {
         EditorTest::SetUp();
         // System Exclusive is copied to the virtual source, where the test reads what was sent.
-        MIDI_Module::VsysexOn = true;
+        MidiMessages::VirtualSysex = true;
         Outlets::ReceiveWindow.Set(&recorder);
     }
 
@@ -82,27 +82,27 @@ protected:
     }
     bool BankIsTheInstruments(int bank) const {
         for (int program = 0; program < 128; ++program)
-            if (Declaration_Module::Slot(bank, program).GetData() != instrument->Program(bank, program)) return false;
+            if (SharedState::Slot(bank, program).GetData() != instrument->Program(bank, program)) return false;
         return true;
     }
-    M_REC& OpenReceive(int selector) {
+    BankReceiveWindow& OpenReceive(int selector) {
         BankTransfer::OpenReceive(selector);
-        M_REC* window = M_REC::Existing();
+        BankReceiveWindow* window = BankReceiveWindow::Existing();
         EXPECT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
         return *window;
     }
-    static bool Received(const M_REC& window) { return !Program_Module::Receive_ON && !window.isVisible(); }
+    static bool Received(const BankReceiveWindow& window) { return !CurrentProgram::Receiving && !window.isVisible(); }
 
     ReceiveRecorder recorder;
 };
 
 TEST_P(MidiWindows, MidiSetupListsThePortsPollsAndSetsTheChannel) {
-    MIDI_Module::Show_MIDI_Setup();
-    MIDI_IO* setup = MIDI_IO::Existing();
+    MidiMessages::Show_MIDI_Setup();
+    MidiSetupWindow* setup = MidiSetupWindow::Existing();
     ASSERT_NE(setup, nullptr);
     ASSERT_TRUE(setup->isVisible());
-    EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 1);
+    EXPECT_EQ(MidiMessages::MidiSetupOpen, 1);
     setup->Event_Activate();
 
     const std::vector<std::string> sources = service.Sources();
@@ -119,7 +119,7 @@ TEST_P(MidiWindows, MidiSetupListsThePortsPollsAndSetsTheChannel) {
     EXPECT_FALSE(setup->ChKbd->isChecked());
     EXPECT_TRUE(setup->cbk->selectedItems().isEmpty());
 
-    const bool desktop = GetParam() == ModuleNew::ModelDesktop;
+    const bool desktop = GetParam() == InstrumentModel::ModelDesktop;
     const QString reply = desktop
         ? " VEV - Zuziv Desktop - Main Software version: 3.1 Voice Software version: 1.5"
         : " VEV - Zuziv Keyboard - Main Software version: 1.3 Voice Software version: 1.5";
@@ -127,11 +127,11 @@ TEST_P(MidiWindows, MidiSetupListsThePortsPollsAndSetsTheChannel) {
     EXPECT_EQ(setup->TabPanel1->count(), desktop ? 3 : 2);
 
     // The channel row: the editor's channel at the opening, then the user's choice.
-    EXPECT_EQ(setup->qSc->currentIndex(), Key_Piano_Module::MIDI_CH + 1);
-    const int channelBefore = Key_Piano_Module::MIDI_CH;
+    EXPECT_EQ(setup->qSc->currentIndex(), PlayedNotes::MidiChannel + 1);
+    const int channelBefore = PlayedNotes::MidiChannel;
     setup->qSc->setCurrentIndex(5);
     EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->Globals()[2] == 5; }, 2000));
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, desktop ? channelBefore : 4);
+    EXPECT_EQ(PlayedNotes::MidiChannel, desktop ? channelBefore : 4);
     // The instrument's channel shown from outside moves the row and sends nothing.
     const std::size_t sent = echoed.size();
     Outlets::MidiSetup->ShowSetupChannel(9);
@@ -145,9 +145,9 @@ TEST_P(MidiWindows, MidiSetupListsThePortsPollsAndSetsTheChannel) {
     // The send-mode pair: a click always selects the clicked box.
     for (QCheckBox* box : {setup->CheckBN, setup->CheckBN, setup->CheckBS}) {
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-        EXPECT_EQ(Program_Module::E_FIX, box == setup->CheckBN);
-        EXPECT_EQ(setup->CheckBN->isChecked(), Program_Module::E_FIX);
-        EXPECT_EQ(setup->CheckBS->isChecked(), !Program_Module::E_FIX);
+        EXPECT_EQ(CurrentProgram::EditSendsNrpn, box == setup->CheckBN);
+        EXPECT_EQ(setup->CheckBN->isChecked(), CurrentProgram::EditSendsNrpn);
+        EXPECT_EQ(setup->CheckBS->isChecked(), !CurrentProgram::EditSendsNrpn);
     }
 
     // The controller keyboard cannot take the instrument's own source.
@@ -155,14 +155,14 @@ TEST_P(MidiWindows, MidiSetupListsThePortsPollsAndSetsTheChannel) {
     setup->cbk->topLevelItem(instrumentRow)->setSelected(true);
     setup->ChKbd->setChecked(true);
     EXPECT_FALSE(setup->ChKbd->isChecked());
-    EXPECT_TRUE(MIDI_Module::MIDI_KBD_STRING.empty());
+    EXPECT_TRUE(MidiMessages::MIDI_KBD_STRING.empty());
 
     setup->close();
     EXPECT_FALSE(setup->isVisible());
-    EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 0);
-    MIDI_Module::Show_MIDI_Setup();
-    EXPECT_EQ(MIDI_IO::Existing(), setup);
-    EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 1);
+    EXPECT_EQ(MidiMessages::MidiSetupOpen, 0);
+    MidiMessages::Show_MIDI_Setup();
+    EXPECT_EQ(MidiSetupWindow::Existing(), setup);
+    EXPECT_EQ(MidiMessages::MidiSetupOpen, 1);
     EXPECT_EQ(setup->Stat->text().toStdString(), MidiSetup::Notice);
 }
 
@@ -174,8 +174,8 @@ TEST_P(MidiWindows, MidiSetupShowsWholeNamesAndNotTheEditorsOwnPorts) {
     bus.AddSource({"Interface With A Long Name Of Its Own", "MIDI Port 12 of the rack in the back room", ""});
     bus.AddDestination({"Interface With A Long Name Of Its Own", "MIDI Port 12 of the rack in the back room", ""},
                        [](const Bytes&) {});
-    MIDI_Module::Show_MIDI_Setup();
-    MIDI_IO* setup = MIDI_IO::Existing();
+    MidiMessages::Show_MIDI_Setup();
+    MidiSetupWindow* setup = MidiSetupWindow::Existing();
     ASSERT_NE(setup, nullptr);
     setup->Event_Activate();
     for (QTreeWidget* list : {setup->cbi, setup->Cbo, setup->cbk}) {
@@ -201,11 +201,11 @@ TEST_P(MidiWindows, MidiSetupShowsWholeNamesAndNotTheEditorsOwnPorts) {
         // Too long for its column: cut in its middle.
         EXPECT_GT(list->fontMetrics().horizontalAdvance(QString::fromStdString(longName)), list->header()->sectionSize(1));
     }
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, longName);
+    EXPECT_EQ(MidiMessages::MIDI_OUT_STRING, longName);
 }
 
 TEST_P(MidiWindows, ReceivingBankBAsksForEachProgramAndFillsTheBank) {
-    M_REC& window = OpenReceive(2);
+    BankReceiveWindow& window = OpenReceive(2);
     EXPECT_EQ(window.SType->text(), "Receive Program Banks");
     EXPECT_EQ(window.SliderLabel->text(), "10 mS");
     QTest::mouseClick(window.StartCom, Qt::LeftButton);
@@ -223,7 +223,7 @@ TEST_P(MidiWindows, ReceivingBankBAsksForEachProgramAndFillsTheBank) {
     EXPECT_EQ(recorder.progress[0], 1);
     EXPECT_EQ(recorder.progress[63], 64);
     EXPECT_EQ(recorder.progress[127], 128);
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+    EXPECT_EQ(MidiMessages::TransferBanks, 0);
     EXPECT_TRUE(messages.questions.empty());
 }
 
@@ -233,11 +233,11 @@ TEST_P(MidiWindows, TransmittingBankCWritesItIntoTheInstrument) {
         Zuziv_program ours;
         ours.SetData(instrument->Program(0, program));
         ours.SetName("Ours " + std::to_string(program));
-        Declaration_Module::Slot(2, program) = ours;
+        SharedState::Slot(2, program) = ours;
         ASSERT_NE(ours.GetData(), instrument->Program(2, program));
     }
     BankTransfer::OpenTransmit(3);
-    auto* window = dynamic_cast<M_TRN*>(application->Windows().Find(Program_Module::Window::BankTransmit));
+    auto* window = dynamic_cast<BankTransmitWindow*>(application->Windows().Find(ToolWindows::Window::BankTransmit));
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
     EXPECT_EQ(window->SType->text(), "Transmit Program Banks");
@@ -247,9 +247,9 @@ TEST_P(MidiWindows, TransmittingBankCWritesItIntoTheInstrument) {
     EXPECT_TRUE(window->StartCom->isEnabled());
     Settle();
     for (int program = 0; program < 128; ++program)
-        EXPECT_EQ(instrument->Program(2, program), Declaration_Module::Slot(2, program).GetData()) << program;
+        EXPECT_EQ(instrument->Program(2, program), SharedState::Slot(2, program).GetData()) << program;
     window->close();
-    EXPECT_FALSE(Program_Module::Transmit_ON);
+    EXPECT_FALSE(CurrentProgram::Transmitting);
 }
 
 // A dump lost on the way: after 1200 ms of silence the question comes; the
@@ -257,14 +257,14 @@ TEST_P(MidiWindows, TransmittingBankCWritesItIntoTheInstrument) {
 TEST_P(MidiWindows, ALostDumpLeadsToTheQuestionAndOkAsksAgain) {
     ScriptedAnswers answers;
     answers.answer = [] {
-        MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+        PortSetup::ConnectInput();
         return 1;
     };
     Outlets::Messages.Set(&answers);
-    M_REC& window = OpenReceive(1);
+    BankReceiveWindow& window = OpenReceive(1);
     QTest::mouseClick(window.StartCom, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.progress.size() >= 10; }, 10000));
-    MIDI_OSX_Module::MIDI_IN_OSX_DEACTIVATE();
+    PortSetup::DisconnectInput();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Received(window); }, 30000));
     EXPECT_EQ(answers.questions,
               std::vector<std::string>{"Data not received or received incomplete - request again?"});
@@ -284,8 +284,8 @@ TEST_P(MidiWindows, TheUpdateIsSentWithTheWindowsAndEndsWithTheInquiry) {
     folder.Write("os.syx", update);
     folder.Write("notes.txt", ToBytes("not an update"));
 
-    VEV_FileL_Module::OSUPDATER();
-    auto* chooser = dynamic_cast<ADOSUP*>(application->Windows().Find(Program_Module::Window::OsUpdate));
+    FileFormats::OpenOsUpdate();
+    auto* chooser = dynamic_cast<OsUpdateWindow*>(application->Windows().Find(ToolWindows::Window::OsUpdate));
     ASSERT_NE(chooser, nullptr);
     ASSERT_TRUE(chooser->isVisible());
     files.answers = {folder.File("notes.txt")};
@@ -297,14 +297,14 @@ TEST_P(MidiWindows, TheUpdateIsSentWithTheWindowsAndEndsWithTheInquiry) {
     // Cancel before Start sends nothing and closes both windows.
     files.answers = {folder.File("os.syx")};
     QTest::mouseClick(chooser->PushBut, Qt::LeftButton);
-    M_UP* sender = chooser->Sender();
+    OsUpdateProgressWindow* sender = chooser->Sender();
     ASSERT_NE(sender, nullptr);
     ASSERT_TRUE(sender->isVisible());
     QTest::mouseClick(sender->PushButton1, Qt::LeftButton);
     EXPECT_FALSE(sender->isVisible());
     EXPECT_FALSE(chooser->isVisible());
 
-    VEV_FileL_Module::OSUPDATER();
+    FileFormats::OpenOsUpdate();
     files.answers = {folder.File("os.syx")};
     QTest::mouseClick(chooser->PushBut, Qt::LeftButton);
     ASSERT_TRUE(sender->isVisible());
@@ -339,23 +339,23 @@ TEST_P(MidiWindows, WhatIsStillQueuedAtQuitReachesTheInstrument) {
         ours.SetData(instrument->Program(1, program));
         ours.SetName("Queued " + std::to_string(program));
         written.push_back(ours);
-        MIDI_Module::Send_sysex(false, ZZZZZ::Format_Zuziv_Program(ours, 0, program));
+        MidiMessages::Send_sysex(false, SentDumps::Format_Zuziv_Program(ours, 0, program));
     }
-    EXPECT_GT(MIDI_Module::Output().Pending(), 0u);
+    EXPECT_GT(MidiMessages::Output().Pending(), 0u);
     application->Close();
-    EXPECT_EQ(MIDI_Module::Output().Pending(), 0u);
+    EXPECT_EQ(MidiMessages::Output().Pending(), 0u);
     Settle();
     for (int program = 0; program < 6; ++program)
         EXPECT_EQ(instrument->Program(0, program), written[static_cast<std::size_t>(program)].GetData()) << program;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModels, MidiWindows, ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
+INSTANTIATE_TEST_SUITE_P(BothModels, MidiWindows, ::testing::Values(InstrumentModel::ModelDesktop, InstrumentModel::ModelKeyboard));
 
 // All three banks, once: it takes 384 requests paced by the output queue.
 using MidiWindowsAllBanks = MidiWindows;
 
 TEST_P(MidiWindowsAllBanks, ReceivingAllBanksFillsThemInTurn) {
-    M_REC& window = OpenReceive(7);
+    BankReceiveWindow& window = OpenReceive(7);
     QTest::mouseClick(window.StartCom, Qt::LeftButton);
     EXPECT_EQ(window.Stat->text(), "Requesting All Program Banks ");
     ASSERT_TRUE(QTest::qWaitFor([&] { return Received(window); }, 60000));
@@ -367,5 +367,5 @@ TEST_P(MidiWindowsAllBanks, ReceivingAllBanksFillsThemInTurn) {
     EXPECT_EQ(recorder.status.back(), "Received: Bank A-B-C");
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, MidiWindowsAllBanks, ::testing::Values(ModuleNew::ModelDesktop));
+INSTANTIATE_TEST_SUITE_P(Desktop, MidiWindowsAllBanks, ::testing::Values(InstrumentModel::ModelDesktop));
 }

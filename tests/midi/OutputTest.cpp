@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "MidiTestSupport.h"
-#include "core/Declaration_Module.h"
-#include "core/Declarations.h"
+#include "core/Session.h"
+#include "core/SharedState.h"
 
 namespace {
 using Output = MidiTest;
@@ -25,8 +25,8 @@ TEST_F(Output, NrpnSplitsNumberAndValueIntoSevenBitHalves) {
     };
     for (const auto& c : cases) {
         port.sent.clear();
-        Key_Piano_Module::MIDI_CH = c.channel;
-        MIDI_Module::Send_NRPN(c.parameter, c.value);
+        PlayedNotes::MidiChannel = c.channel;
+        MidiMessages::Send_NRPN(c.parameter, c.value);
         EXPECT_EQ(port.ToInstrument(), c.wire) << c.parameter << ", " << c.value;
         // Every controller of a parameter change is echoed.
         EXPECT_EQ(port.ToVirtualSource(), c.wire) << c.parameter << ", " << c.value;
@@ -34,16 +34,16 @@ TEST_F(Output, NrpnSplitsNumberAndValueIntoSevenBitHalves) {
 }
 
 TEST_F(Output, NrpnStatusTextIsShownBeforeSendingEvenWithoutAPort) {
-    MIDI_Module::Output().SetPort(nullptr);
-    MIDI_Module::Send_NRPN(386, 5);
+    MidiMessages::Output().SetPort(nullptr);
+    MidiMessages::Send_NRPN(386, 5);
     EXPECT_EQ(host.editorStatus, std::vector<std::string>{"Trn NRPN Index: 386 Val: 5"});
-    MIDI_Module::Send_NRPN(20000, 5);
+    MidiMessages::Send_NRPN(20000, 5);
     EXPECT_EQ(host.editorStatus.size(), 1u);
 }
 
 TEST_F(Output, ProgramChangeIsTwoBytesAndShortMessagesAreMasked) {
-    MIDI_Module::Send_PR(true, 0xC3, 5);
-    MIDI_Module::Send_CC(false, 0x90, 0x3C + 0x80, 300);
+    MidiMessages::Send_PR(true, 0xC3, 5);
+    MidiMessages::Send_CC(false, 0x90, 0x3C + 0x80, 300);
     EXPECT_EQ(port.ToInstrument(), (std::vector<Bytes>{{0xC3, 0x05}, {0x90, 0x3C, 0x2C}}));
     EXPECT_EQ(port.ToVirtualSource(), (std::vector<Bytes>{{0xC3, 0x05}}));
 }
@@ -71,11 +71,11 @@ TEST_F(Output, SystemExclusiveGoesInPiecesWithAPauseAfterEachPieceThatEndsAMessa
     };
     for (const auto& c : cases) {
         now = milliseconds(0);
-        MIDI_Module::Output().Clear();
+        MidiMessages::Output().Clear();
         timerDue.clear();
         port.sent.clear();
-        MIDI_Module::Send_sysex(true, c.message);
-        MIDI_Module::Send_CC(false, 0xB0, 7, 100);  // must wait for the pause
+        MidiMessages::Send_sysex(true, c.message);
+        MidiMessages::Send_CC(false, 0xB0, 7, 100);  // must wait for the pause
         Advance(milliseconds(200));
         ASSERT_EQ(port.sent.size(), c.pieces.size() + 1) << c.name;
         Bytes joined;
@@ -92,13 +92,13 @@ TEST_F(Output, SystemExclusiveGoesInPiecesWithAPauseAfterEachPieceThatEndsAMessa
 }
 
 TEST_F(Output, CallsNeverBlockAndTheWireKeepsTheirOrder) {
-    MIDI_Module::Send_sysex(false, SysexOfLength(10));
-    MIDI_Module::Send_CC(false, 0xB0, 1, 1);
-    MIDI_Module::Send_sysex(false, SysexOfLength(6));
-    MIDI_Module::Send_CC(false, 0xB0, 1, 2);
+    MidiMessages::Send_sysex(false, SysexOfLength(10));
+    MidiMessages::Send_CC(false, 0xB0, 1, 1);
+    MidiMessages::Send_sysex(false, SysexOfLength(6));
+    MidiMessages::Send_CC(false, 0xB0, 1, 2);
     // Only the first message has gone; the rest wait for the timer.
     EXPECT_EQ(port.sent.size(), 1u);
-    EXPECT_EQ(MIDI_Module::Output().Pending(), 3u);
+    EXPECT_EQ(MidiMessages::Output().Pending(), 3u);
     EXPECT_EQ(timerDue, std::vector<milliseconds>{milliseconds(50)});
     Advance(milliseconds(49));
     EXPECT_EQ(port.sent.size(), 1u);
@@ -126,19 +126,19 @@ TEST_F(Output, FlushSendsWhatIsQueuedKeepingThePausesUpToTheLimit) {
     };
     for (const auto& c : cases) {
         port.sent.clear();
-        MIDI_Module::Output().Clear();
+        MidiMessages::Output().Clear();
         std::vector<int> waits;
-        MIDI_Module::Output().SetSleep([&](milliseconds span) {
+        MidiMessages::Output().SetSleep([&](milliseconds span) {
             waits.push_back(static_cast<int>(span.count()));
             now += span;
         });
         const milliseconds start = now;
-        for (int message = 0; message < 3; ++message) MIDI_Module::Send_sysex(false, SysexOfLength(10));
-        MIDI_Module::Output().Flush(milliseconds(c.limit));
+        for (int message = 0; message < 3; ++message) MidiMessages::Send_sysex(false, SysexOfLength(10));
+        MidiMessages::Output().Flush(milliseconds(c.limit));
         std::vector<int> sentAt;
         for (const Sent& sent : port.sent) sentAt.push_back(static_cast<int>((sent.at - start).count()));
         EXPECT_EQ(sentAt, c.sentAt) << c.limit;
-        EXPECT_EQ(MIDI_Module::Output().Pending(), c.left) << c.limit;
+        EXPECT_EQ(MidiMessages::Output().Pending(), c.left) << c.limit;
         int waited = 0;
         for (int wait : waits) waited += wait;
         EXPECT_LE(waited, c.limit) << c.limit;
@@ -156,16 +156,16 @@ TEST_F(Output, EchoRules) {
     } cases[] = {
         {"short, echo", false, true, false, true},
         {"short, no echo", true, false, false, false},
-        {"sysex, echo, VsysexOn off", false, true, true, false},
-        {"sysex, echo, VsysexOn on", true, true, true, true},
-        {"sysex, no echo, VsysexOn on", true, false, true, false},
+        {"sysex, echo, VirtualSysex off", false, true, true, false},
+        {"sysex, echo, VirtualSysex on", true, true, true, true},
+        {"sysex, no echo, VirtualSysex on", true, false, true, false},
     };
     for (const auto& c : cases) {
         port.sent.clear();
-        MIDI_Module::VsysexOn = c.vsysex;
+        MidiMessages::VirtualSysex = c.vsysex;
         const Bytes message = c.sysex ? SysexOfLength(8) : Bytes{0xB0, 1, 64};
-        if (c.sysex) MIDI_Module::Send_sysex(c.echo, message);
-        else MIDI_Module::Send_CC(c.echo, 0xB0, 1, 64);
+        if (c.sysex) MidiMessages::Send_sysex(c.echo, message);
+        else MidiMessages::Send_CC(c.echo, 0xB0, 1, 64);
         Advance(milliseconds(60));
         EXPECT_EQ(port.ToInstrument(), std::vector<Bytes>{message}) << c.name;
         EXPECT_EQ(port.ToVirtualSource(), c.copied ? std::vector<Bytes>{message} : std::vector<Bytes>{}) << c.name;
@@ -184,20 +184,20 @@ TEST_F(Output, DumpRequests) {
     };
     for (const auto& c : cases) {
         port.sent.clear();
-        Declarations::BuildQHEAD(c.model);
-        VEV_MIDI_Module::Dump_Reqest(c.request, c.bank, c.program);
+        Session::BuildSysexHeader(c.model);
+        InstrumentProtocol::SendRequest(c.request, c.bank, c.program);
         Advance(milliseconds(60));
         EXPECT_EQ(port.ToInstrument(), std::vector<Bytes>{c.wire}) << c.request;
-        EXPECT_EQ(Declaration_Module::MIDIOutXBuffer, c.wire) << c.request;
+        EXPECT_EQ(SharedState::LastSysexBuilt, c.wire) << c.request;
     }
     port.sent.clear();
-    VEV_MIDI_Module::Dump_Reqest(7, 0, 0);
+    InstrumentProtocol::SendRequest(7, 0, 0);
     EXPECT_TRUE(port.sent.empty());
 }
 
 TEST_F(Output, PollSaysNotConnectedThenSendsTheDeviceInquiryEchoed) {
-    MIDI_Module::VsysexOn = true;
-    MIDI_Module::Poll();
+    MidiMessages::VirtualSysex = true;
+    MidiMessages::Poll();
     EXPECT_EQ(host.setupStatus, std::vector<std::string>{"Not Connected"});
     const Bytes inquiry{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
     EXPECT_EQ(port.ToInstrument(), std::vector<Bytes>{inquiry});

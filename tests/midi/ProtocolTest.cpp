@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "MidiTestSupport.h"
-#include "core/Declarations.h"
-#include "params/ModuleNew.h"
+#include "core/Session.h"
+#include "params/ParameterRouting.h"
 
 namespace {
 using Protocol = MidiTest;
@@ -16,7 +16,7 @@ Bytes message(std::initializer_list<std::uint8_t> head, std::size_t length) {
 }
 
 TEST_F(Protocol, DispatchGoesByTheMessagesOwnDeviceAndCommandBytes) {
-    ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
+    InstrumentModel::Current = InstrumentModel::ModelDesktop;
     const struct {
         const char* name;
         Bytes message;
@@ -34,7 +34,7 @@ TEST_F(Protocol, DispatchGoesByTheMessagesOwnDeviceAndCommandBytes) {
     };
     for (const auto& c : cases) {
         targets.calls.clear();
-        VEV_MIDI_Module::MIDIExclRec(c.message);
+        InstrumentProtocol::DispatchSysex(c.message);
         if (c.target.empty()) {
             EXPECT_TRUE(targets.calls.empty()) << c.name;
         } else {
@@ -43,16 +43,16 @@ TEST_F(Protocol, DispatchGoesByTheMessagesOwnDeviceAndCommandBytes) {
             EXPECT_EQ(targets.calls[0].message, c.message) << c.name;
             EXPECT_TRUE(targets.calls[0].guard) << c.name;
         }
-        EXPECT_FALSE(Declarations::GONOT) << c.name;
+        EXPECT_FALSE(Session::SendSuppressed) << c.name;
     }
 }
 
 TEST_F(Protocol, GlobalDumpSaysOnLineOnlyWhileTheSetupWindowExists) {
-    VEV_MIDI_Module::MIDIExclRec(message({0xF0, 0x01, 0x25, 0x0F}, 39));
+    InstrumentProtocol::DispatchSysex(message({0xF0, 0x01, 0x25, 0x0F}, 39));
     EXPECT_TRUE(host.setupStatus.empty());
-    MIDI_Module::Win_MIDI_IO = 1;
-    VEV_MIDI_Module::MIDIExclRec(message({0xF0, 0x01, 0x25, 0x0F}, 39));
-    VEV_MIDI_Module::MIDIExclRec(message({0xF0, 0x01, 0x27, 0x0F}, 39));
+    MidiMessages::MidiSetupOpen = 1;
+    InstrumentProtocol::DispatchSysex(message({0xF0, 0x01, 0x25, 0x0F}, 39));
+    InstrumentProtocol::DispatchSysex(message({0xF0, 0x01, 0x27, 0x0F}, 39));
     EXPECT_EQ(host.setupStatus, (std::vector<std::string>{"WALDORF:  Zuziv Desktop ON-LINE",
                                                           "WALDORF:  Zuziv Keyboard ON-LINE"}));
     EXPECT_EQ(targets.calls.size(), 3u);
@@ -75,9 +75,9 @@ TEST_F(Protocol, IdentityReplyTexts) {
         host.setupStatus.clear();
         Bytes reply{0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, c.family, 0x00, 0x00, 0x00, 0x13, 0x05, 0x01, 0x00, 0xF7};
         reply.resize(c.length);
-        VEV_MIDI_Module::MIDIExclRec(reply);
+        InstrumentProtocol::DispatchSysex(reply);
         EXPECT_EQ(host.setupStatus, c.status) << int(c.family) << " " << c.length;
-        EXPECT_FALSE(Declarations::GONOT);
+        EXPECT_FALSE(Session::SendSuppressed);
     }
 }
 
@@ -90,12 +90,12 @@ TEST_F(Protocol, FormatNameFitsSixteenBytes) {
         {"ABCDEFGHIJKLMNOPQRST", "EFGHIJKLMNOPQRST"},
         {"", "                "},
     };
-    for (const auto& c : cases) EXPECT_EQ(VEV_MIDI_Module::Format_Name(c.in), c.out) << c.in;
+    for (const auto& c : cases) EXPECT_EQ(InstrumentProtocol::FitName(c.in), c.out) << c.in;
 }
 
 TEST_F(Protocol, DisplayExclListsHexWithoutLeadingZeros) {
-    EXPECT_EQ(VEV_MIDI_Module::Display_Excl({0xF0, 0x01, 0x25, 0x03, 0xF7}), "F0 1 25 3 F7");
-    EXPECT_EQ(VEV_MIDI_Module::Display_Excl({0x00, 0x0A}), "0 A");
-    EXPECT_EQ(VEV_MIDI_Module::Display_Excl({}), "");
+    EXPECT_EQ(InstrumentProtocol::HexText({0xF0, 0x01, 0x25, 0x03, 0xF7}), "F0 1 25 3 F7");
+    EXPECT_EQ(InstrumentProtocol::HexText({0x00, 0x0A}), "0 A");
+    EXPECT_EQ(InstrumentProtocol::HexText({}), "");
 }
 }

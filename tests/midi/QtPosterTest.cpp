@@ -35,11 +35,11 @@ TEST(QtPoster, QtTimersKeepThePauseAfterSystemExclusive) {
     DrainOutputWithQtTimers(&context);
     const milliseconds never{0};
     RecordingPort port(never);
-    MIDI_Module::Output().SetPort(&port);
+    MidiMessages::Output().SetPort(&port);
     QElapsedTimer clock;
     clock.start();
-    MIDI_Module::Send_sysex(false, SysexOfLength(8));
-    MIDI_Module::Send_CC(false, 0xB0, 7, 1);
+    MidiMessages::Send_sysex(false, SysexOfLength(8));
+    MidiMessages::Send_CC(false, 0xB0, 7, 1);
     EXPECT_EQ(port.sent.size(), 1u);
     while (port.sent.size() < 2 && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     ASSERT_EQ(port.sent.size(), 2u);

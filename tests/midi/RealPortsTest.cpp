@@ -7,9 +7,9 @@
 
 #include "MidiTestSupport.h"
 #include "SimProcess.h"
-#include "core/Declarations.h"
-#include "core/VEV_Zip.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "core/Packing.h"
+#include "core/Session.h"
+#include "midi/PortSetup.h"
 #include "midi/RtMidiPortService.h"
 #include "zuziv_sim/Instrument.h"
 
@@ -34,10 +34,10 @@ protected:
         setenv("JACK_NO_START_SERVER", "1", 1);
         folder = fs::temp_directory_path() / ("zuziv-real-ports-" + std::to_string(::getpid()));
         fs::create_directories(folder);
-        Declarations::App_App_Path = folder.string() + "/";
+        Session::DataFolderPath = folder.string() + "/";
     }
     void TearDown() override {
-        MIDI_OSX_Module::KillMIDI_OSX();
+        PortSetup::Close();
         fs::remove_all(folder);
         SharedStateTest::TearDown();
     }
@@ -98,16 +98,16 @@ TEST_F(RealPorts, WithoutAServerStartUpReportsItAndGoesOnWithNoPorts) {
         if (ahead) lonely.OpenAhead();
         host.Wire();
         Outlets::Ports.Set(&lonely);
-        MIDI_Module::MIDI_IN_STRING = "Hub:In";
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        MidiMessages::MIDI_IN_STRING = "Hub:In";
+        PortSetup::Open();
         // Opened ahead, the answer comes once the opening thread is done.
         EXPECT_TRUE(eventually([&] { return !host.notices.empty(); }, 5s));
         EXPECT_EQ(host.notices, std::vector<std::string>{"Couldn't create a MIDI Client..."});
-        EXPECT_TRUE(MIDI_Module::MIDIPORT_IN_NAME.empty());
-        EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, -1);
-        MIDI_Module::Send_NRPN(1, 2);
-        MIDI_Module::Send_sysex(true, SysexOfLength(20));
-        MIDI_OSX_Module::KillMIDI_OSX();
+        EXPECT_TRUE(MidiMessages::MIDIPORT_IN_NAME.empty());
+        EXPECT_EQ(MidiMessages::MIDI_IN_NUMBER, -1);
+        MidiMessages::Send_NRPN(1, 2);
+        MidiMessages::Send_sysex(true, SysexOfLength(20));
+        PortSetup::Close();
         Outlets::Ports.Clear();
     }
     {
@@ -162,49 +162,49 @@ TEST_P(RealPortsOpened, TheEditorTalksToTheSimulatedInstrumentOverJack) {
                        rowStartingWith(destinations, simName + " in:") >= 0;
             },
             10s));
-        MIDI_Module::MIDI_IN_STRING = sources[static_cast<std::size_t>(rowStartingWith(sources, simName + " out:"))];
-        MIDI_Module::MIDI_OUT_STRING =
+        MidiMessages::MIDI_IN_STRING = sources[static_cast<std::size_t>(rowStartingWith(sources, simName + " out:"))];
+        MidiMessages::MIDI_OUT_STRING =
             destinations[static_cast<std::size_t>(rowStartingWith(destinations, simName + " in:"))];
-        ASSERT_TRUE(MIDI_Module::ReadWriteMIDI("W"));
-        MIDI_Module::MIDI_IN_STRING.clear();
-        MIDI_Module::MIDI_OUT_STRING.clear();
+        ASSERT_TRUE(MidiMessages::ReadWriteMIDI("W"));
+        MidiMessages::MIDI_IN_STRING.clear();
+        MidiMessages::MIDI_OUT_STRING.clear();
     }
 
     host.Wire();
     targets.Wire();
-    MIDI_Module::Output().SetTimer(
-        [this](std::chrono::milliseconds delay) { poster.PostAfter(delay, [] { MIDI_Module::Output().Drain(); }); });
+    MidiMessages::Output().SetTimer(
+        [this](std::chrono::milliseconds delay) { poster.PostAfter(delay, [] { MidiMessages::Output().Drain(); }); });
     Outlets::Ports.Set(&service);
     if (GetParam() != Opening::WhenAsked) service.OpenAhead();
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
-    const auto connected = [] { return MIDI_Module::MIDI_IN_NUMBER >= 0 && MIDI_Module::MIDI_OUT_NUMBER >= 0; };
+    PortSetup::Open();
+    const auto connected = [] { return MidiMessages::MIDI_IN_NUMBER >= 0 && MidiMessages::MIDI_OUT_NUMBER >= 0; };
     // Only the opening thread's word connects them here: nothing else asks the service.
     if (GetParam() == Opening::AheadSaidOpen) {
         EXPECT_TRUE(eventually(connected, 10s));
     }
     // The device inquiry, sent at once: with the client still opening, it waits for the client and its ports.
-    MIDI_Module::Poll();
+    MidiMessages::Poll();
     EXPECT_TRUE(connected());
     ASSERT_TRUE(host.notices.empty());
     // Found again by their stored names.
-    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, rowStartingWith(MIDI_Module::MIDIPORT_IN_NAME, simName + " out:"));
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, rowStartingWith(MIDI_Module::MIDIPORT_OUT_NAME, simName + " in:"));
+    EXPECT_EQ(MidiMessages::MIDI_IN_NUMBER, rowStartingWith(MidiMessages::MIDIPORT_IN_NAME, simName + " out:"));
+    EXPECT_EQ(MidiMessages::MIDI_OUT_NUMBER, rowStartingWith(MidiMessages::MIDIPORT_OUT_NAME, simName + " in:"));
     ASSERT_TRUE(eventually([&] { return host.setupStatus.size() >= 2; }, 15s));
     EXPECT_EQ(host.setupStatus[1], " VEV - Zuziv Desktop - Main Software version: 3.1 Voice Software version: 1.5");
 
     const ZuzivSim::Instrument fresh(0x25);
-    Declarations::BuildQHEAD(0x25);
-    VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::RequestProgram, 2, 100);
+    Session::BuildSysexHeader(0x25);
+    InstrumentProtocol::SendRequest(InstrumentProtocol::RequestProgram, 2, 100);
     ASSERT_TRUE(eventually([&] { return !targets.calls.empty(); }, 15s));
     EXPECT_EQ(targets.calls[0].message, fresh.ProgramDump(2, 100));
 
     targets.calls.clear();
-    MIDI_Module::Send_NRPN(40, 99);
-    VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::RequestEditBuffer, 0, 0);
+    MidiMessages::Send_NRPN(40, 99);
+    InstrumentProtocol::SendRequest(InstrumentProtocol::RequestEditBuffer, 0, 0);
     ASSERT_TRUE(eventually([&] { return !targets.calls.empty(); }, 15s));
     const Bytes& edit = targets.calls[0].message;
     ASSERT_EQ(edit.size(), 298u);
-    const Bytes block = VEV_Zip::UnPackData(std::span(edit).subspan(4, VEV_Zip::PackedSize));
+    const Bytes block = Packing::UnPackData(std::span(edit).subspan(4, Packing::PackedSize));
     ASSERT_EQ(block.size(), 256u);
     EXPECT_EQ(block[44], 99);  // the Desktop's NRPN 40 is parameter 44
     EXPECT_EQ(block[41], fresh.EditBuffer()[41]);

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <unistd.h>
 
-#include "core/Declarations.h"
-#include "midi/MIDI_Module.h"
+#include "core/Session.h"
+#include "midi/MidiMessages.h"
 #include "support/SharedState.h"
 #include "support/WriteLimit.h"
 
@@ -21,7 +21,7 @@ protected:
         folder = fs::temp_directory_path() / ("zuziv-midi-settings-" + std::to_string(::getpid()) + "-" +
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder);
-        Declarations::App_App_Path = folder.string() + "/";
+        Session::DataFolderPath = folder.string() + "/";
     }
     void TearDown() override {
         fs::remove_all(folder);
@@ -37,32 +37,32 @@ protected:
 };
 
 TEST_F(SettingsFile, WritesTenLinesAndReadsThemBack) {
-    MIDI_Module::MIDI_IN_NUMBER = 2;
-    MIDI_Module::MIDI_OUT_NUMBER = -1;
-    MIDI_Module::MIDI_KBD_NUMBER = 0;
-    MIDI_Module::MIDI_IN_STRING = "Interface X:Port 1:Synth";
-    MIDI_Module::MIDI_KBD_STRING = ":Keys, (USB) #2";
-    MIDI_Module::MIDI_OUT_STRING = "Interface X:Port 2";
-    MIDI_Module::ClockOn = true;
-    MIDI_Module::RealTmCnt = false;
-    MIDI_Module::VsysexOn = true;
-    Declarations::XP_ON = false;
-    ASSERT_TRUE(MIDI_Module::ReadWriteMIDI("W"));
+    MidiMessages::MIDI_IN_NUMBER = 2;
+    MidiMessages::MIDI_OUT_NUMBER = -1;
+    MidiMessages::MIDI_KBD_NUMBER = 0;
+    MidiMessages::MIDI_IN_STRING = "Interface X:Port 1:Synth";
+    MidiMessages::MIDI_KBD_STRING = ":Keys, (USB) #2";
+    MidiMessages::MIDI_OUT_STRING = "Interface X:Port 2";
+    MidiMessages::ForwardSystem = true;
+    MidiMessages::RealTimeOption = false;
+    MidiMessages::VirtualSysex = true;
+    Session::WindowsXpDriver = false;
+    ASSERT_TRUE(MidiMessages::ReadWriteMIDI("W"));
     EXPECT_EQ(read(), "2\n-1\n0\nInterface X:Port 1:Synth\n:Keys, (USB) #2\nInterface X:Port 2\non\noff\non\noff\n");
 
     ResetSharedState();
-    Declarations::App_App_Path = folder.string() + "/";
-    ASSERT_TRUE(MIDI_Module::ReadWriteMIDI("R"));
-    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 2);
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, -1);
-    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 0);
-    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Interface X:Port 1:Synth");
-    EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, ":Keys, (USB) #2");
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Interface X:Port 2");
-    EXPECT_TRUE(MIDI_Module::ClockOn);
-    EXPECT_FALSE(MIDI_Module::RealTmCnt);
-    EXPECT_TRUE(MIDI_Module::VsysexOn);
-    EXPECT_FALSE(Declarations::XP_ON);
+    Session::DataFolderPath = folder.string() + "/";
+    ASSERT_TRUE(MidiMessages::ReadWriteMIDI("R"));
+    EXPECT_EQ(MidiMessages::MIDI_IN_NUMBER, 2);
+    EXPECT_EQ(MidiMessages::MIDI_OUT_NUMBER, -1);
+    EXPECT_EQ(MidiMessages::MIDI_KBD_NUMBER, 0);
+    EXPECT_EQ(MidiMessages::MIDI_IN_STRING, "Interface X:Port 1:Synth");
+    EXPECT_EQ(MidiMessages::MIDI_KBD_STRING, ":Keys, (USB) #2");
+    EXPECT_EQ(MidiMessages::MIDI_OUT_STRING, "Interface X:Port 2");
+    EXPECT_TRUE(MidiMessages::ForwardSystem);
+    EXPECT_FALSE(MidiMessages::RealTimeOption);
+    EXPECT_TRUE(MidiMessages::VirtualSysex);
+    EXPECT_FALSE(Session::WindowsXpDriver);
 }
 
 TEST_F(SettingsFile, ReadQuirks) {
@@ -87,56 +87,56 @@ TEST_F(SettingsFile, ReadQuirks) {
     };
     for (const auto& c : cases) {
         ResetSharedState();
-        Declarations::App_App_Path = folder.string() + "/";
+        Session::DataFolderPath = folder.string() + "/";
         write(c.text);
-        ASSERT_TRUE(MIDI_Module::ReadWriteMIDI("R")) << c.name;
+        ASSERT_TRUE(MidiMessages::ReadWriteMIDI("R")) << c.name;
         const Expected& e = c.values;
-        EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, e.in) << c.name;
-        EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, e.out) << c.name;
-        EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, e.kbd) << c.name;
-        EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, e.inName) << c.name;
-        EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, e.kbdName) << c.name;
-        EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, e.outName) << c.name;
-        EXPECT_EQ(MIDI_Module::ClockOn, e.clock) << c.name;
-        EXPECT_EQ(MIDI_Module::RealTmCnt, e.realTime) << c.name;
-        EXPECT_EQ(MIDI_Module::VsysexOn, e.vsysex) << c.name;
-        EXPECT_EQ(Declarations::XP_ON, e.xp) << c.name;
+        EXPECT_EQ(MidiMessages::MIDI_IN_NUMBER, e.in) << c.name;
+        EXPECT_EQ(MidiMessages::MIDI_OUT_NUMBER, e.out) << c.name;
+        EXPECT_EQ(MidiMessages::MIDI_KBD_NUMBER, e.kbd) << c.name;
+        EXPECT_EQ(MidiMessages::MIDI_IN_STRING, e.inName) << c.name;
+        EXPECT_EQ(MidiMessages::MIDI_KBD_STRING, e.kbdName) << c.name;
+        EXPECT_EQ(MidiMessages::MIDI_OUT_STRING, e.outName) << c.name;
+        EXPECT_EQ(MidiMessages::ForwardSystem, e.clock) << c.name;
+        EXPECT_EQ(MidiMessages::RealTimeOption, e.realTime) << c.name;
+        EXPECT_EQ(MidiMessages::VirtualSysex, e.vsysex) << c.name;
+        EXPECT_EQ(Session::WindowsXpDriver, e.xp) << c.name;
     }
 }
 
-TEST_F(SettingsFile, AMissingFileChangesNothingAndClockOnIsOnlyEverSwitchedOn) {
-    MIDI_Module::MIDI_IN_STRING = "kept";
-    ASSERT_TRUE(MIDI_Module::ReadWriteMIDI("R"));
-    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "kept");
-    EXPECT_FALSE(MIDI_Module::RealTmCnt);
+TEST_F(SettingsFile, AMissingFileChangesNothingAndForwardSystemIsOnlyEverSwitchedOn) {
+    MidiMessages::MIDI_IN_STRING = "kept";
+    ASSERT_TRUE(MidiMessages::ReadWriteMIDI("R"));
+    EXPECT_EQ(MidiMessages::MIDI_IN_STRING, "kept");
+    EXPECT_FALSE(MidiMessages::RealTimeOption);
 
-    MIDI_Module::ClockOn = true;
+    MidiMessages::ForwardSystem = true;
     write("0\n0\n0\n\n\n\noff\n");
-    MIDI_Module::ReadWriteMIDI("R");
-    EXPECT_TRUE(MIDI_Module::ClockOn);
+    MidiMessages::ReadWriteMIDI("R");
+    EXPECT_TRUE(MidiMessages::ForwardSystem);
 }
 
 TEST_F(SettingsFile, AFailedWriteIsReportedAndLeavesTheOldFile) {
     write("old\n");
     {
         const WriteLimit diskFull(8);
-        EXPECT_FALSE(MIDI_Module::ReadWriteMIDI("W"));
+        EXPECT_FALSE(MidiMessages::ReadWriteMIDI("W"));
     }
     EXPECT_EQ(read(), "old\n");
-    EXPECT_FALSE(MIDI_Module::ReadWriteMIDI("X"));
+    EXPECT_FALSE(MidiMessages::ReadWriteMIDI("X"));
 }
 
 // A port name is one line of the file: a line break in a name must not push
 // the options onto other lines.
 TEST_F(SettingsFile, APortNameWithALineBreakStaysOnItsLine) {
-    MIDI_Module::MIDI_IN_STRING = "Odd\nName\r2";
-    MIDI_Module::ClockOn = true;
-    ASSERT_TRUE(MIDI_Module::ReadWriteMIDI("W"));
+    MidiMessages::MIDI_IN_STRING = "Odd\nName\r2";
+    MidiMessages::ForwardSystem = true;
+    ASSERT_TRUE(MidiMessages::ReadWriteMIDI("W"));
     EXPECT_EQ(read(), "0\n0\n0\nOdd Name 2\n\n\non\noff\noff\noff\n");
     ResetSharedState();
-    Declarations::App_App_Path = folder.string() + "/";
-    ASSERT_TRUE(MIDI_Module::ReadWriteMIDI("R"));
-    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Odd Name 2");
-    EXPECT_TRUE(MIDI_Module::ClockOn);
+    Session::DataFolderPath = folder.string() + "/";
+    ASSERT_TRUE(MidiMessages::ReadWriteMIDI("R"));
+    EXPECT_EQ(MidiMessages::MIDI_IN_STRING, "Odd Name 2");
+    EXPECT_TRUE(MidiMessages::ForwardSystem);
 }
 }

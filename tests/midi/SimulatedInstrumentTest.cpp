@@ -1,7 +1,7 @@
 // The simulated instrument answers as the real one does; later tests lean on it.
 #include <gtest/gtest.h>
 
-#include "core/VEV_Zip.h"
+#include "core/Packing.h"
 #include "zuziv_sim/Instrument.h"
 
 namespace {
@@ -59,7 +59,7 @@ TEST(SimulatedInstrument, StoresReceivedDumpsAndParameterChangesInAnyPacketSize)
     Bytes block(256);
     for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(255 - i);
     Bytes dump{0xF0, 0x01, 0x25, 0x02, 0x01, 0x09};
-    const Bytes packed = VEV_Zip::PackData(block);
+    const Bytes packed = Packing::PackData(block);
     dump.insert(dump.end(), packed.begin(), packed.end());
     dump.push_back(0xF7);
     for (std::size_t at = 0; at < dump.size(); at += 17)

@@ -3,37 +3,37 @@
 #include <gtest/gtest.h>
 
 #include "MidiTestSupport.h"
-#include "midi/MIDI_Input.h"
+#include "midi/MidiInput.h"
 
 namespace {
 using Thru = MidiTest;
 
 TEST_F(Thru, KeyboardMessagesAreForwardedWholeAndEchoed) {
     const Bytes sysex = SysexOfLength(40);
-    MIDIInPortKbdClass keyboard;
+    KeyboardInput keyboard;
     keyboard.Event_Read({{0x90, 60, 100, 0xC0, 7}, {0xD0, 30}, Bytes(sysex.begin(), sysex.begin() + 10)});
     keyboard.Event_Read({Bytes(sysex.begin() + 10, sysex.end()), {0xE0, 0, 64}});
     Advance(milliseconds(60));
     const std::vector<Bytes> wire{{0x90, 60, 100}, {0xC0, 7}, {0xD0, 30}, sysex, {0xE0, 0, 64}};
     EXPECT_EQ(port.ToInstrument(), wire);
-    // System Exclusive is copied only while VsysexOn.
+    // System Exclusive is copied only while VirtualSysex.
     EXPECT_EQ(port.ToVirtualSource(), (std::vector<Bytes>{{0x90, 60, 100}, {0xC0, 7}, {0xD0, 30}, {0xE0, 0, 64}}));
 }
 
 TEST_F(Thru, KeyboardNotesAlsoLightThePiano) {
     host.pianoOpened = true;
-    MIDIInPortKbdClass keyboard;
+    KeyboardInput keyboard;
     keyboard.Event_Read({{0x90, 60, 100}, {0x90, 60, 0}, {0x81, 62, 0}});
     EXPECT_EQ(host.piano, (std::vector<std::string>{"on 60", "off 60"}));
     EXPECT_EQ(port.ToInstrument().size(), 3u);
 }
 
-TEST_F(Thru, SystemMessagesPassOnlyWithClockOn) {
+TEST_F(Thru, SystemMessagesPassOnlyWithForwardSystem) {
     for (const bool clockOn : {false, true}) {
         port.sent.clear();
-        MIDI_Module::ClockOn = clockOn;
-        MIDIInPortKbdClass keyboard;
-        MIDIInVirtual virtualInput;
+        MidiMessages::ForwardSystem = clockOn;
+        KeyboardInput keyboard;
+        VirtualInput virtualInput;
         keyboard.Event_Read({{0xF8}, {0xF2, 1, 2}});
         virtualInput.Event_Read({{0xFA}, {0xF3, 4}});
         const std::vector<Bytes> expected =
@@ -42,12 +42,12 @@ TEST_F(Thru, SystemMessagesPassOnlyWithClockOn) {
     }
 }
 
-TEST_F(Thru, VirtualInputIsNeverEchoedAndForwardsSysexOnlyWithVsysexOn) {
+TEST_F(Thru, VirtualInputIsNeverEchoedAndForwardsSysexOnlyWithVirtualSysex) {
     const Bytes sysex = SysexOfLength(300);
     for (const bool vsysex : {false, true}) {
         port.sent.clear();
-        MIDI_Module::VsysexOn = vsysex;
-        MIDIInVirtual virtualInput;
+        MidiMessages::VirtualSysex = vsysex;
+        VirtualInput virtualInput;
         virtualInput.Event_Read({{0xB0, 7, 100}, Bytes(sysex.begin(), sysex.begin() + 128)});
         virtualInput.Event_Read({Bytes(sysex.begin() + 128, sysex.end()), {0x80, 60, 0}, {0x91, 1, 1}});
         Advance(milliseconds(100));
@@ -64,7 +64,7 @@ TEST_F(Thru, VirtualInputIsNeverEchoedAndForwardsSysexOnlyWithVsysexOn) {
 }
 
 TEST_F(Thru, BrokenMessagesAreDropped) {
-    MIDIInPortKbdClass keyboard;
+    KeyboardInput keyboard;
     keyboard.Event_Read({{0x90, 60}, {0x05, 0x06}, {0xB0, 0x90, 60, 1}, {0xF7}});
     EXPECT_EQ(port.ToInstrument(), (std::vector<Bytes>{{0x90, 60, 1}}));
 }
@@ -94,9 +94,9 @@ TEST_F(Thru, KeyboardStreamsAreForwardedMessageByMessage) {
     };
     for (const auto& c : cases) {
         port.sent.clear();
-        MIDI_Module::Output().Clear();
-        MIDI_Module::ClockOn = c.clockOn;
-        MIDIInPortKbdClass keyboard;
+        MidiMessages::Output().Clear();
+        MidiMessages::ForwardSystem = c.clockOn;
+        KeyboardInput keyboard;
         for (const auto& packet : c.packets) keyboard.Event_Read({packet});
         Advance(milliseconds(100));
         EXPECT_EQ(port.ToInstrument(), c.wire) << c.name;
@@ -107,27 +107,27 @@ TEST_F(Thru, KeyboardStreamsAreForwardedMessageByMessage) {
 // capped; the editor's own request behind it is never dropped and goes out
 // within the cap's pauses, not after the whole flood.
 TEST_F(Thru, AForwardedFloodNeverHoldsBackTheEditorsOwnMessages) {
-    MIDI_Module::VsysexOn = true;
-    MIDIInPortKbdClass keyboard;
-    MIDIInVirtual virtualInput;
+    MidiMessages::VirtualSysex = true;
+    KeyboardInput keyboard;
+    VirtualInput virtualInput;
     const Bytes small{0xF0, 0x7D, 0x01, 0xF7};
     for (int k = 0; k < 5000; ++k) {
         keyboard.Event_Read({small});
         virtualInput.Event_Read({small});
     }
-    EXPECT_LE(MIDI_Module::Output().Pending(), OutputQueue::ForwardedPauseLimit);
+    EXPECT_LE(MidiMessages::Output().Pending(), OutputQueue::ForwardedPauseLimit);
     const Bytes request{0xF0, 0x01, 0x25, 0x06, 0xF7};
-    MIDI_Module::Send_sysex(true, request);
-    MIDI_Module::Send_CC(true, 0xB0, 7, 100);
+    MidiMessages::Send_sysex(true, request);
+    MidiMessages::Send_CC(true, 0xB0, 7, 100);
     // The one forwarded message sent at once, the capped backlog, then the request with its own pause.
-    const milliseconds pauses = MIDI_Module::SysexPause * static_cast<int>(OutputQueue::ForwardedPauseLimit + 2);
+    const milliseconds pauses = MidiMessages::SysexPause * static_cast<int>(OutputQueue::ForwardedPauseLimit + 2);
     Advance(pauses);
     const auto wire = port.ToInstrument();
     ASSERT_GE(wire.size(), 2u);
     EXPECT_EQ(wire[wire.size() - 2], request);
     EXPECT_EQ(wire.back(), (Bytes{0xB0, 7, 100}));
-    EXPECT_EQ(MIDI_Module::Output().Pending(), 0u);
-    EXPECT_EQ(MIDI_Module::Output().ForwardedPending(), 0u);
+    EXPECT_EQ(MidiMessages::Output().Pending(), 0u);
+    EXPECT_EQ(MidiMessages::Output().ForwardedPending(), 0u);
 
     // Once the backlog has gone, forwarding goes on.
     port.sent.clear();
@@ -137,8 +137,8 @@ TEST_F(Thru, AForwardedFloodNeverHoldsBackTheEditorsOwnMessages) {
 
 // The editor's own messages are never dropped, whatever waits in the queue.
 TEST_F(Thru, TheEditorsOwnMessagesAreNeverCapped) {
-    for (int k = 0; k < 200; ++k) MIDI_Module::Send_sysex(false, {0xF0, 0x7D, static_cast<std::uint8_t>(k & 0x7F), 0xF7});
-    EXPECT_EQ(MIDI_Module::Output().Pending(), 199u);
+    for (int k = 0; k < 200; ++k) MidiMessages::Send_sysex(false, {0xF0, 0x7D, static_cast<std::uint8_t>(k & 0x7F), 0xF7});
+    EXPECT_EQ(MidiMessages::Output().Pending(), 199u);
     Advance(milliseconds(200 * 50));
     EXPECT_EQ(port.ToInstrument().size(), 200u);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Resources.h"
-#include "model/Model.h"
+#include "model/InstrumentModel.h"
 #include "model/ModelProfile.h"
 
 TEST(ModelProfile, OneProfilePerModelCode) {
@@ -9,15 +9,15 @@ TEST(ModelProfile, OneProfilePerModelCode) {
         int code;
         const char* name;
         const ParameterCatalogue::Catalogue* catalogue;
-        const ModuleNew::ModelRouting* routing;
+        const InstrumentModel::ModelRouting* routing;
         const char* lastSection;
         bool versionLowDigitFirst;
         bool setupDriverTab;
         bool setupChannelMovesEditor;
     } cases[] = {
-        {ModuleNew::ModelDesktop, "Zuziv Desktop", &ParameterCatalogue::Desktop(), &ModuleNew::DesktopRouting,
+        {InstrumentModel::ModelDesktop, "Zuziv Desktop", &ParameterCatalogue::Desktop(), &InstrumentModel::DesktopRouting,
          "ASSIGN", true, true, false},
-        {ModuleNew::ModelKeyboard, "Zuziv Keyboard", &ParameterCatalogue::Keyboard(), &ModuleNew::KeyboardRouting,
+        {InstrumentModel::ModelKeyboard, "Zuziv Keyboard", &ParameterCatalogue::Keyboard(), &InstrumentModel::KeyboardRouting,
          "UNISON", false, false, true},
     };
     for (const auto& c : cases) {
@@ -45,9 +45,9 @@ TEST(ModelProfile, NoProfileForOtherCodes) {
 }
 
 TEST(ModelProfile, CurrentFollowsTheModelInForce) {
-    ModuleNew::ResetModel();
+    InstrumentModel::ResetModel();
     EXPECT_EQ(ModelProfile::Current(), nullptr);
-    ModuleNew::ZUZIV_MODEL = ModuleNew::ModelKeyboard;
-    EXPECT_EQ(ModelProfile::Current(), ModelProfile::For(ModuleNew::ModelKeyboard));
-    ModuleNew::ResetModel();
+    InstrumentModel::Current = InstrumentModel::ModelKeyboard;
+    EXPECT_EQ(ModelProfile::Current(), ModelProfile::For(InstrumentModel::ModelKeyboard));
+    InstrumentModel::ResetModel();
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Model.h"
+#include "model/InstrumentModel.h"
 #include "model/ModelProfile.h"
 #include "model/ParameterCatalogue.h"
 
@@ -315,8 +315,8 @@ TEST(ParameterCatalogue, ReceivedNrpnsLeadToTheirControls) {
             if (map[nrpn] != ModelProfile::NoParameter) indexOf[static_cast<int>(nrpn)] = map[nrpn];
         return indexOf;
     };
-    const auto desktop = inverse(ModuleNew::ModelDesktop);
-    const auto keyboard = inverse(ModuleNew::ModelKeyboard);
+    const auto desktop = inverse(InstrumentModel::ModelDesktop);
+    const auto keyboard = inverse(InstrumentModel::ModelKeyboard);
     const std::map<int, int> desktopCases = {{0, 0},     {5, 6},    {29, 40},  {94, 99},  {96, 16},  {100, 98},
                                              {101, 100}, {108, 108}, {111, 92}, {114, 5}, {116, 19}};
     const std::map<int, int> keyboardCases = {{28, 40}, {29, 41},  {94, 105}, {95, 93},  {96, 94},

@@ -13,8 +13,8 @@
 namespace routing_test {
 namespace {
 
-constexpr int DK = ModuleNew::ModelDesktop;
-constexpr int KB = ModuleNew::ModelKeyboard;
+constexpr int DK = InstrumentModel::ModelDesktop;
+constexpr int KB = InstrumentModel::ModelKeyboard;
 
 using Pairs = std::vector<std::pair<int, int>>;
 
@@ -69,13 +69,13 @@ class Linked : public RoutingTest, public ::testing::WithParamInterface<LinkCase
 TEST_P(Linked, MovesEveryMemberByTheDelta) {
     const LinkCase& c = GetParam();
     UseModel(c.model);
-    ModuleNew::SYNCosc = true;
-    ModuleNew::SYNCenv = true;
+    ParameterRouting::SYNCosc = true;
+    ParameterRouting::SYNCenv = true;
     for (auto [index, value] : c.stored) SetBytes({{index, value}});
     for (auto [index, value] : c.edits) {
         recorder.wire.clear();
         // The NRPN passed in plays no part: the links send their own numbers.
-        ModuleNew::SendParamChange(ModuleNew::KindValue, index, 0, 99, value);
+        ParameterRouting::SendParamChange(ParameterRouting::KindValue, index, 0, 99, value);
     }
     EXPECT_EQ(recorder.wire, c.wire);
     EXPECT_EQ(ChangedBytes(), c.bytes);
@@ -86,10 +86,10 @@ INSTANTIATE_TEST_SUITE_P(BothModels, Linked, ::testing::ValuesIn(LinkCases),
 
 TEST_F(RoutingTest, LinkedEnvelopeShowsGraphsThenControlsOnEachPanelBeforeStoringAndSending) {
     UseModel(KB);
-    ModuleNew::SYNCenv = true;
+    ParameterRouting::SYNCenv = true;
     recorder.OpenPopups(true, false);
     SetBytes({{29, 20}, {37, 30}, {67, 40}});
-    ModuleNew::SendParamChange(ModuleNew::KindValue, 29, -1, 24, 25);
+    ParameterRouting::SendParamChange(ParameterRouting::KindValue, 29, -1, 24, 25);
     EXPECT_EQ(recorder.journal,
               (std::vector<std::string>{"Env0 main stage 1=25", "Env1 main stage 1=35", "Env2 main stage 1=45",
                                         "EA main 29=25", "EA main 37=35", "EA main 67=45", "Env0 pop stage 1=25",
@@ -99,22 +99,22 @@ TEST_F(RoutingTest, LinkedEnvelopeShowsGraphsThenControlsOnEachPanelBeforeStorin
 
 TEST_F(RoutingTest, LinkedOscillatorShowsBothMembersOnEachPanel) {
     UseModel(DK);
-    ModuleNew::SYNCosc = true;
+    ParameterRouting::SYNCosc = true;
     recorder.OpenPopups(true, false);
     SetBytes({{3, 10}, {9, 20}});
-    ModuleNew::SendParamChange(ModuleNew::KindValue, 9, 3, 8, 25);
+    ParameterRouting::SendParamChange(ParameterRouting::KindValue, 9, 3, 8, 25);
     EXPECT_EQ(recorder.journal, (std::vector<std::string>{"EA main 3=15", "EA main 9=25", "EA pop 3=15",
                                                           "EA pop 9=25", "NRPN 3=15", "NRPN 8=25"}));
 }
 
 TEST_F(RoutingTest, GuardedLinkedEditStoresAllMembersAndSendsNone) {
     UseModel(DK);
-    ModuleNew::SYNCosc = true;
-    ModuleNew::SYNCenv = true;
+    ParameterRouting::SYNCosc = true;
+    ParameterRouting::SYNCenv = true;
     SetBytes({{26, 10}, {34, 20}, {63, 30}, {2, 50}, {8, 60}});
-    Declarations::ScopedGonot guard;
-    ModuleNew::SendParamChange(ModuleNew::KindValue, 26, 0, 21, 15);
-    ModuleNew::SendParamChange(ModuleNew::KindValue, 2, 0, 2, 40);
+    Session::SuppressSending guard;
+    ParameterRouting::SendParamChange(ParameterRouting::KindValue, 26, 0, 21, 15);
+    ParameterRouting::SendParamChange(ParameterRouting::KindValue, 2, 0, 2, 40);
     EXPECT_TRUE(recorder.wire.empty());
     EXPECT_EQ(ChangedBytes(), (Pairs{{2, 40}, {8, 50}, {26, 15}, {34, 25}, {63, 35}}));
 }
@@ -129,10 +129,10 @@ TEST_F(RoutingTest, UnlinkedParametersTakeThePlainRoad) {
     for (const auto& p : plain) {
         SCOPED_TRACE(p.index);
         UseModel(p.model);
-        ModuleNew::SYNCosc = true;
-        ModuleNew::SYNCenv = true;
+        ParameterRouting::SYNCosc = true;
+        ParameterRouting::SYNCenv = true;
         recorder.wire.clear();
-        ModuleNew::SendParamChange(ModuleNew::KindValue, p.index, 0, p.nrpn, 1);
+        ParameterRouting::SendParamChange(ParameterRouting::KindValue, p.index, 0, p.nrpn, 1);
         EXPECT_EQ(recorder.wire, (Pairs{{p.nrpn, 1}}));
     }
 }
@@ -140,11 +140,11 @@ TEST_F(RoutingTest, UnlinkedParametersTakeThePlainRoad) {
 // A program sent parameter by parameter goes out value by value as it is.
 TEST_F(RoutingTest, UnlinkedEntrySendsEachValueAsItIs) {
     UseModel(KB);
-    ModuleNew::SYNCosc = true;
-    ModuleNew::SYNCenv = true;
+    ParameterRouting::SYNCosc = true;
+    ParameterRouting::SYNCenv = true;
     SetBytes({{0, 20}, {6, 30}, {28, 40}, {36, 50}, {66, 60}});
-    ModuleNew::SendParamChangeUnlinked(0, 0, 0, 70);
-    ModuleNew::SendParamChangeUnlinked(36, 36, 33, 10);
+    ParameterRouting::SendParamChangeUnlinked(0, 0, 0, 70);
+    ParameterRouting::SendParamChangeUnlinked(36, 36, 33, 10);
     EXPECT_EQ(recorder.journal, (std::vector<std::string>{"EA main 0=70", "NRPN 0=70", "Env1 main stage 0=10",
                                                           "EA main 36=10", "NRPN 33=10"}));
     EXPECT_EQ(ChangedBytes(), (Pairs{{0, 70}, {6, 30}, {28, 40}, {36, 10}, {66, 60}}));
@@ -152,11 +152,11 @@ TEST_F(RoutingTest, UnlinkedEntrySendsEachValueAsItIs) {
 
 TEST_F(RoutingTest, ReceivedChangesAreNeverLinked) {
     UseModel(DK);
-    ModuleNew::SYNCosc = true;
-    ModuleNew::SYNCenv = true;
+    ParameterRouting::SYNCosc = true;
+    ParameterRouting::SYNCenv = true;
     SetBytes({{28, 10}, {36, 20}, {65, 30}, {0, 40}, {6, 50}});
-    ModuleNew::GetParamChange(28, 64);
-    ModuleNew::GetParamChange(0, 45);
+    ParameterRouting::GetParamChange(28, 64);
+    ParameterRouting::GetParamChange(0, 45);
     EXPECT_EQ(recorder.journal,
               (std::vector<std::string>{"Env0 main stage 0=64", "EA main 28=64", "EA main 0=45"}));
     EXPECT_EQ(ChangedBytes(), (Pairs{{0, 45}, {6, 50}, {28, 64}, {36, 20}, {65, 30}}));

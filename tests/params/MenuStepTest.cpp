@@ -13,8 +13,8 @@
 namespace routing_test {
 namespace {
 
-constexpr int DK = ModuleNew::ModelDesktop;
-constexpr int KB = ModuleNew::ModelKeyboard;
+constexpr int DK = InstrumentModel::ModelDesktop;
+constexpr int KB = InstrumentModel::ModelKeyboard;
 
 struct MenuCase {
     const char* name;
@@ -64,7 +64,7 @@ TEST_P(MenuStep, ChosenValueIsRoutedLikeATurnedKnob) {
     const MenuCase& c = GetParam();
     UseModel(c.model);
     recorder.menuAnswer = c.answer;
-    ModuleNew::SendParamChange(ModuleNew::KindMenu, c.index, c.valueDescription, c.nrpn, c.maximum);
+    ParameterRouting::SendParamChange(ParameterRouting::KindMenu, c.index, c.valueDescription, c.nrpn, c.maximum);
     EXPECT_EQ(recorder.journal, c.journal);
     EXPECT_EQ(ChangedBytes(), c.bytes);
 }
@@ -74,21 +74,21 @@ INSTANTIATE_TEST_SUITE_P(BothModels, MenuStep, ::testing::ValuesIn(MenuCases),
 
 TEST_F(RoutingTest, DismissedMenuKeepsTheMenuFlagItSet) {
     UseModel(KB);
-    ModuleNew::SYNCosc = true;
-    ModuleNew::SendParamChange(ModuleNew::KindMenu, 110, 403, 80, 48);
-    EXPECT_EQ(ModuleNew::MenuFlag, 403);
-    ModuleNew::SendParamChange(ModuleNew::KindMenu, 0, 0, 0, 120);
-    EXPECT_EQ(ModuleNew::MenuFlag, 403);
+    ParameterRouting::SYNCosc = true;
+    ParameterRouting::SendParamChange(ParameterRouting::KindMenu, 110, 403, 80, 48);
+    EXPECT_EQ(ParameterRouting::MenuFlag, 403);
+    ParameterRouting::SendParamChange(ParameterRouting::KindMenu, 0, 0, 0, 120);
+    EXPECT_EQ(ParameterRouting::MenuFlag, 403);
     EXPECT_TRUE(recorder.wire.empty());
     EXPECT_TRUE(ChangedBytes().empty());
 }
 
 TEST_F(RoutingTest, MenuChoiceOfALinkedParameterIsLinked) {
     UseModel(DK);
-    ModuleNew::SYNCosc = true;
+    ParameterRouting::SYNCosc = true;
     SetBytes({{0, 24}, {6, 36}});
     recorder.menuAnswer = 30;
-    ModuleNew::SendParamChange(ModuleNew::KindMenu, 0, 0, 0, 120);
+    ParameterRouting::SendParamChange(ParameterRouting::KindMenu, 0, 0, 0, 120);
     EXPECT_EQ(recorder.wire, (std::vector<std::pair<int, int>>{{0, 30}, {5, 42}}));
 }
 
@@ -97,7 +97,7 @@ TEST_F(RoutingTest, MenuChoiceOfALinkedParameterIsLinked) {
 struct PickerCase {
     const char* name;
     int model;
-    ModuleNew::ControlPlace place;
+    ParameterRouting::ControlPlace place;
     int noteBox;
     int left;
     int top;
@@ -110,15 +110,15 @@ class KeyPicker : public RoutingTest, public ::testing::WithParamInterface<Picke
 TEST_P(KeyPicker, OpensBesideTheNoteBoxAndChangesNothing) {
     const PickerCase& c = GetParam();
     UseModel(c.model);
-    ModuleNew::MenuFlag = 441;
+    ParameterRouting::MenuFlag = 441;
     recorder.place = c.place;
-    ModuleNew::SendParamChange(ModuleNew::KindMenu, c.noteBox, 111, 111, 127);
+    ParameterRouting::SendParamChange(ParameterRouting::KindMenu, c.noteBox, 111, 111, 127);
     EXPECT_EQ(recorder.placeAsked, c.noteBox);
     EXPECT_EQ(recorder.journal, std::vector<std::string>{"Picker " + std::to_string(c.left) + "," +
                                                          std::to_string(c.top) + " for " +
                                                          std::to_string(c.noteBox)});
     EXPECT_TRUE(ChangedBytes().empty());
-    EXPECT_EQ(ModuleNew::MenuFlag, 441);
+    EXPECT_EQ(ParameterRouting::MenuFlag, 441);
 }
 
 INSTANTIATE_TEST_SUITE_P(

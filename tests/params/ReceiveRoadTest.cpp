@@ -11,14 +11,14 @@
 
 #include "RoutingFixture.h"
 #include "commands/ReceiveDrain.h"
-#include "midi/ColClass.h"
+#include "midi/ReceivedChanges.h"
 
 namespace routing_test {
 namespace {
 
-constexpr int DK = ModuleNew::ModelDesktop;
-constexpr int KB = ModuleNew::ModelKeyboard;
-constexpr int None = MapModule::NoParameter;
+constexpr int DK = InstrumentModel::ModelDesktop;
+constexpr int KB = InstrumentModel::ModelKeyboard;
+constexpr int None = NrpnMap::NoParameter;
 
 struct MapCase {
     int model;
@@ -30,17 +30,17 @@ std::ostream& operator<<(std::ostream& out, const MapCase& c) {
     return out << "model " << c.model << " NRPN " << c.nrpn << " -> " << c.index;
 }
 
-class NrpnMap : public SharedStateTest, public ::testing::WithParamInterface<MapCase> {};
+class NrpnMapping : public SharedStateTest, public ::testing::WithParamInterface<MapCase> {};
 
-TEST_P(NrpnMap, GivesTheControlThatCarriesTheNumber) {
+TEST_P(NrpnMapping, GivesTheControlThatCarriesTheNumber) {
     const MapCase& c = GetParam();
-    if (c.model == DK) MapModule::Load(*ModelProfile::For(ModuleNew::ModelDesktop));
-    if (c.model == KB) MapModule::Load(*ModelProfile::For(ModuleNew::ModelKeyboard));
-    EXPECT_EQ(MapModule::PAMP[static_cast<std::size_t>(c.nrpn)], c.index);
+    if (c.model == DK) NrpnMap::Load(*ModelProfile::For(InstrumentModel::ModelDesktop));
+    if (c.model == KB) NrpnMap::Load(*ModelProfile::For(InstrumentModel::ModelKeyboard));
+    EXPECT_EQ(NrpnMap::ParameterOfNrpn[static_cast<std::size_t>(c.nrpn)], c.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Desktop, NrpnMap,
+    Desktop, NrpnMapping,
     ::testing::Values(MapCase{DK, 0, 0}, MapCase{DK, 4, 4}, MapCase{DK, 5, 6}, MapCase{DK, 9, 10},
                       MapCase{DK, 10, 12}, MapCase{DK, 13, 17}, MapCase{DK, 27, 32}, MapCase{DK, 28, None},
                       MapCase{DK, 29, 40}, MapCase{DK, 30, 33}, MapCase{DK, 37, 41}, MapCase{DK, 61, 65},
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MapCase{DK, 300, None}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Keyboard, NrpnMap,
+    Keyboard, NrpnMapping,
     ::testing::Values(MapCase{KB, 13, 16}, MapCase{KB, 14, 17}, MapCase{KB, 28, 40}, MapCase{KB, 29, 41},
                       MapCase{KB, 37, 42}, MapCase{KB, 61, 66}, MapCase{KB, 64, 69}, MapCase{KB, 65, 71},
                       MapCase{KB, 76, 82}, MapCase{KB, 77, 107}, MapCase{KB, 80, 110}, MapCase{KB, 81, 83},
@@ -64,12 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MapCase{KB, 109, None}, MapCase{KB, 110, 19}, MapCase{KB, 111, 96}, MapCase{KB, 113, 98},
                       MapCase{KB, 116, 18}, MapCase{KB, 117, None}));
 
-INSTANTIATE_TEST_SUITE_P(NoModel, NrpnMap, ::testing::Values(MapCase{0, 0, None}, MapCase{0, 101, None}));
+INSTANTIATE_TEST_SUITE_P(NoModel, NrpnMapping, ::testing::Values(MapCase{0, 0, None}, MapCase{0, 101, None}));
 
 // Every index the map gives, in rising order.
 std::vector<int> Targets() {
     std::vector<int> targets;
-    for (int index : MapModule::PAMP) {
+    for (int index : NrpnMap::ParameterOfNrpn) {
         if (index != None) targets.push_back(index);
     }
     std::sort(targets.begin(), targets.end());
@@ -85,17 +85,17 @@ std::vector<int> Range(int first, int last, std::initializer_list<int> without =
 }
 
 TEST_F(SharedStateTest, EveryPanelParameterIsReachedByExactlyOneNumber) {
-    MapModule::Load(*ModelProfile::For(ModuleNew::ModelDesktop));
+    NrpnMap::Load(*ModelProfile::For(InstrumentModel::ModelDesktop));
     EXPECT_EQ(Targets(), Range(0, 108));
     // The Keyboard's controls 99 and 100 share their numbers with 105 and 106.
-    MapModule::Load(*ModelProfile::For(ModuleNew::ModelKeyboard));
+    NrpnMap::Load(*ModelProfile::For(InstrumentModel::ModelKeyboard));
     EXPECT_EQ(Targets(), Range(0, 110, {99, 100}));
 }
 
 TEST_F(RoutingTest, GlobalPairInADrainLeavesTheLaterPairsGuarded) {
     UseModel(KB);
     SetBytes({{104, 1}});
-    ColClass queue;
+    ReceivedChanges queue;
     queue.Add(384, 1);
     // The sequencer switch received on forces the arpeggiator off, which would
     // reach the wire if the guard had been dropped.
@@ -105,13 +105,13 @@ TEST_F(RoutingTest, GlobalPairInADrainLeavesTheLaterPairsGuarded) {
     EXPECT_EQ(Byte(104), 0);
     EXPECT_EQ(Byte(106), 1);
     EXPECT_EQ(recorder.journal.front(), "Global 384=1 guarded");
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Session::SendSuppressed);
     EXPECT_EQ(queue.Count(), 0);
 }
 
 TEST_F(RoutingTest, DrainAppliesPairsInArrivalOrderARepeatedParameterOnceAtItsLastPlace) {
     UseModel(DK);
-    ColClass queue;
+    ReceivedChanges queue;
     for (auto [number, value] : {std::pair{27, 10}, {28, 11}, {130, 60}, {27, 20}}) queue.Add(number, value);
     ReceiveDrain::Drain(queue);
     EXPECT_EQ(recorder.journal, (std::vector<std::string>{"Step main 10=60", "EA main 32=20"}));
@@ -130,7 +130,7 @@ TEST_F(RoutingTest, RandomReceivedPairsStayInsideTheBlockAndOffTheWire) {
     for (int model : {DK, KB}) {
         UseModel(model);
         recorder.OpenPopups(true, true);
-        ColClass queue;
+        ReceivedChanges queue;
         for (int k = 0; k < 5000; ++k) {
             // Mostly program parameters, so that every row is reached.
             const int number = k % 2 == 0 ? part(random) % 420 : part(random);
@@ -138,8 +138,8 @@ TEST_F(RoutingTest, RandomReceivedPairsStayInsideTheBlockAndOffTheWire) {
         }
         ReceiveDrain::Drain(queue);
         EXPECT_TRUE(recorder.wire.empty());
-        EXPECT_EQ(Declaration_Module::EVL_EDIT.Data().size(), 256u);
-        EXPECT_FALSE(Declarations::GONOT);
+        EXPECT_EQ(SharedState::EditBuffer.Data().size(), 256u);
+        EXPECT_FALSE(Session::SendSuppressed);
     }
 }
 

@@ -7,24 +7,24 @@
 #include <utility>
 #include <vector>
 
-#include "core/Declaration_Module.h"
-#include "core/Declarations.h"
+#include "core/Session.h"
+#include "core/SharedState.h"
 #include "core/StatusView.h"
 #include "model/ModelProfile.h"
-#include "params/MapModule.h"
-#include "params/ModuleNew.h"
+#include "params/NrpnMap.h"
+#include "params/ParameterRouting.h"
 #include "support/SharedState.h"
 
 namespace routing_test {
 
-using ModuleNew::Panel;
+using ParameterRouting::Panel;
 
 // Writes every call, the wire included, into one journal so that tests can
 // check the order of displays and NRPNs together. It stands for all four
 // panels; the main ones are open, the pop-ups open with OpenPopups.
-class Recorder final : public ModuleNew::ValueChooser,
-                       public ModuleNew::NrpnSink,
-                       public ModuleNew::GlobalParameterSink,
+class Recorder final : public ParameterRouting::ValueChooser,
+                       public ParameterRouting::NrpnSink,
+                       public ParameterRouting::GlobalParameterSink,
                        public StatusView {
 public:
     std::vector<std::string> journal;
@@ -34,7 +34,7 @@ public:
     std::array<std::array<std::array<int, 16>, 4>, 2> tracks{};
     // What every menu answers; negative dismisses it.
     int menuAnswer = -1;
-    ModuleNew::ControlPlace place;
+    ParameterRouting::ControlPlace place;
     mutable int placeAsked = -1;
 
     // Wires this recorder as every outlet of the routing and opens the main panels.
@@ -43,17 +43,17 @@ public:
         Outlets::Wire.Set(this);
         Outlets::GlobalParameters.Set(this);
         Outlets::Status.Set(this);
-        ModuleNew::Panels::Open(Panel::Sound, sound_);
-        ModuleNew::Panels::Open(Panel::Sequencer, sequencer_);
+        ParameterRouting::Panels::Open(Panel::Sound, sound_);
+        ParameterRouting::Panels::Open(Panel::Sequencer, sequencer_);
     }
     // The section pop-up and the sequencer pop-up now follow the routing.
     void OpenPopups(bool sound, bool sequencer) {
-        if (sound) ModuleNew::Panels::Open(Panel::SoundPopup, soundPopup_);
-        if (sequencer) ModuleNew::Panels::Open(Panel::SequencerPopup, sequencerPopup_);
+        if (sound) ParameterRouting::Panels::Open(Panel::SoundPopup, soundPopup_);
+        if (sequencer) ParameterRouting::Panels::Open(Panel::SequencerPopup, sequencerPopup_);
     }
 
     int DestinationMenu() override {
-        return Menu("Menu destination " + std::to_string(ModuleNew::MenuFlag));
+        return Menu("Menu destination " + std::to_string(ParameterRouting::MenuFlag));
     }
     int AssignMenu() override { return Menu("Menu assign"); }
     int ClockMenu() override { return Menu("Menu clock"); }
@@ -70,13 +70,13 @@ public:
     }
     void MAIN_ParameterMap(int number, int value) override {
         Log("Global " + std::to_string(number) + "=" + std::to_string(value) +
-            (Declarations::GONOT ? " guarded" : " unguarded"));
+            (Session::SendSuppressed ? " guarded" : " unguarded"));
     }
     void Show(const std::string& text) override { status.push_back(text); }
 
 private:
     // One of the four panels: "main" for the main window's, "pop" for a pop-up's.
-    class View final : public ModuleNew::PanelView {
+    class View final : public ParameterRouting::PanelView {
     public:
         View(Recorder& owner, bool popup) : owner_(owner), popup_(popup), name_(popup ? "pop" : "main") {}
         void Par_SetValue(int control, int value) override {
@@ -103,7 +103,7 @@ private:
             owner_.Log("Track " + name_ + " " + std::to_string(track) + " redrawn");
         }
         void RefreshSeq(int track) override { owner_.Log("Refresh " + name_ + " " + std::to_string(track)); }
-        ModuleNew::ControlPlace Place(int control) const override {
+        ParameterRouting::ControlPlace Place(int control) const override {
             owner_.placeAsked = control;
             return owner_.place;
         }
@@ -140,30 +140,30 @@ protected:
         SharedStateTest::SetUp();
         std::vector<std::uint8_t> block(256);
         for (std::size_t i = 0; i < block.size(); ++i) block[i] = Pattern(i);
-        Declaration_Module::EVL_EDIT.SetData(block);
+        SharedState::EditBuffer.SetData(block);
         recorder.Wire();
     }
 
     // The selected model with the tables start-up builds from its profile: the
     // NRPN map, and the labels and ranges that linked editing clamps to.
     void UseModel(int model) {
-        ModuleNew::ZUZIV_MODEL = model;
+        InstrumentModel::Current = model;
         const ModelProfile& profile = *ModelProfile::For(model);
-        MapModule::Load(profile);
-        Declarations::LoadLabels();
-        Declarations::PublishCatalogue(profile.catalogue);
+        NrpnMap::Load(profile);
+        Session::LoadLabels();
+        Session::PublishCatalogue(profile.catalogue);
     }
 
-    static int Byte(int index) { return Declaration_Module::EVL_EDIT.Byte(static_cast<std::size_t>(index)); }
+    static int Byte(int index) { return SharedState::EditBuffer.Byte(static_cast<std::size_t>(index)); }
     static void SetBytes(std::initializer_list<std::pair<int, int>> bytes) {
         for (auto [index, value] : bytes) {
-            Declaration_Module::EVL_EDIT.SetByte(static_cast<std::size_t>(index), static_cast<std::uint8_t>(value));
+            SharedState::EditBuffer.SetByte(static_cast<std::size_t>(index), static_cast<std::uint8_t>(value));
         }
     }
     // Indexes whose byte no longer holds the starting pattern.
     static std::vector<std::pair<int, int>> ChangedBytes() {
         std::vector<std::pair<int, int>> changed;
-        const auto& data = Declaration_Module::EVL_EDIT.Data();
+        const auto& data = SharedState::EditBuffer.Data();
         for (std::size_t i = 0; i < data.size(); ++i) {
             if (data[i] != Pattern(i)) changed.emplace_back(static_cast<int>(i), data[i]);
         }

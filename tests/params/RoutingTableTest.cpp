@@ -18,8 +18,8 @@ enum class Road {
     ReceiveNrpn, // ReceiveNRPN(number, value)
 };
 
-constexpr int DK = ModuleNew::ModelDesktop;
-constexpr int KB = ModuleNew::ModelKeyboard;
+constexpr int DK = InstrumentModel::ModelDesktop;
+constexpr int KB = InstrumentModel::ModelKeyboard;
 
 struct Case {
     const char* name;
@@ -110,9 +110,9 @@ TEST_P(RoutingTable, ShowsStoresAndSends) {
     UseModel(c.model);
     recorder.OpenPopups(true, true);
     if (c.road == Road::Send) {
-        ModuleNew::SendParamChange(ModuleNew::KindValue, c.number, 0, c.nrpn, c.value);
+        ParameterRouting::SendParamChange(ParameterRouting::KindValue, c.number, 0, c.nrpn, c.value);
     } else {
-        ModuleNew::ReceiveNRPN(c.number, c.value);
+        ParameterRouting::ReceiveNRPN(c.number, c.value);
     }
     EXPECT_EQ(recorder.journal, c.journal);
     EXPECT_EQ(ChangedBytes(), c.bytes);
@@ -123,25 +123,25 @@ INSTANTIATE_TEST_SUITE_P(BothModels, RoutingTable, ::testing::ValuesIn(Cases),
 
 TEST_F(RoutingTest, DesktopReceiveShowsTheHiddenControls109And110) {
     UseModel(DK);
-    ModuleNew::GetParamChange(109, 20);
-    ModuleNew::GetParamChange(110, 21);
+    ParameterRouting::GetParamChange(109, 20);
+    ParameterRouting::GetParamChange(110, 21);
     EXPECT_EQ(recorder.journal, (std::vector<std::string>{"EA main 109=20", "EA main 110=21"}));
     EXPECT_EQ(ChangedBytes(), (std::vector<std::pair<int, int>>{{109, 20}, {110, 21}}));
 }
 
 TEST_F(RoutingTest, EveryReceivedPairShowsOnTheStatusLineEvenWhenDropped) {
     UseModel(DK);
-    ModuleNew::ReceiveNRPN(28, 5);
-    ModuleNew::ReceiveNRPN(384, 1);
-    ModuleNew::ReceiveNRPN(32, 100);
+    ParameterRouting::ReceiveNRPN(28, 5);
+    ParameterRouting::ReceiveNRPN(384, 1);
+    ParameterRouting::ReceiveNRPN(32, 100);
     EXPECT_EQ(recorder.status, (std::vector<std::string>{"Rec. NRPN Index: 28 Val: 5", "Rec. NRPN Index: 384 Val: 1",
                                                          "Rec. NRPN Index: 32 Val: 100"}));
 }
 
 TEST_F(RoutingTest, WithoutAModelNothingIsShownStoredOrSent) {
-    ModuleNew::SendParamChange(ModuleNew::KindValue, 32, 0, 27, 50);
-    ModuleNew::SendParamChangeUnlinked(32, 0, 27, 50);
-    ModuleNew::ReceiveNRPN(27, 50);
+    ParameterRouting::SendParamChange(ParameterRouting::KindValue, 32, 0, 27, 50);
+    ParameterRouting::SendParamChangeUnlinked(32, 0, 27, 50);
+    ParameterRouting::ReceiveNRPN(27, 50);
     EXPECT_TRUE(recorder.journal.empty());
     EXPECT_TRUE(ChangedBytes().empty());
     EXPECT_EQ(recorder.status, std::vector<std::string>{"Rec. NRPN Index: 27 Val: 50"});
@@ -150,9 +150,9 @@ TEST_F(RoutingTest, WithoutAModelNothingIsShownStoredOrSent) {
 TEST_F(RoutingTest, GuardKeepsTheWireQuietAndStillShowsAndStores) {
     UseModel(KB);
     recorder.OpenPopups(true, false);
-    Declarations::ScopedGonot guard;
-    ModuleNew::SendParamChange(ModuleNew::KindValue, 41, 0, 29, 90);
-    ModuleNew::SendParamChange(ModuleNew::KindValue, 140, 0, 140, 60);
+    Session::SuppressSending guard;
+    ParameterRouting::SendParamChange(ParameterRouting::KindValue, 41, 0, 29, 90);
+    ParameterRouting::SendParamChange(ParameterRouting::KindValue, 140, 0, 140, 60);
     EXPECT_TRUE(recorder.wire.empty());
     EXPECT_EQ(recorder.journal, (std::vector<std::string>{"EA main 41=90", "EA pop 41=90", "Step main 20=60"}));
     EXPECT_EQ(ChangedBytes(), (std::vector<std::pair<int, int>>{{41, 90}, {140, 60}}));
@@ -160,15 +160,15 @@ TEST_F(RoutingTest, GuardKeepsTheWireQuietAndStillShowsAndStores) {
 
 TEST_F(RoutingTest, ClosedPopupsAreLeftAlone) {
     UseModel(DK);
-    ModuleNew::SendParamChange(ModuleNew::KindValue, 29, -1, 24, 64);
-    ModuleNew::SendParamChange(ModuleNew::KindValue, 95, 91, 91, 140);
+    ParameterRouting::SendParamChange(ParameterRouting::KindValue, 29, -1, 24, 64);
+    ParameterRouting::SendParamChange(ParameterRouting::KindValue, 95, 91, 91, 140);
     EXPECT_EQ(recorder.journal, (std::vector<std::string>{"Env0 main stage 1=64", "EA main 29=64", "NRPN 24=64",
                                                           "Knob main 4=140", "EA main 95=140", "NRPN 91=140"}));
 }
 
 TEST_F(RoutingTest, AnyKindButTheMenuKindIsAProposedValue) {
     UseModel(DK);
-    for (int kind : {0, 5, 98}) ModuleNew::SendParamChange(kind, 32, 0, 27, 10 + kind);
+    for (int kind : {0, 5, 98}) ParameterRouting::SendParamChange(kind, 32, 0, 27, 10 + kind);
     EXPECT_EQ(recorder.wire, (std::vector<std::pair<int, int>>{{27, 10}, {27, 15}, {27, 108}}));
 }
 

@@ -15,8 +15,8 @@
 namespace routing_test {
 namespace {
 
-constexpr int DK = ModuleNew::ModelDesktop;
-constexpr int KB = ModuleNew::ModelKeyboard;
+constexpr int DK = InstrumentModel::ModelDesktop;
+constexpr int KB = InstrumentModel::ModelKeyboard;
 
 enum class Road { Send, Receive };
 
@@ -108,12 +108,12 @@ TEST_P(SwitchRows, ExcludeEachOtherInWireOrder) {
     const auto before = ChangedBytes();
     recorder.OpenPopups(true, true);
     {
-        std::optional<Declarations::ScopedGonot> guard;
+        std::optional<Session::SuppressSending> guard;
         if (c.guarded) guard.emplace();
         if (c.road == Road::Send) {
-            ModuleNew::SendParamChange(ModuleNew::KindValue, c.index, 0, c.nrpn, c.value);
+            ParameterRouting::SendParamChange(ParameterRouting::KindValue, c.index, 0, c.nrpn, c.value);
         } else {
-            ModuleNew::GetParamChange(c.index, c.value);
+            ParameterRouting::GetParamChange(c.index, c.value);
         }
     }
     EXPECT_EQ(recorder.journal, c.journal);
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(BothModels, SwitchRows, ::testing::ValuesIn(SwitchCases
 TEST_F(RoutingTest, ReceivedSequencerSwitchOnKeyboardIsMappedFromItsNrpn) {
     UseModel(KB);
     SetBytes({{104, 1}});
-    ModuleNew::ReceiveNRPN(101, 1);
+    ParameterRouting::ReceiveNRPN(101, 1);
     EXPECT_EQ(recorder.wire, (std::vector<std::pair<int, int>>{{100, 0}}));
     EXPECT_EQ(Byte(104), 0);
     EXPECT_EQ(Byte(106), 1);
@@ -159,10 +159,10 @@ protected:
         recorder.tracks[0][static_cast<std::size_t>(GetParam().track)] = steps;
     }
     void Send(int value) {
-        ModuleNew::SendParamChange(ModuleNew::KindValue, GetParam().index, 40, GetParam().nrpn,
+        ParameterRouting::SendParamChange(ParameterRouting::KindValue, GetParam().index, 40, GetParam().nrpn,
                                    value);
     }
-    void Receive(int value) { ModuleNew::GetParamChange(GetParam().index, value); }
+    void Receive(int value) { ParameterRouting::GetParamChange(GetParam().index, value); }
     std::vector<std::string> KeyModeLines(const std::string& panel, bool on) const {
         const std::string t = std::to_string(GetParam().track);
         return {"KeyMode " + panel + " " + t + (on ? " on" : " off"), "Track " + panel + " " + t + " redrawn",

@@ -6,20 +6,20 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/Declaration_Module.h"
-#include "core/ZZZZZ.h"
+#include "core/SentDumps.h"
+#include "core/SharedState.h"
 #include "files/BankFile.h"
 #include "files/FileFakes.h"
-#include "files/Files_Module.h"
-#include "phantom/Phantom_Module.h"
+#include "files/UserFiles.h"
+#include "phantom/OfflineBanks.h"
 #include "support/SharedState.h"
 
-using namespace Phantom_Module;
+using namespace OfflineBanks;
 
 namespace {
 // What the store asked of the window, one line per call; program rows are
 // kept by slot instead.
-class RecordingWindow : public PhantomWindow, public Program_Module::OfflineList {
+class RecordingWindow : public OfflineBanksView, public ToolWindows::OfflineList {
 public:
     void WriteOfflineRow(int slot, const std::string& name, const std::string& category) override {
         rows.at(static_cast<std::size_t>(slot)) = name + "|" + category;
@@ -43,23 +43,23 @@ class Phantom : public SharedStateTest {
 protected:
     void SetUp() override {
         SharedStateTest::SetUp();
-        Phantom_Module::Reset();
+        OfflineBanks::Reset();
         // The shared reset empties the data folder that the temporary folder set.
-        Declarations::App_App_Path = folder.Path().string() + "/";
-        ModuleNew::ZUZIV_MODEL = ModuleNew::ModelDesktop;
-        Declarations::BuildQHEAD(ModuleNew::ModelDesktop);
+        Session::DataFolderPath = folder.Path().string() + "/";
+        InstrumentModel::Current = InstrumentModel::ModelDesktop;
+        Session::BuildSysexHeader(InstrumentModel::ModelDesktop);
         Outlets::PhantomWindow.Set(&window);
         Outlets::OfflineList.Set(&window);
         Outlets::Messages.Set(&notices);
         Outlets::FileDialogs.Set(&dialogs);
         Outlets::OfflineBankFiles.Set(&files);
-        Declaration_Module::COPY_PRG.clear();
-        Declaration_Module::TopKids.clear();
-        Declaration_Module::Win_GENE = 0;
-        PROG_Lib_Module::CatLabel[0] = "- Not Assigned -";
+        SharedState::Clipboard.clear();
+        SharedState::TopOffspring.clear();
+        SharedState::GeneticsOpen = 0;
+        ProgramLibrary::CatLabel[0] = "- Not Assigned -";
     }
     void TearDown() override {
-        Phantom_Module::Reset();
+        OfflineBanks::Reset();
         SharedStateTest::TearDown();
     }
 
@@ -72,7 +72,7 @@ protected:
     }
     // Writes a bank file into the folder and answers its path.
     std::string WriteBank(const std::string& name, const std::string& prefix, int seed) {
-        folder.Write(name, VEV_FileL_Module::Format_Bank_File(BankOf(prefix, seed), 0));
+        folder.Write(name, FileFormats::Format_Bank_File(BankOf(prefix, seed), 0));
         return folder.File(name);
     }
     static std::string NameOf(int bank, int slot) {
@@ -91,10 +91,10 @@ protected:
         LogPhantomPath(WriteBank("zero.m_b", "Zero", 0), 0);
         LogPhantomPath(WriteBank("one.m_b", "One", 1000), 1);
         ChangePhanBank(0);
-        PhantomProg = 5;
-        Declaration_Module::EVL_EDIT = MakeProgram(77, 3, "Edited");
+        ChosenSlot = 5;
+        SharedState::EditBuffer = MakeProgram(77, 3, "Edited");
         AddCurrentProgram();
-        ASSERT_TRUE(PhantomBankChg[0]);
+        ASSERT_TRUE(ChangedBanks[0]);
         window.journal.clear();
         notices = {};
     }
@@ -109,15 +109,15 @@ protected:
 
 TEST_F(Phantom, TheFirstSelectionAsksNothingAndReadsTheBank) {
     LogPhantomPath(WriteBank("zero.m_b", "Zero", 0), 0);
-    PhantomBankChg[3] = true;
-    mPhantomBank = -1;
+    ChangedBanks[3] = true;
+    LastTakenBank = -1;
     ChangePhanBank(0);
     EXPECT_TRUE(notices.questions.empty());
     EXPECT_EQ(NameOf(0, 0), "Zero 0");
     EXPECT_EQ(NameOf(0, 127), "Zero 127");
     EXPECT_EQ(window.rows[127], "Zero 127        |") << "the list shows the bank";
-    EXPECT_EQ(mPhantomBank, 0);
-    EXPECT_FALSE(PhantomBankChg[0]);
+    EXPECT_EQ(LastTakenBank, 0);
+    EXPECT_FALSE(ChangedBanks[0]);
 }
 
 TEST_F(Phantom, SaveQuestionWhenLeavingAChangedBank) {
@@ -150,24 +150,24 @@ TEST_F(Phantom, SaveQuestionWhenLeavingAChangedBank) {
          1, true, false},
     };
     for (const Case& c : cases) {
-        Phantom_Module::Reset();
+        OfflineBanks::Reset();
         Outlets::PhantomWindow.Set(&window);
         Outlets::OfflineList.Set(&window);
         std::filesystem::remove(other);
         ShowChangedBankZero();
         const Bytes zeroBefore = folder.Read("zero.m_b");
         if (!c.rowPath.empty()) LogPhantomPath(c.rowPath, 0);
-        if (c.firstSinceOpen) mPhantomBank = -1;
+        if (c.firstSinceOpen) LastTakenBank = -1;
         window.journal.clear();
         notices.answer = c.answer;
 
         ChangePhanBank(c.target);
         EXPECT_EQ(notices.questions, c.questions) << c.what;
         EXPECT_EQ(notices.notices, c.notices) << c.what;
-        EXPECT_EQ(PhantomBank, c.shown) << c.what;
-        EXPECT_EQ(mPhantomBank, c.shown) << c.what;
+        EXPECT_EQ(ShownBank, c.shown) << c.what;
+        EXPECT_EQ(LastTakenBank, c.shown) << c.what;
         EXPECT_EQ(NameOf(1, 0), c.shown == 1 ? "One 0" : "(empty)") << c.what;
-        EXPECT_EQ(PhantomBankChg[0], c.stillChanged) << c.what;
+        EXPECT_EQ(ChangedBanks[0], c.stillChanged) << c.what;
         EXPECT_EQ(NameOf(0, 5), "Edited") << c.what << ": the bank keeps its changes in memory";
         EXPECT_EQ(folder.Read("zero.m_b"), zeroBefore) << c.what << ": the file selected first is not written";
         if (c.target != c.shown) {
@@ -175,7 +175,7 @@ TEST_F(Phantom, SaveQuestionWhenLeavingAChangedBank) {
         }
         EXPECT_EQ(std::filesystem::exists(other), c.written) << c.what;
         if (c.written) {
-            const auto blocks = VEV_FileL_Module::Split_Bank_File(folder.Read("other.m_b"));
+            const auto blocks = FileFormats::Split_Bank_File(folder.Read("other.m_b"));
             ASSERT_TRUE(blocks) << c.what;
             Zuziv_program saved;
             saved.SetData((*blocks)[5]);
@@ -199,7 +199,7 @@ TEST_F(Phantom, DeclinedChangesAreGoneWhenTheBankIsSelectedAgain) {
     ChangePhanBank(1);
     ChangePhanBank(0);
     EXPECT_EQ(NameOf(0, 5), "Zero 5");
-    EXPECT_FALSE(PhantomBankChg[0]);
+    EXPECT_FALSE(ChangedBanks[0]);
 }
 
 // Every bank file the row's path cannot give is refused with its name and the
@@ -214,7 +214,7 @@ TEST_F(Phantom, PathsThatLeadToNoBankFile) {
     const std::string pipe = folder.File("pipe.m_b");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const std::string large = folder.File("large.m_b");
-    const Bytes full = VEV_FileL_Module::Format_Bank_File(BankOf("Full", 0), 0);
+    const Bytes full = FileFormats::Format_Bank_File(BankOf("Full", 0), 0);
     // A real bank with more than 1 MiB of text after it.
     folder.Write("large.m_b", full + Bytes(1024 * 1024, 'x'));
     folder.Write("short.m_b", Bytes(full.begin(), full.end() - 300));
@@ -243,17 +243,17 @@ TEST_F(Phantom, PathsThatLeadToNoBankFile) {
         {"random bytes", folder.File("noise.m_b"), "it holds 0 System Exclusive messages; a bank file holds 128"},
     };
     for (const auto& c : cases) {
-        Phantom_Module::Reset();
+        OfflineBanks::Reset();
         Outlets::PhantomWindow.Set(&window);
         Outlets::OfflineList.Set(&window);
         notices = {};
         LogPhantomPath(c.path, 2);
-        PHANP[2][7] = MakeProgram(1, 0, "Kept");
+        Banks[2][7] = MakeProgram(1, 0, "Kept");
         window.journal.clear();
         ChangePhanBank(2);
         EXPECT_EQ(PathRows[2].path, c.path) << c.what << ": the row keeps its file";
         if (!c.reason) {
-            EXPECT_EQ(notices.notices, std::vector<std::string>{"Cannot locate file: " + Declarations::NL + c.path}) << c.what;
+            EXPECT_EQ(notices.notices, std::vector<std::string>{"Cannot locate file: " + Session::LineBreak + c.path}) << c.what;
             EXPECT_EQ(NameOf(2, 7), "(empty)") << c.what;
             EXPECT_TRUE(PathRows[2].missing) << c.what;
             EXPECT_EQ(window.journal, std::vector<std::string>{"bank row 2 missing          (missing)|" + c.path}) << c.what;
@@ -274,12 +274,12 @@ TEST_F(Phantom, PathsThatLeadToNoBankFile) {
 TEST_F(Phantom, AMissingBankFileKeepsItsRowUntilItIsFoundAgain) {
     const std::string path = folder.File("drive/away.m_b");
     folder.Write(PathListFileName, ToBytes(path + "\n"));
-    ASSERT_TRUE(ReadWritePHAN("R"));
+    ASSERT_TRUE(ReadWritePathList("R"));
     EXPECT_TRUE(PathRows[0].missing);
     EXPECT_EQ(window.journal, std::vector<std::string>{"bank row 0 away             (missing)|" + path});
     ChangePhanBank(0);
-    EXPECT_EQ(notices.notices, std::vector<std::string>{"Cannot locate file: " + Declarations::NL + path});
-    ASSERT_TRUE(ReadWritePHAN("W"));
+    EXPECT_EQ(notices.notices, std::vector<std::string>{"Cannot locate file: " + Session::LineBreak + path});
+    ASSERT_TRUE(ReadWritePathList("W"));
     EXPECT_EQ(folder.Text(PathListFileName), path + "\n") << "the quit keeps it in the list";
 
     std::filesystem::create_directories(folder.File("drive"));
@@ -294,51 +294,51 @@ TEST_F(Phantom, AMissingBankFileKeepsItsRowUntilItIsFoundAgain) {
 }
 
 TEST_F(Phantom, ARowWithoutAFileEmptiesTheBank) {
-    PHANP[4][0] = MakeProgram(1);
-    PhantomBankChg[4] = true;
+    Banks[4][0] = MakeProgram(1);
+    ChangedBanks[4] = true;
     ChangePhanBank(4);
     EXPECT_EQ(Program(4, 0), nullptr);
-    EXPECT_FALSE(PhantomBankChg[4]);
+    EXPECT_FALSE(ChangedBanks[4]);
     EXPECT_TRUE(notices.notices.empty());
 }
 
 TEST_F(Phantom, LoadingFillsOnlyTheSlotsOfProgramDumps) {
-    PhantomBank = 0;
-    PHANP[0][3] = MakeProgram(1, 0, "Before");
-    PhantomBankChg[0] = true;
+    ShownBank = 0;
+    Banks[0][3] = MakeProgram(1, 0, "Before");
+    ChangedBanks[0] = true;
     std::vector<Bytes> messages;
     for (int slot = 0; slot < 128; ++slot)
-        messages.push_back(slot == 3 ? ZZZZZ::Format_Zuziv_Program_Edit(MakeProgram(2))
-                                     : ZZZZZ::Format_Zuziv_Program(MakeProgram(slot, 1, "Dump"), 0, slot));
+        messages.push_back(slot == 3 ? SentDumps::Format_Zuziv_Program_Edit(MakeProgram(2))
+                                     : SentDumps::Format_Zuziv_Program(MakeProgram(slot, 1, "Dump"), 0, slot));
     Bytes file;
     for (const auto& message : messages) file = file + message;
     folder.Write("mixed.syx", file);
 
     dialogs.answers.push_back(folder.File("mixed.syx"));
-    Files_Module::F_LOAD(Files_Module::KindOfflineBank, "", 0);
+    UserFiles::Load(UserFiles::KindOfflineBank, "", 0);
     EXPECT_EQ(NameOf(0, 3), "Before");
     EXPECT_EQ(NameOf(0, 4), "Dump");
     EXPECT_EQ(PathRows[0].path, folder.File("mixed.syx"));
     EXPECT_EQ(PathRows[0].file, "mixed           ");
-    EXPECT_FALSE(PhantomBankChg[0]);
+    EXPECT_FALSE(ChangedBanks[0]);
 
     // A file that is no bank changes nothing.
-    PhantomBankChg[0] = true;
+    ChangedBanks[0] = true;
     EXPECT_FALSE(Load_Phantom_Bank(Bytes(file.begin(), file.begin() + 300 * 100), 0, "elsewhere"));
-    EXPECT_TRUE(PhantomBankChg[0]);
+    EXPECT_TRUE(ChangedBanks[0]);
     EXPECT_EQ(PathRows[0].path, folder.File("mixed.syx"));
 }
 
 TEST_F(Phantom, SavingFillsEmptySlotsWithTheInitialProgramAndKeepsTheFlag) {
-    PhantomBank = 6;
-    PHANP[6][10] = MakeProgram(3, 2, "Only One");
-    PhantomBankChg[6] = true;
+    ShownBank = 6;
+    Banks[6][10] = MakeProgram(3, 2, "Only One");
+    ChangedBanks[6] = true;
     const Bytes file = Save_Phantom_Bank(6);
     ASSERT_EQ(file.size(), 38400u);
     EXPECT_TRUE(IsInitial(Program(6, 0)));
     EXPECT_TRUE(IsInitial(Program(6, 127)));
     EXPECT_EQ(NameOf(6, 10), "Only One");
-    EXPECT_TRUE(PhantomBankChg[6]) << "nothing is written yet";
+    EXPECT_TRUE(ChangedBanks[6]) << "nothing is written yet";
     EXPECT_EQ(window.rows[0].substr(0, 16), Program(6, 0)->Name());
 
     EXPECT_TRUE(Save_Phantom_Bank(7).empty());
@@ -346,39 +346,39 @@ TEST_F(Phantom, SavingFillsEmptySlotsWithTheInitialProgramAndKeepsTheFlag) {
 }
 
 TEST_F(Phantom, SaveAsNamesTheNewFileOnlyWhenItIsWritten) {
-    PhantomBank = 1;
-    PHANP[1][0] = MakeProgram(1, 0, "Saved");
-    PhantomBankChg[1] = true;
+    ShownBank = 1;
+    Banks[1][0] = MakeProgram(1, 0, "Saved");
+    ChangedBanks[1] = true;
 
     SaveAs();  // the dialog is cancelled
-    EXPECT_TRUE(PhantomBankChg[1]);
+    EXPECT_TRUE(ChangedBanks[1]);
     EXPECT_EQ(PathRows[1].path, "");
 
     dialogs.answers.push_back(folder.File("no folder/x.m_b"));
     SaveAs();
-    EXPECT_TRUE(PhantomBankChg[1]) << "a failed write keeps the changes marked";
+    EXPECT_TRUE(ChangedBanks[1]) << "a failed write keeps the changes marked";
     EXPECT_EQ(PathRows[1].path, "");
 
     dialogs.answers.push_back(folder.File("new.m_b"));
     SaveAs();
-    EXPECT_FALSE(PhantomBankChg[1]);
+    EXPECT_FALSE(ChangedBanks[1]);
     EXPECT_EQ(PathRows[1].path, folder.File("new.m_b"));
     EXPECT_EQ(folder.Read("new.m_b").size(), 38400u);
     EXPECT_EQ(dialogs.shown.back().typeName, "Zuziv Program Bank");
 }
 
 TEST_F(Phantom, LoadFromAnInstrumentBankWithTheSaveCancelledPutsTheBankBack) {
-    for (int slot = 0; slot < 128; ++slot) Declaration_Module::Slot(2, slot) = MakeProgram(slot, 0, "Bank C");
+    for (int slot = 0; slot < 128; ++slot) SharedState::Slot(2, slot) = MakeProgram(slot, 0, "Bank C");
     const std::string path = WriteBank("kept.m_b", "Kept", 0);
     LogPhantomPath(path, 3);
     ChangePhanBank(3);
-    PHANP[3][1] = Zuziv_program{};
-    PhantomBankChg[3] = true;
-    const auto before = PHANP[3];
+    Banks[3][1] = Zuziv_program{};
+    ChangedBanks[3] = true;
+    const auto before = Banks[3];
 
     LoadFromBankToPhantom(2, 3);
-    EXPECT_TRUE(PHANP[3] == before);
-    EXPECT_TRUE(PhantomBankChg[3]);
+    EXPECT_TRUE(Banks[3] == before);
+    EXPECT_TRUE(ChangedBanks[3]);
     EXPECT_EQ(PathRows[3].path, path);
     EXPECT_EQ(window.rows[0], "Kept 0          |- Not Assigned -");
     EXPECT_EQ(window.rows[1], "|");
@@ -386,28 +386,28 @@ TEST_F(Phantom, LoadFromAnInstrumentBankWithTheSaveCancelledPutsTheBankBack) {
     dialogs.answers.push_back(folder.File("from c.m_b"));
     LoadFromBankToPhantom(2, 3);
     EXPECT_EQ(NameOf(3, 1), "Bank C");
-    EXPECT_FALSE(PhantomBankChg[3]);
+    EXPECT_FALSE(ChangedBanks[3]);
     EXPECT_EQ(PathRows[3].path, folder.File("from c.m_b"));
-    EXPECT_EQ(folder.Read("from c.m_b"), VEV_FileL_Module::Format_Bank_File(Declaration_Module::EVL_PROG[2], 0));
+    EXPECT_EQ(folder.Read("from c.m_b"), FileFormats::Format_Bank_File(SharedState::Banks[2], 0));
 }
 
 TEST_F(Phantom, PathListRoundTrip) {
     LogPhantomPath("/banks/one.m_b", 1);
     LogPhantomPath("/banks/five.syx", 5);
     LogPhantomPath("/banks/nine", 9);
-    ASSERT_TRUE(ReadWritePHAN("W"));
+    ASSERT_TRUE(ReadWritePathList("W"));
     EXPECT_EQ(folder.Text(PathListFileName), "/banks/one.m_b\n/banks/five.syx\n/banks/nine\n");
 
-    Phantom_Module::Reset();
+    OfflineBanks::Reset();
     Outlets::PhantomWindow.Set(&window);
         Outlets::OfflineList.Set(&window);
-    ASSERT_TRUE(ReadWritePHAN("R"));
+    ASSERT_TRUE(ReadWritePathList("R"));
     EXPECT_EQ(PathRows[0].path, "/banks/one.m_b");
     EXPECT_EQ(PathRows[1].path, "/banks/five.syx");
     EXPECT_EQ(PathRows[1].file, "five            ");
     EXPECT_EQ(PathRows[2].path, "/banks/nine");
     EXPECT_EQ(PathRows[3].path, "");
-    EXPECT_FALSE(ReadWritePHAN("X"));
+    EXPECT_FALSE(ReadWritePathList("X"));
 }
 
 TEST_F(Phantom, PathListLines) {
@@ -433,11 +433,11 @@ TEST_F(Phantom, PathListLines) {
 
 TEST_F(Phantom, AnEmptyLineGivesABlankRowThatIsNotWrittenBack) {
     folder.Write(PathListFileName, ToBytes("/x/first.m_b\r\n\r\n/x/third.m_b\r\n"));
-    ReadWritePHAN("R");
+    ReadWritePathList("R");
     EXPECT_EQ(PathRows[0].path, "/x/first.m_b");
     EXPECT_EQ(PathRows[1].file, std::string(16, ' '));
     EXPECT_EQ(PathRows[1].path, "");
-    ReadWritePHAN("W");
+    ReadWritePathList("W");
     EXPECT_EQ(folder.Text(PathListFileName), "/x/first.m_b\n/x/third.m_b\n");
 }
 
@@ -455,95 +455,95 @@ TEST_F(Phantom, ProgramCommandsMarkTheBankChanged) {
         {"rename an empty slot", [] { RenameSlot(5, "New Name"); }, false},
         {"initialize", [] { InitializeSlot(); }, true},
         {"insert initial programs", [] { InstertInitialPrograms(); }, true},
-        {"paste", [] { Declaration_Module::COPY_PRG = {MakeProgram(3)}; PasteClipboard(); }, true},
+        {"paste", [] { SharedState::Clipboard = {MakeProgram(3)}; PasteClipboard(); }, true},
         {"paste nothing", [] { PasteClipboard(); }, false},
-        {"top offspring", [] { Declaration_Module::Win_GENE = 1; Declaration_Module::TopKids = {MakeProgram(8)}; CopyFromTopOffspring(); }, true},
+        {"top offspring", [] { SharedState::GeneticsOpen = 1; SharedState::TopOffspring = {MakeProgram(8)}; CopyFromTopOffspring(); }, true},
         {"copy", [] { CopySlots({4}); }, false},
         {"dump", [] { DumpPhantomBank(0, 8); }, false},
     };
     for (const Case& c : cases) {
-        Phantom_Module::Reset();
-        Declaration_Module::COPY_PRG.clear();
-        PhantomBank = 8;
-        PhantomProg = 4;
-        PHANP[8][4] = MakeProgram(4, 0, "Four");
+        OfflineBanks::Reset();
+        SharedState::Clipboard.clear();
+        ShownBank = 8;
+        ChosenSlot = 4;
+        Banks[8][4] = MakeProgram(4, 0, "Four");
         c.command();
-        EXPECT_EQ(PhantomBankChg[8], c.changed) << c.what;
+        EXPECT_EQ(ChangedBanks[8], c.changed) << c.what;
     }
     RenameSlot(4, "A name longer than sixteen");
-    EXPECT_EQ(PHANP[8][4].Name(), "A name longer th");
+    EXPECT_EQ(Banks[8][4].Name(), "A name longer th");
 }
 
 TEST_F(Phantom, PastingAndTopOffspringStopAtTheLastSlot) {
-    PhantomBank = 0;
-    PhantomProg = 125;
-    for (int i = 0; i < 5; ++i) Declaration_Module::COPY_PRG.push_back(MakeProgram(i, 0, "Clip " + std::to_string(i)));
+    ShownBank = 0;
+    ChosenSlot = 125;
+    for (int i = 0; i < 5; ++i) SharedState::Clipboard.push_back(MakeProgram(i, 0, "Clip " + std::to_string(i)));
     PasteClipboard();
     EXPECT_EQ(NameOf(0, 125), "Clip 0");
     EXPECT_EQ(NameOf(0, 127), "Clip 2");
-    EXPECT_EQ(PhantomProg, 125);
-    EXPECT_EQ(Declaration_Module::COPY_PRG.size(), 5u);
+    EXPECT_EQ(ChosenSlot, 125);
+    EXPECT_EQ(SharedState::Clipboard.size(), 5u);
     EXPECT_EQ(window.rows[126], "Clip 1          |- Not Assigned -");
 
-    PhantomProg = 120;
-    Declaration_Module::Win_GENE = 1;
-    for (int i = 0; i < 10; ++i) Declaration_Module::TopKids.push_back(MakeProgram(i, 0, "Kid " + std::to_string(i)));
+    ChosenSlot = 120;
+    SharedState::GeneticsOpen = 1;
+    for (int i = 0; i < 10; ++i) SharedState::TopOffspring.push_back(MakeProgram(i, 0, "Kid " + std::to_string(i)));
     CopyFromTopOffspring();
     EXPECT_EQ(NameOf(0, 120), "Kid 0");
     EXPECT_EQ(NameOf(0, 127), "Kid 7");
-    PHANP[0][120].SetName("Renamed");
-    EXPECT_EQ(Declaration_Module::TopKids[0].Name(), "Kid 0           ");
+    Banks[0][120].SetName("Renamed");
+    EXPECT_EQ(SharedState::TopOffspring[0].Name(), "Kid 0           ");
 }
 
 TEST_F(Phantom, TopOffspringBeforeAnyAreThereIsNothingToPaste) {
     CopyFromTopOffspring();
-    Declaration_Module::Win_GENE = 1;
+    SharedState::GeneticsOpen = 1;
     CopyFromTopOffspring();
     EXPECT_EQ(notices.notices, (std::vector<std::string>{"Nothing to paste!", "Nothing to paste!"}));
-    EXPECT_FALSE(PhantomBankChg[0]);
+    EXPECT_FALSE(ChangedBanks[0]);
 }
 
 TEST_F(Phantom, CopySkipsEmptySlots) {
-    PhantomBank = 0;
-    PhantomProg = 7;
-    for (const int slot : {3, 7, 10}) PHANP[0][static_cast<std::size_t>(slot)] = MakeProgram(slot, 0, "S" + std::to_string(slot));
+    ShownBank = 0;
+    ChosenSlot = 7;
+    for (const int slot : {3, 7, 10}) Banks[0][static_cast<std::size_t>(slot)] = MakeProgram(slot, 0, "S" + std::to_string(slot));
     CopySlots({10, 3, 5, 7});
-    ASSERT_EQ(Declaration_Module::COPY_PRG.size(), 3u);
-    EXPECT_EQ(Declaration_Module::COPY_PRG[0], PHANP[0][3]);
-    EXPECT_EQ(Declaration_Module::COPY_PRG[2], PHANP[0][10]);
+    ASSERT_EQ(SharedState::Clipboard.size(), 3u);
+    EXPECT_EQ(SharedState::Clipboard[0], Banks[0][3]);
+    EXPECT_EQ(SharedState::Clipboard[2], Banks[0][10]);
 
-    PhantomProg = 20;
+    ChosenSlot = 20;
     PasteClipboard();
     EXPECT_EQ(NameOf(0, 20), "S3");
     EXPECT_EQ(NameOf(0, 22), "S10");
 
     // An empty current slot leaves the clipboard as it is.
-    PhantomProg = 5;
+    ChosenSlot = 5;
     CopySlots({3});
-    EXPECT_EQ(Declaration_Module::COPY_PRG.size(), 3u);
+    EXPECT_EQ(SharedState::Clipboard.size(), 3u);
 
     OfflineSource source;
     EXPECT_EQ(source.Program(0, 5), nullptr);
-    EXPECT_EQ(source.Program(0, 3), &PHANP[0][3]);
+    EXPECT_EQ(source.Program(0, 3), &Banks[0][3]);
     EXPECT_EQ(source.Program(100, 3), nullptr);
 }
 
 TEST_F(Phantom, InsertingInitialProgramsFillsOnlyEmptySlots) {
-    PhantomBank = 2;
-    PHANP[2][0] = MakeProgram(1, 0, "Mine");
+    ShownBank = 2;
+    Banks[2][0] = MakeProgram(1, 0, "Mine");
     InstertInitialPrograms();
     EXPECT_EQ(NameOf(2, 0), "Mine");
     EXPECT_TRUE(IsInitial(Program(2, 1)));
     EXPECT_TRUE(IsInitial(Program(2, 127)));
-    EXPECT_TRUE(PhantomBankChg[2]);
+    EXPECT_TRUE(ChangedBanks[2]);
 
-    PhantomBankChg[2] = false;
+    ChangedBanks[2] = false;
     InstertInitialPrograms();
-    EXPECT_FALSE(PhantomBankChg[2]) << "a full bank is left as it was";
+    EXPECT_FALSE(ChangedBanks[2]) << "a full bank is left as it was";
 }
 
 TEST_F(Phantom, DumpQueuesOneProgramDumpPerFilledSlot) {
-    for (int slot = 0; slot < 100; ++slot) PHANP[9][static_cast<std::size_t>(slot * 128 / 100)] = MakeProgram(slot);
+    for (int slot = 0; slot < 100; ++slot) Banks[9][static_cast<std::size_t>(slot * 128 / 100)] = MakeProgram(slot);
     DumpPhantomBank(1, 9);
     EXPECT_EQ(window.transmitBank, 1);
     ASSERT_EQ(window.transmitted.size(), 100u);
@@ -551,7 +551,7 @@ TEST_F(Phantom, DumpQueuesOneProgramDumpPerFilledSlot) {
         ASSERT_EQ(dump.size(), 300u);
         EXPECT_EQ(dump[4], 1);
         const int slot = dump[5];
-        EXPECT_EQ(dump, ZZZZZ::Format_Zuziv_Program(PHANP[9][static_cast<std::size_t>(slot)], 1, slot));
+        EXPECT_EQ(dump, SentDumps::Format_Zuziv_Program(Banks[9][static_cast<std::size_t>(slot)], 1, slot));
     }
     window.transmitBank = -1;
     DumpPhantomBank(3, 9);
@@ -562,10 +562,10 @@ TEST_F(Phantom, RemovingABankKeepsItsFileOnDisk) {
     const std::string path = WriteBank("gone.m_b", "Gone", 0);
     LogPhantomPath(path, 0);
     ChangePhanBank(0);
-    PhantomBankChg[0] = true;
+    ChangedBanks[0] = true;
     ClearPhantomBank(0);
     EXPECT_EQ(Program(0, 0), nullptr);
-    EXPECT_FALSE(PhantomBankChg[0]);
+    EXPECT_FALSE(ChangedBanks[0]);
     EXPECT_EQ(PathRows[0].path, "");
     EXPECT_EQ(window.rows[0], "|");
     EXPECT_EQ(folder.Read("gone.m_b").size(), 38400u);

@@ -11,16 +11,16 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "commands/ModPop.h"
 #include "commands/ProgramCommands.h"
+#include "commands/ProgramListCommands.h"
 #include "core/Categories.h"
 #include "files/BankFile.h"
-#include "midi/M_TRN.h"
-#include "phantom/PhanSnd.h"
+#include "midi/BankTransmitWindow.h"
+#include "phantom/OfflineBanksWindow.h"
 #include "shell/EditorFixture.h"
 
 namespace {
-using Phantom_Module::PHANP;
+using OfflineBanks::Banks;
 
 Zuziv_program Named(const std::string& name, int category = 0) {
     Zuziv_program program;
@@ -30,18 +30,18 @@ Zuziv_program Named(const std::string& name, int category = 0) {
     return program;
 }
 
-class PhantomWindow : public EditorTest {
+class OfflineBanksView : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
         dataFolder = folder.path().toStdString() + "/";
-        MIDI_Module::VsysexOn = true;  // System Exclusive is copied to the virtual source
+        MidiMessages::VirtualSysex = true;  // System Exclusive is copied to the virtual source
     }
 
     // The window as 508 opens it; the path list is read at this first opening.
-    PhanSnd& Open() {
-        ModPop::OpenFeatureWindow(ModPop::OfflineBanksWindow, 0, 0);
-        PhanSnd* window = PhanSnd::Existing();
+    OfflineBanksWindow& Open() {
+        ProgramListCommands::OpenFeatureWindow(ProgramListCommands::OpenOfflineBanks, 0, 0);
+        OfflineBanksWindow* window = OfflineBanksWindow::Existing();
         EXPECT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
         return *window;
@@ -51,7 +51,7 @@ protected:
     std::string WriteBank(const std::string& file, const std::string& prefix) {
         std::vector<Zuziv_program> programs;
         for (int slot = 0; slot < 128; ++slot) programs.push_back(Named(prefix + std::to_string(slot)));
-        const Bytes bytes = VEV_FileL_Module::Format_Bank_File(programs, 0);
+        const Bytes bytes = FileFormats::Format_Bank_File(programs, 0);
         const std::string path = dataFolder + file;
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                     static_cast<std::streamsize>(bytes.size()));
@@ -104,8 +104,8 @@ protected:
     std::string dataFolder;
 };
 
-TEST_P(PhantomWindow, OpensOnceWithItsRowsAndHidesOnClose) {
-    PhanSnd& window = Open();
+TEST_P(OfflineBanksView, OpensOnceWithItsRowsAndHidesOnClose) {
+    OfflineBanksWindow& window = Open();
     EXPECT_EQ(window.windowTitle(), "Phantom Program Banks");
     ASSERT_EQ(window.pathList->topLevelItemCount(), 100);
     ASSERT_EQ(window.LPrGrid->topLevelItemCount(), 128);
@@ -138,24 +138,24 @@ TEST_P(PhantomWindow, OpensOnceWithItsRowsAndHidesOnClose) {
     QTest::keyClick(window.LPrGrid, Qt::Key_Z, {}, -1);
     Settle();
     EXPECT_TRUE(std::any_of(echoed.begin(), echoed.end(), [](const Bytes& p) { return p.size() == 3 && (p[0] & 0xF0) == 0x90; }));
-    EXPECT_EQ(Phantom_Module::PhantomProg, 4);
+    EXPECT_EQ(OfflineBanks::ChosenSlot, 4);
     window.close();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(&Open(), &window);
-    EXPECT_EQ(Phantom_Module::PhantomProg, 4);
+    EXPECT_EQ(OfflineBanks::ChosenSlot, 4);
 }
 
 // The bank list's selection asks about a changed bank; each answer, then a
 // Yes whose file cannot be written.
-TEST_P(PhantomWindow, LeavingAChangedBankAsksToSaveIt) {
+TEST_P(OfflineBanksView, LeavingAChangedBankAsksToSaveIt) {
     const std::string first = WriteBank("first.m_b", "First ");
     const std::string second = WriteBank("second.m_b", "Second ");
     WritePathList({first, second});
-    PhanSnd& window = Open();
+    OfflineBanksWindow& window = Open();
     ASSERT_EQ(Cell(*window.pathList, 0, 2), first);
     ASSERT_EQ(Cell(*window.LPrGrid, 3, 1), Named("First 3").Name());
     const Bytes firstBytes = ReadFile(first);
-    Declaration_Module::EVL_EDIT = Named("Edit buffer");
+    SharedState::EditBuffer = Named("Edit buffer");
     const std::string question = "Save changes in the bank first" + std::string(11, ' ');
 
     struct Case {
@@ -176,7 +176,7 @@ TEST_P(PhantomWindow, LeavingAChangedBankAsksToSaveIt) {
         std::ofstream(first, std::ios::binary).write(reinterpret_cast<const char*>(firstBytes.data()),
                                                      static_cast<std::streamsize>(firstBytes.size()));
         // Back on the first bank as freshly opened, its slot 3 given the edit buffer.
-        Phantom_Module::mPhantomBank = -1;
+        OfflineBanks::LastTakenBank = -1;
         window.pathList->clearSelection();
         ClickCell(*window.pathList, 0, 1);
         ClickCell(*window.LPrGrid, 3, 0);
@@ -193,40 +193,40 @@ TEST_P(PhantomWindow, LeavingAChangedBankAsksToSaveIt) {
         ClickCell(*window.pathList, 1, 1);
         EXPECT_EQ(messages.questions, std::vector<std::string>{question});
         EXPECT_EQ(messages.notices, c.notices);
-        EXPECT_EQ(Phantom_Module::PhantomBank, c.shownAfter);
+        EXPECT_EQ(OfflineBanks::ShownBank, c.shownAfter);
         EXPECT_EQ(window.pathList->indexOfTopLevelItem(window.pathList->currentItem()), c.shownAfter);
         EXPECT_EQ(Cell(*window.LPrGrid, 3, 1), c.shownAfter == 0 ? Named("Edit buffer").Name() : Named("Second 3").Name());
         if (c.unwritable) {
             // The changes stay marked until a write succeeds.
-            EXPECT_TRUE(Phantom_Module::PhantomBankChg[0]);
+            EXPECT_TRUE(OfflineBanks::ChangedBanks[0]);
             std::filesystem::remove(first);
             continue;
         }
         const Bytes now = ReadFile(first);
         EXPECT_EQ(now != firstBytes, c.written);
         if (c.written) {
-            const auto blocks = VEV_FileL_Module::Split_Bank_File(now);
+            const auto blocks = FileFormats::Split_Bank_File(now);
             ASSERT_TRUE(blocks);
             EXPECT_EQ((*blocks)[3], Named("Edit buffer").GetData());
-            EXPECT_FALSE(Phantom_Module::PhantomBankChg[0]);
+            EXPECT_FALSE(OfflineBanks::ChangedBanks[0]);
         }
     }
 }
 
-TEST_P(PhantomWindow, DumpingBankBSendsOneDumpPerFilledSlotWithBankByte01) {
-    PhanSnd& window = Open();
+TEST_P(OfflineBanksView, DumpingBankBSendsOneDumpPerFilledSlotWithBankByte01) {
+    OfflineBanksWindow& window = Open();
     const std::vector<Bytes> before = [&] {
         std::vector<Bytes> programs;
         for (int slot = 0; slot < 128; ++slot) programs.push_back(instrument->Program(1, slot));
         return programs;
     }();
-    for (int slot = 0; slot < 100; ++slot) PHANP[0][static_cast<std::size_t>(slot)] = Named("Offline " + std::to_string(slot));
+    for (int slot = 0; slot < 100; ++slot) Banks[0][static_cast<std::size_t>(slot)] = Named("Offline " + std::to_string(slot));
 
     window.MenuItem("MIDIDumpBanktoBankB")->trigger();
-    auto* transmit = dynamic_cast<M_TRN*>(application->Windows().Find(Program_Module::Window::BankTransmit));
+    auto* transmit = dynamic_cast<BankTransmitWindow*>(application->Windows().Find(ToolWindows::Window::BankTransmit));
     ASSERT_NE(transmit, nullptr);
     ASSERT_TRUE(transmit->isVisible());
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 2);
+    EXPECT_EQ(MidiMessages::TransferBanks, 2);
     QTest::mouseClick(transmit->StartCom, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return transmit->Stat->text() == "Program Bank B Sent!"; }, 30000));
     Settle();
@@ -246,10 +246,10 @@ TEST_P(PhantomWindow, DumpingBankBSendsOneDumpPerFilledSlotWithBankByte01) {
     transmit->close();
 }
 
-TEST_P(PhantomWindow, ADoubleClickRenamesAFilledSlotInPlace) {
-    PhanSnd& window = Open();
-    PHANP[0][5] = Named("Old name");
-    Program_Module::PhanList(0, 5);
+TEST_P(OfflineBanksView, ADoubleClickRenamesAFilledSlotInPlace) {
+    OfflineBanksWindow& window = Open();
+    Banks[0][5] = Named("Old name");
+    ProgramCommands::PhanList(0, 5);
 
     // An empty row opens no editor.
     QTest::mouseDClick(window.LPrGrid->viewport(), Qt::LeftButton, {}, CellCentre(*window.LPrGrid, 6, 0));
@@ -266,8 +266,8 @@ TEST_P(PhantomWindow, ADoubleClickRenamesAFilledSlotInPlace) {
     editor->selectAll();
     QTest::keyClicks(editor, "Bright Pad");
     // Every change of the text is the program's name at once.
-    EXPECT_EQ(PHANP[0][5].Name(), "Bright Pad      ");
-    EXPECT_TRUE(Phantom_Module::PhantomBankChg[0]);
+    EXPECT_EQ(Banks[0][5].Name(), "Bright Pad      ");
+    EXPECT_TRUE(OfflineBanks::ChangedBanks[0]);
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.LPrGrid->Editing(); }, 1000));
     // The Return that ends the rename presses no "Edit".
@@ -276,46 +276,46 @@ TEST_P(PhantomWindow, ADoubleClickRenamesAFilledSlotInPlace) {
     EXPECT_EQ(Cell(*window.LPrGrid, 5, 1), "Bright Pad");
 }
 
-TEST_P(PhantomWindow, GridClicksSendPickACategoryAndChooseTheSlot) {
-    PhanSnd& window = Open();
-    PHANP[0][2] = Named("Audition me");
-    Program_Module::PhanList(0, 2);
+TEST_P(OfflineBanksView, GridClicksSendPickACategoryAndChooseTheSlot) {
+    OfflineBanksWindow& window = Open();
+    Banks[0][2] = Named("Audition me");
+    ProgramCommands::PhanList(0, 2);
     const std::size_t silenceBefore = AllNotesOff();
 
     // Send on an empty slot: only the current slot moves.
     ClickCell(*window.LPrGrid, 9, 3);
-    EXPECT_EQ(Phantom_Module::PhantomProg, 9);
+    EXPECT_EQ(OfflineBanks::ChosenSlot, 9);
     EXPECT_EQ(window.Stat->text(), "-");
     Settle();
     EXPECT_EQ(AllNotesOff(), silenceBefore);
 
     ClickCell(*window.LPrGrid, 2, 3);
-    EXPECT_EQ(Phantom_Module::PhantomProg, 2);
+    EXPECT_EQ(OfflineBanks::ChosenSlot, 2);
     EXPECT_EQ(window.Stat->text().toStdString(), "Sent: " + Named("Audition me").Name());
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Session::SendSuppressed);
     EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->EditBuffer() == Named("Audition me").GetData(); }, 2000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return AllNotesOff() == silenceBefore + 16; }, 2000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.Stat->text().isEmpty(); }, 2000));
-    EXPECT_FALSE(Phantom_Module::PhantomBankChg[0]);
+    EXPECT_FALSE(OfflineBanks::ChangedBanks[0]);
 
     // A category from the menu; a dismissed menu changes nothing.
     menus.Dismiss();
     ClickCell(*window.LPrGrid, 2, 2);
-    EXPECT_FALSE(Phantom_Module::PhantomBankChg[0]);
-    const std::string category = PROG_Lib_Module::CatLabel[5];
+    EXPECT_FALSE(OfflineBanks::ChangedBanks[0]);
+    const std::string category = ProgramLibrary::CatLabel[5];
     menus.Choose(category);
     ClickCell(*window.LPrGrid, 2, 2);
-    EXPECT_EQ(PHANP[0][2].Cat(), 5);
+    EXPECT_EQ(Banks[0][2].Cat(), 5);
     EXPECT_EQ(Cell(*window.LPrGrid, 2, 2), category);
-    EXPECT_TRUE(Phantom_Module::PhantomBankChg[0]);
+    EXPECT_TRUE(OfflineBanks::ChangedBanks[0]);
 }
 
-TEST_P(PhantomWindow, TheContextualMenuNamesTheClickedSlotAndRunsItsCommand) {
-    PhanSnd& window = Open();
-    PHANP[0][5] = Named("Fifth");
-    PHANP[0][7] = Named("Seventh");
-    for (int slot : {5, 7}) Program_Module::PhanList(0, slot);
-    Declaration_Module::COPY_PRG = {Named("One"), Named("Two"), Named("Three")};
+TEST_P(OfflineBanksView, TheContextualMenuNamesTheClickedSlotAndRunsItsCommand) {
+    OfflineBanksWindow& window = Open();
+    Banks[0][5] = Named("Fifth");
+    Banks[0][7] = Named("Seventh");
+    for (int slot : {5, 7}) ProgramCommands::PhanList(0, slot);
+    SharedState::Clipboard = {Named("One"), Named("Two"), Named("Three")};
 
     ClickCell(*window.LPrGrid, 7, 1);
     const std::string label = "006 " + Named("Fifth").Name();
@@ -327,12 +327,12 @@ TEST_P(PhantomWindow, TheContextualMenuNamesTheClickedSlotAndRunsItsCommand) {
     EXPECT_EQ(texts, (std::vector<std::string>{"Copy " + label,
                                                "Paste " + Named("One").Name() + "..." + Named("Three").Name(),
                                                "Rename " + label, "-", "Initialize " + label}));
-    EXPECT_EQ(Phantom_Module::PhantomProg, 5);
+    EXPECT_EQ(OfflineBanks::ChosenSlot, 5);
     // The selection stays on the row clicked before.
     ASSERT_EQ(window.SelectedSlots(), std::vector<int>{7});
     Zuziv_program initial;
     initial.INITIALIZE();
-    EXPECT_EQ(PHANP[0][5].GetData(), initial.GetData());
+    EXPECT_EQ(Banks[0][5].GetData(), initial.GetData());
     EXPECT_EQ(Cell(*window.LPrGrid, 5, 1), initial.Name());
 
     // An empty slot's menu.
@@ -341,22 +341,22 @@ TEST_P(PhantomWindow, TheContextualMenuNamesTheClickedSlotAndRunsItsCommand) {
     EXPECT_EQ(menus.shown().back().menu.back().text, "Initialize 041 ");
 }
 
-TEST_P(PhantomWindow, MenuCommandsActOnTheSelectedRowsAndTheCurrentSlot) {
-    PhanSnd& window = Open();
+TEST_P(OfflineBanksView, MenuCommandsActOnTheSelectedRowsAndTheCurrentSlot) {
+    OfflineBanksWindow& window = Open();
     for (int slot : {3, 7, 10}) {
-        PHANP[0][static_cast<std::size_t>(slot)] = Named("Slot " + std::to_string(slot));
-        Program_Module::PhanList(0, slot);
+        Banks[0][static_cast<std::size_t>(slot)] = Named("Slot " + std::to_string(slot));
+        ProgramCommands::PhanList(0, slot);
     }
     ClickCell(*window.LPrGrid, 3, 0);
     QTest::mouseClick(window.LPrGrid->viewport(), Qt::LeftButton, Qt::ControlModifier, CellCentre(*window.LPrGrid, 10, 0));
     QTest::mouseClick(window.LPrGrid->viewport(), Qt::LeftButton, Qt::ControlModifier, CellCentre(*window.LPrGrid, 7, 0));
     window.MenuItem("EditCopyX")->trigger();
-    ASSERT_EQ(Declaration_Module::COPY_PRG.size(), 3u);
-    EXPECT_EQ(Declaration_Module::COPY_PRG[2].Name(), Named("Slot 10").Name());
+    ASSERT_EQ(SharedState::Clipboard.size(), 3u);
+    EXPECT_EQ(SharedState::Clipboard[2].Name(), Named("Slot 10").Name());
 
     ClickCell(*window.LPrGrid, 20, 0);
     window.MenuItem("EditPaste")->trigger();
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(Cell(*window.LPrGrid, 20 + i, 1), Declaration_Module::COPY_PRG[static_cast<std::size_t>(i)].Name());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Cell(*window.LPrGrid, 20 + i, 1), SharedState::Clipboard[static_cast<std::size_t>(i)].Name());
 
     // Rename opens the rename dialog; Remove Bank empties the bank.
     QMenu* edit = window.menuBar()->findChild<QMenu*>("&Edit");
@@ -364,33 +364,33 @@ TEST_P(PhantomWindow, MenuCommandsActOnTheSelectedRowsAndTheCurrentSlot) {
     emit edit->aboutToShow();
     ASSERT_TRUE(window.MenuItem("EditRename")->isEnabled());
     window.MenuItem("EditRename")->trigger();
-    ASSERT_NE(application->Windows().Find(Program_Module::Window::Rename), nullptr);
-    EXPECT_TRUE(application->Windows().Find(Program_Module::Window::Rename)->isVisible());
+    ASSERT_NE(application->Windows().Find(ToolWindows::Window::Rename), nullptr);
+    EXPECT_TRUE(application->Windows().Find(ToolWindows::Window::Rename)->isVisible());
     window.MenuItem("EditClearBank")->trigger();
     EXPECT_EQ(Cell(*window.LPrGrid, 20, 1), "");
-    EXPECT_EQ(Phantom_Module::Program(0, 3), nullptr);
+    EXPECT_EQ(OfflineBanks::Program(0, 3), nullptr);
     window.MenuItem("FileClose")->trigger();
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST_P(PhantomWindow, EditSendsTheSlotAndShowsTheEditor) {
-    PhanSnd& phantom = Open();
+TEST_P(OfflineBanksView, EditSendsTheSlotAndShowsTheEditor) {
+    OfflineBanksWindow& phantom = Open();
     QTest::mouseClick(phantom.PushButton1, Qt::LeftButton);
     EXPECT_TRUE(phantom.isVisible());  // an empty slot does nothing
 
     // Return from the grid presses "Edit".
-    PHANP[0][0] = Named("To the editor");
+    Banks[0][0] = Named("To the editor");
     QTest::keyClick(phantom.LPrGrid, Qt::Key_Return);
     EXPECT_FALSE(phantom.isVisible());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Session::SendSuppressed);
     EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->EditBuffer() == Named("To the editor").GetData(); }, 2000));
 }
 
-TEST_P(PhantomWindow, ThePathListIsWrittenAtTheEndOfARunThatOpenedTheWindow) {
+TEST_P(OfflineBanksView, ThePathListIsWrittenAtTheEndOfARunThatOpenedTheWindow) {
     const std::string bank = WriteBank("kept.m_b", "Kept ");
     WritePathList({"", bank});
-    PhanSnd& window = Open();
+    OfflineBanksWindow& window = Open();
     EXPECT_EQ(Cell(*window.pathList, 1, 2), bank);
     EXPECT_EQ(Cell(*window.pathList, 1, 1), "kept            ");
     application->Close();
@@ -398,5 +398,5 @@ TEST_P(PhantomWindow, ThePathListIsWrittenAtTheEndOfARunThatOpenedTheWindow) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(list), {}), bank + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModels, PhantomWindow, ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
+INSTANTIATE_TEST_SUITE_P(BothModels, OfflineBanksView, ::testing::Values(InstrumentModel::ModelDesktop, InstrumentModel::ModelKeyboard));
 }

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <random>
 
-#include "core/ZZZZZ.h"
+#include "core/SentDumps.h"
 #include "files/BankFile.h"
 #include "files/FileFakes.h"
-#include "phantom/Phantom_Module.h"
+#include "phantom/OfflineBanks.h"
 #include "support/SharedState.h"
 
 namespace {
@@ -16,11 +16,11 @@ class RandomOfflineInput : public SharedStateTest {
 protected:
     void SetUp() override {
         SharedStateTest::SetUp();
-        Phantom_Module::Reset();
-        Declarations::BuildQHEAD(ModuleNew::ModelDesktop);
+        OfflineBanks::Reset();
+        Session::BuildSysexHeader(InstrumentModel::ModelDesktop);
     }
     void TearDown() override {
-        Phantom_Module::Reset();
+        OfflineBanks::Reset();
         SharedStateTest::TearDown();
     }
 };
@@ -28,7 +28,7 @@ protected:
 
 TEST_F(RandomOfflineInput, BankFilesLoadWholeProgramsOrNothing) {
     const std::vector<Bytes> messages = {
-        ZZZZZ::Format_Zuziv_Program(MakeProgram(1, 3, "Random"), 1, 9), ZZZZZ::Format_Zuziv_Program_Edit(MakeProgram(2)),
+        SentDumps::Format_Zuziv_Program(MakeProgram(1, 3, "Random"), 1, 9), SentDumps::Format_Zuziv_Program_Edit(MakeProgram(2)),
         {0xF0, 0xF7}, Bytes{0xF0} + Bytes(298, 0x7F) + Bytes{0xF7}, Bytes{0xF0} + Bytes(400, 0x11) + Bytes{0xF7},
     };
     const std::size_t counts[] = {0, 1, 127, 128, 129, 255, 256, 257};
@@ -44,21 +44,21 @@ TEST_F(RandomOfflineInput, BankFilesLoadWholeProgramsOrNothing) {
             const Bytes& message = messages[random() % messages.size()];
             data.insert(data.end(), message.begin(), message.end());
         }
-        const auto before = Phantom_Module::PHANP[0];
-        Phantom_Module::PhantomBankChg[0] = true;
-        const bool bank = static_cast<bool>(Phantom_Module::Load_Phantom_Bank(data, 0, "/random.m_b"));
+        const auto before = OfflineBanks::Banks[0];
+        OfflineBanks::ChangedBanks[0] = true;
+        const bool bank = static_cast<bool>(OfflineBanks::Load_Phantom_Bank(data, 0, "/random.m_b"));
         // 128 messages (or 256) of which one at least is a program dump.
-        const auto blocks = VEV_FileL_Module::Split_Bank_File(data);
+        const auto blocks = FileFormats::Split_Bank_File(data);
         ASSERT_EQ(bank, blocks && std::ranges::any_of(*blocks, [](const Bytes& b) { return !b.empty(); }));
         if (count != 128 && count != 256) {
             ASSERT_FALSE(bank);
         }
-        ASSERT_EQ(Phantom_Module::PhantomBankChg[0], !bank);
+        ASSERT_EQ(OfflineBanks::ChangedBanks[0], !bank);
         if (!bank) {
-            ASSERT_TRUE(Phantom_Module::PHANP[0] == before);
+            ASSERT_TRUE(OfflineBanks::Banks[0] == before);
         }
         loaded += bank;
-        for (const auto& program : Phantom_Module::PHANP[0]) ASSERT_TRUE(program.Data().empty() || program.OK());
+        for (const auto& program : OfflineBanks::Banks[0]) ASSERT_TRUE(program.Data().empty() || program.OK());
     }
     EXPECT_GT(loaded, 0);
 }
@@ -70,15 +70,15 @@ TEST_F(RandomOfflineInput, PathListsReadBackTheirPaths) {
         SCOPED_TRACE(round);
         std::string text;
         for (std::size_t n = random() % 250; n > 0; --n) text += fragments[random() % std::size(fragments)];
-        const auto paths = Phantom_Module::ReadPathList(text);
+        const auto paths = OfflineBanks::ReadPathList(text);
         ASSERT_LE(paths.size(), 100u);
-        std::array<Phantom_Module::BankRow, Phantom_Module::BankRows> rows{};
+        std::array<OfflineBanks::BankRow, OfflineBanks::BankRows> rows{};
         std::vector<std::string> kept;
         for (std::size_t row = 0; row < paths.size(); ++row) {
             ASSERT_EQ(paths[row].find_first_of("\r\n"), std::string::npos);
             rows[row].path = paths[row];
             if (!paths[row].empty()) kept.push_back(paths[row]);
         }
-        ASSERT_EQ(Phantom_Module::ReadPathList(Phantom_Module::WritePathList(rows)), kept);
+        ASSERT_EQ(OfflineBanks::ReadPathList(OfflineBanks::WritePathList(rows)), kept);
     }
 }

@@ -17,21 +17,21 @@
 
 #include "EditorFixture.h"
 #include "ShellJournal.h"
-#include "app/ModelQuestion.h"
-#include "controls/ButtonClass.h"
+#include "app/ModelDialogQuestion.h"
 #include "controls/PanelControl.h"
-#include "core/ZZZZZ.h"
+#include "controls/PictureButton.h"
+#include "core/SentDumps.h"
 #include "files/FileFakes.h"
 #include "files/MainSettings.h"
-#include "files/Pref_Module.h"
-#include "shell/About.h"
-#include "shell/Debug.h"
-#include "shell/DebugText.h"
-#include "shell/MesQ.h"
-#include "shell/MsgTr.h"
-#include "shell/PrefWin.h"
-#include "shell/SelectMO.h"
-#include "shell/TransWin.h"
+#include "files/Preferences.h"
+#include "shell/AboutWindow.h"
+#include "shell/FloatingStatusWindow.h"
+#include "shell/MessageWindow.h"
+#include "shell/ModelDialog.h"
+#include "shell/PreferencesWindow.h"
+#include "shell/TraceLines.h"
+#include "shell/TraceWindow.h"
+#include "shell/TransparencyPopup.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -57,7 +57,7 @@ class Dialogs : public SharedStateTest {
 protected:
     void SetUp() override {
         SharedStateTest::SetUp();
-        Declarations::App_App_Path = folder.Path().string() + "/";
+        Session::DataFolderPath = folder.Path().string() + "/";
         Outlets::Messages.Set(&notices);
     }
     TempFolder folder;
@@ -67,15 +67,15 @@ protected:
 TEST_F(Dialogs, TheModelDialogWritesTheSettingsWithTheChosenModel) {
     const struct {
         const char* how;
-        std::function<void(SelectMO&)> choose;
+        std::function<void(ModelDialog&)> choose;
         int model;
     } cases[] = {
-        {"Keyboard", [](SelectMO& d) { QTest::mouseClick(d.Command1(39), Qt::LeftButton); }, 39},
-        {"Desktop", [](SelectMO& d) { QTest::mouseClick(d.Command1(37), Qt::LeftButton); }, 37},
-        {"Return", [](SelectMO& d) { QTest::keyClick(&d, Qt::Key_Return); }, 37},
+        {"Keyboard", [](ModelDialog& d) { QTest::mouseClick(d.Command1(39), Qt::LeftButton); }, 39},
+        {"Desktop", [](ModelDialog& d) { QTest::mouseClick(d.Command1(37), Qt::LeftButton); }, 37},
+        {"Return", [](ModelDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }, 37},
         // Escape leaves no way out; the dialog stays up for a button.
         {"Escape, then Keyboard",
-         [](SelectMO& d) {
+         [](ModelDialog& d) {
              QTest::keyClick(&d, Qt::Key_Escape);
              EXPECT_TRUE(d.isVisible());
              QTest::mouseClick(d.Command1(39), Qt::LeftButton);
@@ -86,16 +86,16 @@ TEST_F(Dialogs, TheModelDialogWritesTheSettingsWithTheChosenModel) {
         ResetSharedState();
         Outlets::Messages.Set(&notices);
         fs::remove(folder.File("kestrune.ini"));
-        WhenModal<SelectMO>([&c](SelectMO& dialog) {
+        WhenModal<ModelDialog>([&c](ModelDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Select Zuziv Model");
             EXPECT_EQ(dialog.size(), QSize(232, 127));
             EXPECT_TRUE(dialog.Command1(37)->isDefault());
             c.choose(dialog);
         });
-        SelectMOQuestion question;
-        App app(question);
+        ModelDialogQuestion question;
+        Lifecycle app(question);
         app.Event_Open(folder.Path().string() + "/");
-        EXPECT_EQ(ModuleNew::ZUZIV_MODEL, c.model) << c.how;
+        EXPECT_EQ(InstrumentModel::Current, c.model) << c.how;
         const auto lines = Lines(folder.Text("kestrune.ini"));
         ASSERT_EQ(lines.size(), 50u) << c.how;
         EXPECT_EQ(lines[49], std::to_string(c.model)) << c.how;
@@ -105,20 +105,20 @@ TEST_F(Dialogs, TheModelDialogWritesTheSettingsWithTheChosenModel) {
 TEST_F(Dialogs, TheMessageWindowAnswersByItsButtonsAndCancelWhenClosedOtherwise) {
     const struct {
         const char* how;
-        std::function<void(MesQ&)> answer;
+        std::function<void(MessageWindow&)> answer;
         int expected;
     } cases[] = {
-        {"Cancel", [](MesQ& q) { QTest::mouseClick(q.cmdOK[0], Qt::LeftButton); }, 0},
-        {"OK", [](MesQ& q) { QTest::mouseClick(q.cmdOK[1], Qt::LeftButton); }, 1},
-        {"NO", [](MesQ& q) { QTest::mouseClick(q.cmdOK[2], Qt::LeftButton); }, 2},
-        {"Return", [](MesQ& q) { QTest::keyClick(&q, Qt::Key_Return); }, 1},
-        {"Escape", [](MesQ& q) { QTest::keyClick(&q, Qt::Key_Escape); }, 0},
-        {"closed by the window manager", [](MesQ& q) { q.close(); }, 0},
+        {"Cancel", [](MessageWindow& q) { QTest::mouseClick(q.cmdOK[0], Qt::LeftButton); }, 0},
+        {"OK", [](MessageWindow& q) { QTest::mouseClick(q.cmdOK[1], Qt::LeftButton); }, 1},
+        {"NO", [](MessageWindow& q) { QTest::mouseClick(q.cmdOK[2], Qt::LeftButton); }, 2},
+        {"Return", [](MessageWindow& q) { QTest::keyClick(&q, Qt::Key_Return); }, 1},
+        {"Escape", [](MessageWindow& q) { QTest::keyClick(&q, Qt::Key_Escape); }, 0},
+        {"closed by the window manager", [](MessageWindow& q) { q.close(); }, 0},
     };
     for (const auto& c : cases) {
-        Declaration_Module::OKSelect = 1;  // an earlier answer
-        const MesQ* seen = nullptr;
-        WhenModal<MesQ>([&](MesQ& window) {
+        SharedState::LastAnswer = 1;  // an earlier answer
+        const MessageWindow* seen = nullptr;
+        WhenModal<MessageWindow>([&](MessageWindow& window) {
             // Each question gets a window of its own, laid out as designed.
             EXPECT_NE(&window, seen);
             seen = &window;
@@ -129,23 +129,23 @@ TEST_F(Dialogs, TheMessageWindowAnswersByItsButtonsAndCancelWhenClosedOtherwise)
             EXPECT_LT(window.cmdOK[2]->x(), window.cmdOK[1]->x());
             c.answer(window);
         });
-        EXPECT_EQ(MesQ::Ask("Save <the> bank?"), c.expected) << c.how;
-        EXPECT_EQ(Declaration_Module::OKSelect, c.expected) << c.how;
+        EXPECT_EQ(MessageWindow::Ask("Save <the> bank?"), c.expected) << c.how;
+        EXPECT_EQ(SharedState::LastAnswer, c.expected) << c.how;
     }
 
     // Through the editor's asker, as the shared routines ask.
-    MesQAsker asker;
+    MessageAsker asker;
     Outlets::Messages.Set(&asker);
-    WhenModal<MesQ>([](MesQ& q) { QTest::mouseClick(q.cmdOK[2], Qt::LeftButton); });
-    ZZZZZ::MqBOX("Replace?");
-    EXPECT_EQ(Declaration_Module::OKSelect, 2);
+    WhenModal<MessageWindow>([](MessageWindow& q) { QTest::mouseClick(q.cmdOK[2], Qt::LeftButton); });
+    SentDumps::AskSharedCleared("Replace?");
+    EXPECT_EQ(SharedState::LastAnswer, 2);
 }
 
 // What the instrument raises is asked without waiting: the window is up, not
 // modal, and the answer comes when a button is pressed. The same question
 // again joins the one up; another waits its turn.
 TEST_F(Dialogs, QuestionsAskedWithoutWaitingAreAnsweredInTurn) {
-    MesQAsker asker;
+    MessageAsker asker;
     std::vector<std::string> answers;
     const auto record = [&](const std::string& who) {
         return [&, who](int answer) { answers.push_back(who + std::to_string(answer)); };
@@ -153,7 +153,7 @@ TEST_F(Dialogs, QuestionsAskedWithoutWaitingAreAnsweredInTurn) {
     asker.AskWithoutWaiting("Request again?", record("a"));
     asker.AskWithoutWaiting("Request again?", record("b"));
     asker.AskWithoutWaiting("Something else?", record("c"));
-    MesQ* first = asker.QuestionShown();
+    MessageWindow* first = asker.QuestionShown();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     EXPECT_FALSE(first->isModal());
@@ -163,7 +163,7 @@ TEST_F(Dialogs, QuestionsAskedWithoutWaitingAreAnsweredInTurn) {
 
     QTest::mouseClick(first->cmdOK[1], Qt::LeftButton);
     EXPECT_EQ(answers, (std::vector<std::string>{"a1", "b1"}));
-    MesQ* second = asker.QuestionShown();
+    MessageWindow* second = asker.QuestionShown();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->Label->text(), "Something else?");
     QTest::mouseClick(second->cmdOK[2], Qt::LeftButton);
@@ -175,7 +175,7 @@ TEST_F(Dialogs, AboutShowsTheVersionAndOpensOurPageOnEachClick) {
     QCoreApplication::setApplicationVersion("9.8.7");
     ShellJournal browser;
     Outlets::Browser.Set(&browser);
-    About about;
+    AboutWindow about;
     about.show();
     EXPECT_EQ(about.size(), QSize(550, 356));
     EXPECT_EQ(about.Labver->text(), "Kestrune Version: 9.8.7");
@@ -185,23 +185,23 @@ TEST_F(Dialogs, AboutShowsTheVersionAndOpensOurPageOnEachClick) {
     EXPECT_EQ(browser.entries,
               (std::vector<std::string>{"browse https://www.zuziv.example/", "browse https://www.zuziv.example/"}));
     EXPECT_TRUE(about.isVisible());
-    QTest::mouseClick(about.ButtonClass1, Qt::LeftButton, {}, QPoint(30, 9));
+    QTest::mouseClick(about.PictureButton1, Qt::LeftButton, {}, QPoint(30, 9));
     EXPECT_FALSE(about.isVisible());
     QCoreApplication::setApplicationVersion({});
 }
 
 TEST_F(Dialogs, PreferencesTakeEffectAtOnceAndAreWrittenWhenTheWindowCloses) {
-    Pref_Module::Pref_Control[0] = 1;  // as at start-up without a file
-    PrefWin window;
+    Preferences::Values[0] = 1;  // as at start-up without a file
+    PreferencesWindow window;
     window.show();
     EXPECT_EQ(window.windowTitle(), "Preferences");
     EXPECT_EQ(window.ECcom[0]->currentText(), "Scroll Up to Increase values");
     EXPECT_EQ(window.ECcom[1]->currentText(), "Circular motion");
     window.ECcom[0]->setCurrentIndex(0);
-    EXPECT_EQ(Pref_Module::Pref_Control[0], -1);
-    EXPECT_EQ(Pref_Module::ControlInput().wheelStep, -1);
+    EXPECT_EQ(Preferences::Values[0], -1);
+    EXPECT_EQ(Preferences::ControlInput().wheelStep, -1);
     window.ECcom[1]->setCurrentIndex(1);
-    EXPECT_EQ(Pref_Module::ControlInput().dragMode, 1);
+    EXPECT_EQ(Preferences::ControlInput().dragMode, 1);
     EXPECT_FALSE(fs::exists(folder.File("zuzprf.ini")));
     window.close();
     std::vector<std::string> expected(6, "");
@@ -211,7 +211,7 @@ TEST_F(Dialogs, PreferencesTakeEffectAtOnceAndAreWrittenWhenTheWindowCloses) {
 }
 
 TEST_F(Dialogs, EachWheelChoiceSaysWhatTheWheelDoes) {
-    PrefWin window;
+    PreferencesWindow window;
     window.show();
     // Every proposal comes straight back as the shown value, as the routing does.
     struct : ControlListener {
@@ -222,7 +222,7 @@ TEST_F(Dialogs, EachWheelChoiceSaysWhatTheWheelDoes) {
     } routing;
     PanelControl& knob = routing.knob;
     knob.InitializeMe(7, "Cutoff", 100, 60, 65, 64, 0, 127, ControlKind::Knob, 12, 0);
-    knob.SetServices({&routing, nullptr, [] { return Pref_Module::ControlInput(); }});
+    knob.SetServices({&routing, nullptr, [] { return Preferences::ControlInput(); }});
     // Qt's wheel delta is positive for a turn up, away from the user.
     constexpr int Up = 120, Down = -120;
     const struct {
@@ -244,16 +244,16 @@ TEST_F(Dialogs, PreferencesShowTheFileAndKeepWhatTheyCannotShow) {
     std::string file = "red\ngreen\n\nblue\nx\ny\n0\n7\n1\n";
     for (int i = 9; i < 27; ++i) file += std::to_string(i) + "\n";
     folder.Write("zuzprf.ini", ToBytes(file));
-    Pref_Module::ReadWritePref("R");
-    PrefWin window;
+    Preferences::ReadWritePref("R");
+    PreferencesWindow window;
     window.show();
     // A wheel step of 0 shows as "Scroll Up", which makes it 1.
     EXPECT_EQ(window.ECcom[0]->currentText(), "Scroll Up to Increase values");
-    EXPECT_EQ(Pref_Module::Pref_Control[0], 1);
+    EXPECT_EQ(Preferences::Values[0], 1);
     // Knob motion 7 is no item: nothing chosen, nothing changed.
     EXPECT_EQ(window.ECcom[1]->currentIndex(), -1);
     EXPECT_EQ(window.ECcom[1]->placeholderText(), "*/*");
-    EXPECT_EQ(Pref_Module::Pref_Control[1], 7);
+    EXPECT_EQ(Preferences::Values[1], 7);
     EXPECT_EQ(window.ECcom[2]->currentText(), "Use SYSEX commands");
     QTest::mouseClick(window.PushButton1, Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
@@ -274,7 +274,7 @@ TEST_F(Dialogs, PreferencesShowTheFileAndKeepWhatTheyCannotShow) {
 
 TEST_F(Dialogs, TheTransparencyPopUpRemembersEachWindowsPercentage) {
     QWidget banks, piano, manager;
-    TransWin& pop = TransWin::Get();
+    TransparencyPopup& pop = TransparencyPopup::Get();
     pop.ShowMe(&banks, 5);
     EXPECT_EQ(pop.Slider1->value(), 100);
     EXPECT_EQ(pop.StaticT->text(), "100 %");
@@ -282,7 +282,7 @@ TEST_F(Dialogs, TheTransparencyPopUpRemembersEachWindowsPercentage) {
     pop.Slider1->setValue(40);
     EXPECT_NEAR(banks.windowOpacity(), 0.4, 0.005);
     EXPECT_EQ(pop.StaticT->text(), "40 %");
-    EXPECT_EQ(Declaration_Module::TransPar[5], 40);
+    EXPECT_EQ(SharedState::WindowTransparency[5], 40);
 
     // A number never set keeps the slider where it was and changes nothing yet.
     pop.ShowMe(&piano, 9);
@@ -290,7 +290,7 @@ TEST_F(Dialogs, TheTransparencyPopUpRemembersEachWindowsPercentage) {
     EXPECT_EQ(piano.windowOpacity(), 1.0);
     pop.Slider1->setValue(0);  // below the slider's least
     EXPECT_NEAR(piano.windowOpacity(), 0.1, 0.005);
-    EXPECT_EQ(Declaration_Module::TransPar[9], 10);
+    EXPECT_EQ(SharedState::WindowTransparency[9], 10);
 
     // Back to the first window: its own percentage comes back and is applied.
     banks.setWindowOpacity(1.0);
@@ -299,42 +299,42 @@ TEST_F(Dialogs, TheTransparencyPopUpRemembersEachWindowsPercentage) {
     EXPECT_NEAR(banks.windowOpacity(), 0.4, 0.005);
     pop.ShowMe(&manager, 51);  // no such number
     EXPECT_NEAR(banks.windowOpacity(), 0.4, 0.005);
-    TransWin::Destroy();
+    TransparencyPopup::Destroy();
 }
 
 TEST_F(Dialogs, TheFloatingStatusWindowShowsOneLineUntilClosed) {
-    FloatingStatusWindow status;
+    FloatingStatusLink status;
     status.Show("Transmitting...");
-    MsgTr* window = MsgTr::Find();
+    FloatingStatusWindow* window = FloatingStatusWindow::Find();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "-");
     status.Show("Transmitting... 12");
-    EXPECT_EQ(MsgTr::Find(), window);
+    EXPECT_EQ(FloatingStatusWindow::Find(), window);
     EXPECT_EQ(window->Stat->text(), "Transmitting... 12");
     status.Close();
-    EXPECT_TRUE(QTest::qWaitFor([] { return MsgTr::Find() == nullptr; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return FloatingStatusWindow::Find() == nullptr; }, 1000));
     status.Show("Again");
-    ASSERT_NE(MsgTr::Find(), nullptr);
-    EXPECT_EQ(MsgTr::Find()->Stat->text(), "Again");
-    MsgTr::Destroy();
+    ASSERT_NE(FloatingStatusWindow::Find(), nullptr);
+    EXPECT_EQ(FloatingStatusWindow::Find()->Stat->text(), "Again");
+    FloatingStatusWindow::Destroy();
 }
 
 using Trace = EditorTest;
 
 TEST_P(Trace, TheTraceWindowListsMessagesOnlyWhileTheTraceIsOn) {
     const Bytes controller = {0xB0, 99, 0};
-    ZZZZZ::Format_Zuziv_Program_Edit(Declaration_Module::EVL_EDIT);
+    SentDumps::Format_Zuziv_Program_Edit(SharedState::EditBuffer);
     bus.Emit(simPorts->Source(), controller);
     Settle();
-    EXPECT_EQ(Debug::Find(), nullptr);
+    EXPECT_EQ(TraceWindow::Find(), nullptr);
 
-    Declarations::Debugon = true;
-    const Bytes dump = ZZZZZ::Format_Zuziv_Program_Edit(Declaration_Module::EVL_EDIT);
-    Debug* trace = Debug::Find();
+    Session::TraceOn = true;
+    const Bytes dump = SentDumps::Format_Zuziv_Program_Edit(SharedState::EditBuffer);
+    TraceWindow* trace = TraceWindow::Find();
     ASSERT_NE(trace, nullptr);
     EXPECT_TRUE(trace->isVisible());
-    EXPECT_EQ(trace->DebStr(), DebugText::PrintXS(dump));
+    EXPECT_EQ(trace->DebStr(), TraceLines::SentLine(dump));
     bus.Emit(simPorts->Source(), controller);
     EXPECT_TRUE(QTest::qWaitFor([&] { return trace->DebStr().ends_with("TRN (3) B0 63 0 \r\n"); }, 1000));
     EXPECT_EQ(trace->Text1->toPlainText().count('\n'), 2);
@@ -346,13 +346,13 @@ TEST_P(Trace, TheTraceWindowListsMessagesOnlyWhileTheTraceIsOn) {
     EXPECT_TRUE(trace->Text1->toPlainText().isEmpty());
 
     // Closed, the trace is gone; the next line opens a new, empty window.
-    trace->PrintXS(controller);
+    trace->SentLine(controller);
     trace->close();
-    EXPECT_TRUE(QTest::qWaitFor([] { return Debug::Find() == nullptr; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return TraceWindow::Find() == nullptr; }, 1000));
     bus.Emit(simPorts->Source(), controller);
-    EXPECT_TRUE(QTest::qWaitFor([] { return Debug::Find() != nullptr; }, 1000));
-    EXPECT_EQ(Debug::Find()->DebStr(), "TRN (3) B0 63 0 \r\n");
+    EXPECT_TRUE(QTest::qWaitFor([] { return TraceWindow::Find() != nullptr; }, 1000));
+    EXPECT_EQ(TraceWindow::Find()->DebStr(), "TRN (3) B0 63 0 \r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, Trace, ::testing::Values(ModuleNew::ModelDesktop));
+INSTANTIATE_TEST_SUITE_P(Desktop, Trace, ::testing::Values(InstrumentModel::ModelDesktop));
 }

@@ -14,25 +14,25 @@
 #include <vector>
 
 #include "app/Application.h"
-#include "controls/QelLabel.h"
+#include "controls/StatusLabel.h"
 #include "core/Asker.h"
-#include "core/Declaration_Module.h"
-#include "core/Declarations.h"
+#include "core/Session.h"
+#include "core/SharedState.h"
 #include "editor/ProgramDisplay.h"
 #include "editor/ScriptedMenuPresenter.h"
 #include "files/FileLinks.h"
 #include "midi/LoopbackBus.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiMessages.h"
 #include "midi/QtPoster.h"
-#include "params/ModuleNew.h"
-#include "shell/EditX.h"
+#include "params/ParameterRouting.h"
+#include "shell/MainWindow.h"
 #include "shell/SplashSchedule.h"
 #include "support/SharedState.h"
 #include "zuziv_sim/SimPorts.h"
 
 using Bytes = std::vector<std::uint8_t>;
 
-class AnsweredModel : public App::ModelAsker {
+class AnsweredModel : public Lifecycle::ModelAsker {
 public:
     int SelectModel() override { return model; }
     int model = 0;
@@ -95,7 +95,7 @@ protected:
         application = std::make_unique<Application>(
             PlatformServices{service, *platformMessages, model, dialogs, menus, dataFolder, &splashTicks});
         application->Start();
-        window = &EditX::Get();
+        window = &MainWindow::Get();
         bus.Listen(service.VirtualSource(), [this](const Bytes& packet) { echoed.push_back(packet); });
     }
     void TearDown() override {
@@ -144,7 +144,7 @@ protected:
     RecordedMessages messages;
     // What the editor is given as its messages: the recorded ones unless a test sets another before SetUp.
     Asker* platformMessages = &messages;
-    Files_Module::FileDialogProvider dialogs;  // every dialog cancelled
+    UserFiles::FileDialogProvider dialogs;  // every dialog cancelled
     ScriptedMenuPresenter menus;
     ManualTicker splashTicks;
     std::unique_ptr<ZuzivSim::Instrument> instrument;
@@ -152,5 +152,5 @@ protected:
     std::vector<Bytes> echoed;
     std::vector<Bytes> fromInstrument;
     std::unique_ptr<Application> application;
-    EditX* window = nullptr;
+    MainWindow* window = nullptr;
 };

@@ -15,7 +15,7 @@
 #include "editor/QtMenuPresenter.h"
 #include "editor/ValueMenus.h"
 #include "keyboards/KeyPickerMenus.h"
-#include "shell/Menus.h"
+#include "shell/SharedMenus.h"
 #include "support/SharedState.h"
 
 namespace {
@@ -60,7 +60,7 @@ TEST_F(MenuLookTest, EveryKindOfPopUpMenuOpensInThePanelLookAtTheZoom) {
         {"destination menu with submenus", [&] { values.DestinationMenu(); }},
         {"key-picker chooser's assign menu", [&] { keyPicker.AssignMenu(); }},
         {"key-picker chooser's clock menu", [&] { keyPicker.ClockMenu(); }},
-        {"category menu", [] { Menus::Get().PopCatMenu("RN"); }},
+        {"category menu", [] { SharedMenus::Get().PopCatMenu("RN"); }},
     };
     const struct {
         float zoom;

@@ -11,10 +11,10 @@
 #include "EditorFixture.h"
 #include "core/Categories.h"
 #include "core/Zuziv_program.h"
-#include "editor/EditACon.h"
-#include "editor/FlashEA.h"
-#include "sequencer/SeqAE.h"
-#include "sequencer/SeqClass.h"
+#include "editor/SectionPopup.h"
+#include "editor/SoundEditorPanel.h"
+#include "sequencer/SequencerPanel.h"
+#include "sequencer/SequencerTrackControl.h"
 #include "support/PictureChecks.h"
 
 namespace {
@@ -42,10 +42,10 @@ void ExpectChangeInPlace(QWidget& widget, const QRect& place, const std::functio
 
 // Every control of a panel that shows in the picture is drawn there and shows
 // another value in its own place.
-void ExpectControlsDrawn(EditACon& panel, const QImage& picture, const QPoint& offset, const std::string& where) {
+void ExpectControlsDrawn(SoundEditorPanel& panel, const QImage& picture, const QPoint& offset, const std::string& where) {
     int seen = 0;
     for (int i = 0; i < panel.ControlCount(); ++i) {
-        const QelVirCont& control = *panel.Control(i);
+        const PaintedControl& control = *panel.Control(i);
         const QRect place(control.Left, control.Top, control.Width, control.Height);
         // A control of no kind draws nothing; one off the picture is not seen.
         if (control.CntType == ControlKind::None || place.isEmpty() ||
@@ -61,24 +61,24 @@ void ExpectControlsDrawn(EditACon& panel, const QImage& picture, const QPoint& o
     EXPECT_GT(seen, 0) << where;
 }
 
-class EditXRender : public EditorTest {};
+class MainWindowRender : public EditorTest {};
 
-TEST_P(EditXRender, EveryControlAndStepIsDrawnInItsPlaceAtBothZooms) {
-    PROG_Lib_Module::CatLabel[3] = "03 Bass";
-    Declaration_Module::EVL_EDIT.SetName("Deep Night Bass ");
-    Declaration_Module::EVL_EDIT.SetCat(3);
-    ProgramDisplay::Display(Declaration_Module::EVL_EDIT);
+TEST_P(MainWindowRender, EveryControlAndStepIsDrawnInItsPlaceAtBothZooms) {
+    ProgramLibrary::CatLabel[3] = "03 Bass";
+    SharedState::EditBuffer.SetName("Deep Night Bass ");
+    SharedState::EditBuffer.SetCat(3);
+    ProgramDisplay::Display(SharedState::EditBuffer);
     QDir().mkpath(ZUZIV_RENDER_DIR);
-    const char* model = GetParam() == ModuleNew::ModelDesktop ? "desktop" : "keyboard";
-    EditACon& panel = window->EA();
+    const char* model = GetParam() == InstrumentModel::ModelDesktop ? "desktop" : "keyboard";
+    SoundEditorPanel& panel = window->EA();
     for (const int percent : {100, 150}) {
         SCOPED_TRACE(std::to_string(percent) + " %");
-        window->setSize(EditX::ContentWidth * percent / 100, EditX::ContentHeight * percent / 100);
+        window->setSize(MainWindow::ContentWidth * percent / 100, MainWindow::ContentHeight * percent / 100);
         window->show();
         ASSERT_EQ(panel.ScaleWN(), percent / 100.0f);
         const QImage shown = Grab(*window);
         ASSERT_TRUE(shown.save(QString("%1/editx_%2_%3.png").arg(ZUZIV_RENDER_DIR).arg(model).arg(percent)));
-        EXPECT_EQ(panel.size(), QSize(EditACon::ReferenceWidth * percent / 100, EditACon::ReferenceHeight * percent / 100));
+        EXPECT_EQ(panel.size(), QSize(SoundEditorPanel::ReferenceWidth * percent / 100, SoundEditorPanel::ReferenceHeight * percent / 100));
         const QLabel& name = *panel.CurSndT;
         EXPECT_EQ(name.text(), "Deep Night Bass ");
         EXPECT_FALSE(Blank(shown, QRect(name.mapTo(window, QPoint(0, 0)), name.size()))) << "the name is not drawn";
@@ -90,7 +90,7 @@ TEST_P(EditXRender, EveryControlAndStepIsDrawnInItsPlaceAtBothZooms) {
     window->SwitchPanels();
     const QImage sequencer = Grab(*window);
     ASSERT_TRUE(sequencer.save(QString("%1/editx_%2_sequencer.png").arg(ZUZIV_RENDER_DIR).arg(model)));
-    SeqAE& steps = window->SQ();
+    SequencerPanel& steps = window->SQ();
     const QPoint origin = steps.mapTo(window, QPoint(0, 0));
     for (int track = 0; track < 4; ++track)
         for (int step = 0; step < 16; ++step) {
@@ -105,12 +105,12 @@ TEST_P(EditXRender, EveryControlAndStepIsDrawnInItsPlaceAtBothZooms) {
 
     // The section pop-up shows its section's controls.
     window->EA().FlashMe(2);
-    FlashEA* popup = window->Popup();
+    SectionPopup* popup = window->Popup();
     ASSERT_NE(popup, nullptr);
     const QImage section = Grab(*popup);
     ASSERT_TRUE(section.save(QString("%1/flashea_%2.png").arg(ZUZIV_RENDER_DIR).arg(model)));
     ExpectControlsDrawn(popup->EA(), section, popup->EA().mapTo(popup, QPoint(0, 0)), "pop-up");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModels, EditXRender, ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
+INSTANTIATE_TEST_SUITE_P(BothModels, MainWindowRender, ::testing::Values(InstrumentModel::ModelDesktop, InstrumentModel::ModelKeyboard));
 }

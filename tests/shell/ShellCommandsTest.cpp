@@ -8,16 +8,16 @@
 #include "ShellJournal.h"
 #include "commands/CommandsTestSupport.h"
 #include "core/Categories.h"
+#include "core/SentDumps.h"
 #include "core/Trace.h"
-#include "core/ZZZZZ.h"
 #include "files/FileFakes.h"
 #include "files/MainSettings.h"
-#include "midi/MIDI_Input.h"
-#include "shell/DebugText.h"
-#include "shell/MenuEdit.h"
-#include "shell/Menus.h"
+#include "midi/MidiInput.h"
+#include "shell/MainMenuBar.h"
 #include "shell/PanelCommands.h"
+#include "shell/SharedMenus.h"
 #include "shell/SplashSchedule.h"
+#include "shell/TraceLines.h"
 
 namespace {
 using Entries = std::vector<std::string>;
@@ -38,7 +38,7 @@ protected:
         for (const Bytes& message : Wire()) {
             const std::size_t shown = message.size() <= 8 ? message.size() : 4;
             done.push_back("sent " + std::to_string(message.size()) + ": " +
-                           DebugText::HexForm(std::span(message).first(shown)));
+                           TraceLines::HexForm(std::span(message).first(shown)));
         }
         for (const auto& dialog : dialogs.shown) done.push_back("dialog " + dialog.title);
         for (const auto& notice : messages.notices) done.push_back("notice " + notice);
@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(ShellCommands, EachPanelCodeReachesItsCommand) {
-    Declaration_Module::EVL_EDIT = Pattern(1);
+    SharedState::EditBuffer = Pattern(1);
     const struct {
         int code;
         int value;
@@ -79,7 +79,7 @@ TEST_F(ShellCommands, EachPanelCodeReachesItsCommand) {
         {303, 0, {"functions on track 3"}},
         {500, 0, {"step editor on track 0"}},
         {502, 0, {"step editor on track 2"}},
-        {ModuleNew::StepEditorTrack4, 0, {"step editor on track 3"}},
+        {PanelCommands::StepEditorTrack4, 0, {"step editor on track 3"}},
         {400, 0, {"reset track 0"}},
         {403, 0, {"reset track 3"}},
         {600, 1, {"link 600 1"}},
@@ -95,24 +95,24 @@ TEST_F(ShellCommands, EachPanelCodeReachesItsCommand) {
         {9999, 0, {}},
     };
     for (const auto& c : cases) {
-        ModuleNew::SendCommandMessage(3, c.code, 17, c.value);
+        PanelCommands::SendCommandMessage(3, c.code, 17, c.value);
         EXPECT_EQ(Done(), c.done) << c.code;
     }
-    EXPECT_TRUE(ModuleNew::SYNCosc);
-    EXPECT_TRUE(ModuleNew::SYNCenv);
-    ModuleNew::SendCommandMessage(0, 601, 0, 0);
-    EXPECT_FALSE(ModuleNew::SYNCenv);
+    EXPECT_TRUE(ParameterRouting::SYNCosc);
+    EXPECT_TRUE(ParameterRouting::SYNCenv);
+    PanelCommands::SendCommandMessage(0, 601, 0, 0);
+    EXPECT_FALSE(ParameterRouting::SYNCenv);
     EXPECT_EQ(Done(), (Entries{"link 601 0"}));
 }
 
 TEST_F(ShellCommands, ACommandIsAvailableOnlyWhereItsTargetIsBuilt) {
     std::vector<int> codes;
-    for (const ModuleNew::CommandRow& row : ModuleNew::CommandTable())
+    for (const PanelCommands::CommandRow& row : PanelCommands::CommandTable())
         for (int code = row.first; code <= row.last; ++code) codes.push_back(code);
     const auto available = [&codes] {
         std::vector<int> can;
         for (int code : codes)
-            if (ModuleNew::CommandAvailable(code)) can.push_back(code);
+            if (PanelCommands::CommandAvailable(code)) can.push_back(code);
         return can;
     };
 
@@ -128,11 +128,11 @@ TEST_F(ShellCommands, ACommandIsAvailableOnlyWhereItsTargetIsBuilt) {
     std::vector<int> all = codes;
     std::erase(all, 76);
     EXPECT_EQ(available(), all);
-    EXPECT_FALSE(ModuleNew::CommandAvailable(9999));
+    EXPECT_FALSE(PanelCommands::CommandAvailable(9999));
 }
 
 TEST_F(ShellCommands, EachMenuItemRunsItsCommand) {
-    Declaration_Module::EVL_EDIT = Pattern(4, "Edited");
+    SharedState::EditBuffer = Pattern(4, "Edited");
     const struct {
         const char* name;
         int index;
@@ -159,18 +159,18 @@ TEST_F(ShellCommands, EachMenuItemRunsItsCommand) {
         {"HelpZiruder08OSUpdate", 0, {"show OsUpdate"}},
     };
     for (const auto& c : cases) {
-        const MenuEdit::Item* item = MenuEdit::Find(c.name, c.index);
+        const MainMenuBar::Item* item = MainMenuBar::Find(c.name, c.index);
         ASSERT_NE(item, nullptr) << c.name;
         item->action(item->index);
         EXPECT_EQ(Done(), c.done) << c.name;
     }
     // Copy left the edit buffer alone on the clipboard; Paste put it into the current slot.
-    EXPECT_EQ(Declaration_Module::COPY_PRG, std::vector<Zuziv_program>{Pattern(4, "Edited")});
-    EXPECT_EQ(Slot(Program_Module::Cur_SBn, Program_Module::Cur_SPr), Pattern(4, "Edited"));
+    EXPECT_EQ(SharedState::Clipboard, std::vector<Zuziv_program>{Pattern(4, "Edited")});
+    EXPECT_EQ(Slot(CurrentProgram::Bank, CurrentProgram::Number), Pattern(4, "Edited"));
 
     // Global Settings with no model does nothing.
-    ModuleNew::ZUZIV_MODEL = 0;
-    MenuEdit::Find("mueMainSet")->action(0);
+    InstrumentModel::Current = 0;
+    MainMenuBar::Find("mueMainSet")->action(0);
     EXPECT_EQ(Done(), Entries{});
 }
 
@@ -178,30 +178,30 @@ TEST_F(ShellCommands, EachMenuItemRunsItsCommand) {
 TEST_F(ShellCommands, ZoomSizesDropTheFraction) {
     const struct {
         int percent;
-        MenuEdit::Size size;
+        MainMenuBar::Size size;
     } cases[] = {{50, {575, 344}},   {60, {690, 413}},   {75, {862, 517}},   {80, {920, 551}},  {90, {1035, 619}},
                  {100, {1150, 689}}, {110, {1265, 758}}, {125, {1437, 862}}, {150, {1725, 1034}}};
-    for (const auto& c : cases) EXPECT_EQ(MenuEdit::ZoomSize(c.percent), c.size) << c.percent;
+    for (const auto& c : cases) EXPECT_EQ(MainMenuBar::ZoomSize(c.percent), c.size) << c.percent;
 }
 
 TEST_F(ShellCommands, AModelChangeIsKeptForTheNextStartAndEndsInTheExitQuestion) {
     TempFolder folder;
-    for (const int model : {ModuleNew::ModelKeyboard, ModuleNew::ModelDesktop}) {
-        ModuleNew::ChangeModel(model);
+    for (const int model : {InstrumentModel::ModelKeyboard, InstrumentModel::ModelDesktop}) {
+        PanelCommands::ChangeModel(model);
         EXPECT_EQ(Done(), (Entries{"close main window", "notice Please restart the Zuziv Editor."})) << model;
         const std::string settings = folder.Text("kestrune.ini");
         EXPECT_EQ(settings.substr(settings.rfind('\n', settings.size() - 2) + 1), std::to_string(model) + "\n");
     }
     // The running editor keeps its model and header.
-    EXPECT_EQ(ModuleNew::ZUZIV_MODEL, ModuleNew::ModelDesktop);
-    EXPECT_EQ(Declarations::QHEAD, (Bytes{0xF0, 0x01, 0x25}));
-    ModuleNew::ChangeModel(38);
+    EXPECT_EQ(InstrumentModel::Current, InstrumentModel::ModelDesktop);
+    EXPECT_EQ(Session::SysexHeader, (Bytes{0xF0, 0x01, 0x25}));
+    PanelCommands::ChangeModel(38);
     EXPECT_EQ(Done(), Entries{});
 
     // A settings file that cannot be written is reported, and the notice still comes.
     std::filesystem::remove(folder.File("kestrune.ini"));
     std::filesystem::create_directories(folder.Path() / "kestrune.ini" / "inside");
-    ModuleNew::ChangeModel(ModuleNew::ModelKeyboard);
+    PanelCommands::ChangeModel(InstrumentModel::ModelKeyboard);
     EXPECT_EQ(Done(), (Entries{"close main window",
                                "notice Couldn't save the settings: " + folder.File("kestrune.ini") + " (it is a folder)",
                                "notice Please restart the Zuziv Editor."}));
@@ -209,7 +209,7 @@ TEST_F(ShellCommands, AModelChangeIsKeptForTheNextStartAndEndsInTheExitQuestion)
     // A run that shares its data folder with another editor keeps no model and asks for no restart.
     std::filesystem::remove_all(folder.File("kestrune.ini"));
     DataFolderFiles::SetShared(true);
-    ModuleNew::ChangeModel(ModuleNew::ModelKeyboard);
+    PanelCommands::ChangeModel(InstrumentModel::ModelKeyboard);
     EXPECT_EQ(Done(), (Entries{"notice The model cannot be kept: another Zuziv Editor uses this data folder. Choose "
                                "it there, or here once that one has quit."}));
     EXPECT_FALSE(std::filesystem::exists(folder.File("kestrune.ini")));
@@ -217,24 +217,24 @@ TEST_F(ShellCommands, AModelChangeIsKeptForTheNextStartAndEndsInTheExitQuestion)
 
 TEST_F(ShellCommands, TheCategoryMenuAppliesTheChoiceToItsTarget) {
     FillBanks();
-    Declaration_Module::EVL_EDIT = Pattern(9);
-    PROG_Lib_Module::CatLabel[0] = "- Not Assigned -";
-    PROG_Lib_Module::CatLabel[7] = "Sync";
-    PROG_Lib_Module::CatLabel[23] = "Last";
-    PROG_Lib_Module::CatLabel[24] = "Beyond";
-    Menus& categories = Menus::Get();
+    SharedState::EditBuffer = Pattern(9);
+    ProgramLibrary::CatLabel[0] = "- Not Assigned -";
+    ProgramLibrary::CatLabel[7] = "Sync";
+    ProgramLibrary::CatLabel[23] = "Last";
+    ProgramLibrary::CatLabel[24] = "Beyond";
+    SharedMenus& categories = SharedMenus::Get();
     const MenuModel& rows = categories.CatMenu();
     ASSERT_EQ(rows.size(), 24u);
     EXPECT_EQ(rows.front().text, "0 - Not Assigned -");
     EXPECT_EQ(rows[7].text, "7 Sync");
     EXPECT_EQ(rows.back().text, "23 Last");
     // Made once: a name changed later keeps its old row, its number still applies.
-    PROG_Lib_Module::CatLabel[7] = "Renamed";
-    EXPECT_EQ(Menus::Get().CatMenu()[7].text, "7 Sync");
+    ProgramLibrary::CatLabel[7] = "Renamed";
+    EXPECT_EQ(SharedMenus::Get().CatMenu()[7].text, "7 Sync");
 
     menus.Choose("7 Sync");
     categories.PopCatMenu("ED");
-    EXPECT_EQ(Declaration_Module::EVL_EDIT.Cat(), 7);
+    EXPECT_EQ(SharedState::EditBuffer.Cat(), 7);
     EXPECT_EQ(Done(), (Entries{"sent 298: F0 1 25 3 "}));
     EXPECT_EQ(displayed.size(), 1u);
 
@@ -253,11 +253,11 @@ TEST_F(ShellCommands, TheCategoryMenuAppliesTheChoiceToItsTarget) {
     EXPECT_EQ(Done(), (Entries{"rename dialog category 0", "write dialog category 7"}));
 
     // Dismissed: nothing applied, the target kept.
-    const Zuziv_program before = Declaration_Module::EVL_EDIT;
+    const Zuziv_program before = SharedState::EditBuffer;
     menus.Dismiss();
     categories.PopCatMenu("ED");
     EXPECT_EQ(categories.Typex, "ED");
-    EXPECT_EQ(Declaration_Module::EVL_EDIT, before);
+    EXPECT_EQ(SharedState::EditBuffer, before);
     // A target slot outside the banks, and an unknown target, do nothing.
     categories.Bn = 3;
     menus.Choose("7 Sync");
@@ -284,22 +284,22 @@ TEST(SplashSchedule, TheMenusComeOnTheSecondTickTheMainWindowIsBuiltOnTheThirdAn
     }
 }
 
-TEST(DebugText, LinesListEachByteInHexWithoutLeadingZeros) {
+TEST(TraceLines, LinesListEachByteInHexWithoutLeadingZeros) {
     const Bytes request = {0xF0, 0x01, 0x25, 0x06, 0xF7};
     const Bytes zero = {0x00, 0x0F, 0x10, 0xFF};
-    EXPECT_EQ(DebugText::PrintXS(request), "TRN (5) F0 1 25 6 F7 \r\n");
-    EXPECT_EQ(DebugText::PrintXS({}), "TRN (0) \r\n");
-    EXPECT_EQ(DebugText::PrintXR(zero), "REC (4) 0 F 10 FF \r\n");
-    EXPECT_EQ(DebugText::PrintX(zero), "(4) 0 F 10 FF \r\n");
-    EXPECT_EQ(DebugText::PrintXL(zero, 2), "(4) 0 F \r\n");
-    EXPECT_EQ(DebugText::PrintXL(zero, 9), "(4) 0 F 10 FF \r\n");
-    EXPECT_EQ(DebugText::PrintXL(zero, -1), "(4) \r\n");
-    EXPECT_EQ(DebugText::PrintC(10, 0, 255, "\n"), "A 0 FF\n");
+    EXPECT_EQ(TraceLines::SentLine(request), "TRN (5) F0 1 25 6 F7 \r\n");
+    EXPECT_EQ(TraceLines::SentLine({}), "TRN (0) \r\n");
+    EXPECT_EQ(TraceLines::ReceivedLine(zero), "REC (4) 0 F 10 FF \r\n");
+    EXPECT_EQ(TraceLines::Line(zero), "(4) 0 F 10 FF \r\n");
+    EXPECT_EQ(TraceLines::LineOfFirst(zero, 2), "(4) 0 F \r\n");
+    EXPECT_EQ(TraceLines::LineOfFirst(zero, 9), "(4) 0 F 10 FF \r\n");
+    EXPECT_EQ(TraceLines::LineOfFirst(zero, -1), "(4) \r\n");
+    EXPECT_EQ(TraceLines::ValuesLine(10, 0, 255, "\n"), "A 0 FF\n");
 }
 
 class RecordedTrace : public TraceView {
 public:
-    void PrintXS(std::span<const std::uint8_t> message) override { lines.push_back(DebugText::PrintXS(message)); }
+    void SentLine(std::span<const std::uint8_t> message) override { lines.push_back(TraceLines::SentLine(message)); }
     std::vector<std::string> lines;
 };
 
@@ -307,27 +307,27 @@ TEST_F(ShellCommands, TheTraceListsBuiltEditBufferDumpsAndReceivedBlocksOnlyWhil
     RecordedTrace trace;
     Outlets::Trace.Set(&trace);
     const Bytes block = {0xB0, 99, 1};
-    ZZZZZ::Format_Zuziv_Program_Edit(Pattern(2));
-    MIDI_Module::SysexFilter(block);
+    SentDumps::Format_Zuziv_Program_Edit(Pattern(2));
+    MidiMessages::SysexFilter(block);
     EXPECT_TRUE(trace.lines.empty());
 
-    Declarations::Debugon = true;
-    const Bytes dump = ZZZZZ::Format_Zuziv_Program_Edit(Pattern(2));
-    ZZZZZ::Format_Zuziv_Program(Pattern(2), 0, 1);  // program dumps are not traced
-    MIDI_Module::SysexFilter(block);
+    Session::TraceOn = true;
+    const Bytes dump = SentDumps::Format_Zuziv_Program_Edit(Pattern(2));
+    SentDumps::Format_Zuziv_Program(Pattern(2), 0, 1);  // program dumps are not traced
+    MidiMessages::SysexFilter(block);
     ASSERT_EQ(trace.lines.size(), 2u);
-    EXPECT_EQ(trace.lines[0], DebugText::PrintXS(dump));
+    EXPECT_EQ(trace.lines[0], TraceLines::SentLine(dump));
     EXPECT_EQ(trace.lines[0].substr(0, 20), "TRN (298) F0 1 25 3 ");
     EXPECT_EQ(trace.lines[1], "TRN (3) B0 63 1 \r\n");
 }
 
-TEST_F(ShellCommands, TheSharedMessageWindowsAnswerIsLeftInOKSelect) {
+TEST_F(ShellCommands, TheSharedMessageWindowsAnswerIsLeftInLastAnswer) {
     messages.answer = 2;
-    ZZZZZ::MOKBox("Overwrite?");
-    EXPECT_EQ(Declaration_Module::OKSelect, 2);
+    SentDumps::AskShared("Overwrite?");
+    EXPECT_EQ(SharedState::LastAnswer, 2);
     messages.answer = 1;
-    ZZZZZ::MqBOX("Sure?");
-    EXPECT_EQ(Declaration_Module::OKSelect, 1);
+    SentDumps::AskSharedCleared("Sure?");
+    EXPECT_EQ(SharedState::LastAnswer, 1);
     EXPECT_EQ(messages.questions, (std::vector<std::string>{"Overwrite?", "Sure?"}));
 }
 }

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "commands/Windows.h"
+#include "commands/ToolWindows.h"
 #include "core/WebSite.h"
 #include "files/FileLinks.h"
 #include "shell/ShellOutlets.h"
 
-inline const char* WindowName(Program_Module::Window window) {
-    using W = Program_Module::Window;
+inline const char* WindowName(ToolWindows::Window window) {
+    using W = ToolWindows::Window;
     switch (window) {
     case W::ProgramBanks: return "ProgramBanks";
     case W::BankManager: return "BankManager";
@@ -39,15 +39,15 @@ inline const char* WindowName(Program_Module::Window window) {
     return "?";
 }
 
-class ShellJournal : public Program_Module::WindowOpener,
-                     public ModuleNew::MainWindowView,
-                     public ModuleNew::SequencerCommands,
-                     public ModuleNew::ProgramDialogs,
+class ShellJournal : public ToolWindows::WindowOpener,
+                     public PanelCommands::MainWindowView,
+                     public PanelCommands::SequencerCommands,
+                     public PanelCommands::ProgramDialogs,
                      public WebBrowser,
-                     public Files_Module::SnapshotStore {
+                     public UserFiles::SnapshotStore {
 public:
-    void Show(Program_Module::Window window) override { add(std::string("show ") + WindowName(window)); }
-    bool CanShow(Program_Module::Window) const override { return windowsBuilt; }
+    void Show(ToolWindows::Window window) override { add(std::string("show ") + WindowName(window)); }
+    bool CanShow(ToolWindows::Window) const override { return windowsBuilt; }
     void Set_Rename(const Zuziv_program&, int, int, std::string_view source) override {
         add("rename " + std::string(source));
     }

@@ -13,17 +13,17 @@
 
 #include "EditorFixture.h"
 #include "ShellJournal.h"
-#include "controls/QelBut.h"
+#include "controls/PushButton.h"
 #include "core/Categories.h"
-#include "editor/EditACon.h"
-#include "shell/Intr.h"
-#include "shell/Menus.h"
+#include "editor/SoundEditorPanel.h"
+#include "shell/SharedMenus.h"
 #include "shell/SplashPicture.h"
+#include "shell/SplashWindow.h"
 
 namespace {
 namespace fs = std::filesystem;
 using Shell = EditorTest;
-using Program_Module::Window;
+using ToolWindows::Window;
 
 constexpr const char* ShutDownFiles[] = {"qelzuzmid.ini", "zuziv4.dat", "kestrune.ini"};
 
@@ -72,7 +72,7 @@ std::vector<std::string> MenuRows(const QMenuBar& bar) {
 }
 
 TEST_P(Shell, TheMenuBarAsTabled) {
-    const bool desktop = GetParam() == ModuleNew::ModelDesktop;
+    const bool desktop = GetParam() == InstrumentModel::ModelDesktop;
     const std::vector<std::string> expected = {
         "menu FileMenu &File",
         "ProgramLoadSingleProgram|Load Single Program|Ctrl+0|on",
@@ -134,7 +134,7 @@ TEST_P(Shell, ZoomSetsTheContentSizeAndThePanelsFollow) {
 }
 
 // Presses a toolbar button in the middle.
-void Press(QelBut& button) { QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(button.width() / 2, button.height() / 2)); }
+void Press(PushButton& button) { QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(button.width() / 2, button.height() / 2)); }
 
 TEST_P(Shell, EveryToolbarButtonIsEnabledOnTheSequencerPage) {
     window->show();
@@ -168,9 +168,9 @@ TEST_P(Shell, EveryToolbarButtonReachesItsCommandOnceBuilt) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return EditBufferDumpsSent() == onActivation; }, 2000));
     Press(window->TBar(0));  // Receive: the instrument answers the request
     EXPECT_TRUE(QTest::qWaitFor([&] { return EditBufferDumpsSent() == onActivation + 1; }, 2000));
-    Declaration_Module::EVL_EDIT.SetName("Sent By Button");
+    SharedState::EditBuffer.SetName("Sent By Button");
     Press(window->TBar(1));  // Send
-    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->EditBuffer() == Declaration_Module::EVL_EDIT.Data(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->EditBuffer() == SharedState::EditBuffer.Data(); }, 2000));
     Press(window->TBar(2));
     EXPECT_EQ(journal.entries, std::vector<std::string>{"snapshot"});
     const struct {
@@ -224,9 +224,9 @@ TEST_P(Shell, QuitAsksAndOnlyYesEndsTheRunWithTheFilesWrittenOnce) {
 TEST_P(Shell, AModelChangeAsksToRestartThenAsksTheExitQuestion) {
     window->show();
     const int running = GetParam();
-    const int other = running == ModuleNew::ModelDesktop ? ModuleNew::ModelKeyboard : ModuleNew::ModelDesktop;
-    QAction* otherItem = window->MenuItem(other == ModuleNew::ModelDesktop ? "ModelZuzivDesktop" : "ModelZuzivKeyboard");
-    QAction* runningItem = window->MenuItem(other == ModuleNew::ModelDesktop ? "ModelZuzivKeyboard" : "ModelZuzivDesktop");
+    const int other = running == InstrumentModel::ModelDesktop ? InstrumentModel::ModelKeyboard : InstrumentModel::ModelDesktop;
+    QAction* otherItem = window->MenuItem(other == InstrumentModel::ModelDesktop ? "ModelZuzivDesktop" : "ModelZuzivKeyboard");
+    QAction* runningItem = window->MenuItem(other == InstrumentModel::ModelDesktop ? "ModelZuzivKeyboard" : "ModelZuzivDesktop");
     messages.exitAnswer = false;
     otherItem->trigger();
     EXPECT_EQ(messages.notices, std::vector<std::string>{"Please restart the Zuziv Editor."});
@@ -234,7 +234,7 @@ TEST_P(Shell, AModelChangeAsksToRestartThenAsksTheExitQuestion) {
     EXPECT_EQ(LastLine(FolderFile(folder, "kestrune.ini")), std::to_string(other));
     // No: the editor runs on with the model it started with.
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(ModuleNew::ZUZIV_MODEL, running);
+    EXPECT_EQ(InstrumentModel::Current, running);
     EXPECT_TRUE(runningItem->isChecked());
     EXPECT_FALSE(otherItem->isChecked());
 
@@ -247,10 +247,10 @@ TEST_P(Shell, AModelChangeAsksToRestartThenAsksTheExitQuestion) {
 
 TEST_P(Shell, TheSplashMakesTheMenusOnTheSecondTickBuildsTheMainWindowOnTheThirdAndShowsItOnTheSixth) {
     // As at launch: nothing made yet but the splash.
-    EditX::Destroy();
+    MainWindow::Destroy();
     window = nullptr;
-    Menus::Destroy();
-    Intr* splash = application->Splash();
+    SharedMenus::Destroy();
+    SplashWindow* splash = application->Splash();
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(splash->isVisible());
     EXPECT_EQ(splash->size(), SplashPicture::Size);
@@ -270,15 +270,15 @@ TEST_P(Shell, TheSplashMakesTheMenusOnTheSecondTickBuildsTheMainWindowOnTheThird
         ++tick;
         // Between ticks the loop runs: the hidden window readies its first painting.
         QCoreApplication::processEvents();
-        EXPECT_EQ(Menus::Find() != nullptr, state.menus) << "tick " << tick;
-        const EditX* built = application->MainWindow();
+        EXPECT_EQ(SharedMenus::Find() != nullptr, state.menus) << "tick " << tick;
+        const MainWindow* built = application->ShownMainWindow();
         EXPECT_EQ(built != nullptr, state.mainWindow) << "tick " << tick;
         if (built) {
             EXPECT_EQ(built->isVisible(), state.shown) << "tick " << tick;
             EXPECT_TRUE(built->testAttribute(Qt::WA_WState_Created)) << "tick " << tick;
         }
     }
-    window = application->MainWindow();
+    window = application->ShownMainWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(splash->isVisible());
@@ -294,10 +294,10 @@ TEST_P(Shell, TheSplashShowsThePictureDrawnAheadAsItWouldDrawItself) {
     std::thread([&] { elsewhere = SplashPicture::Picture(ground, 1.0); }).join();
     EXPECT_EQ(elsewhere, SplashPicture::Picture(ground, 1.0));
 
-    Intr* splash = application->Splash();
+    SplashWindow* splash = application->Splash();
     ASSERT_NE(splash, nullptr);
     ManualTicker ticks;
-    Intr drawnAtPainting(ticks);
+    SplashWindow drawnAtPainting(ticks);
     EXPECT_EQ(splash->grab().toImage(), drawnAtPainting.grab().toImage());
 }
 
@@ -306,12 +306,12 @@ TEST_P(Shell, TheCategoryOfThePanelIsChosenFromTheSharedMenu) {
     Settle();
     menus.Choose("3 Strings");
     QTest::mouseClick(window->EA().CurSndC, Qt::LeftButton);
-    EXPECT_EQ(Declaration_Module::EVL_EDIT.Cat(), 3);
+    EXPECT_EQ(SharedState::EditBuffer.Cat(), 3);
     EXPECT_EQ(window->EA().CurSndC->text(), "Strings");
     EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->EditBuffer()[117] == 3; }, 2000));
     ASSERT_EQ(menus.shown().size(), 1u);
     EXPECT_EQ(menus.shown()[0].menu.size(), 24u);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModels, Shell, ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
+INSTANTIATE_TEST_SUITE_P(BothModels, Shell, ::testing::Values(InstrumentModel::ModelDesktop, InstrumentModel::ModelKeyboard));
 }

@@ -6,11 +6,11 @@
 #include <QFontMetricsF>
 
 #include "EditorFixture.h"
-#include "controls/QelBut.h"
-#include "controls/QelLabel.h"
-#include "editor/EditACon.h"
-#include "sequencer/SeqAE.h"
-#include "shell/MenuEdit.h"
+#include "controls/PushButton.h"
+#include "controls/StatusLabel.h"
+#include "editor/SoundEditorPanel.h"
+#include "sequencer/SequencerPanel.h"
+#include "shell/MainMenuBar.h"
 
 namespace {
 struct Rect {
@@ -22,8 +22,8 @@ std::ostream& operator<<(std::ostream& out, const Rect& r) {
     return out << "(" << r.left << ", " << r.top << ", " << r.width << " x " << r.height << ")";
 }
 
-void Zoom(EditX& window, int percent) {
-    const MenuEdit::Size size = MenuEdit::ZoomSize(percent);
+void Zoom(MainWindow& window, int percent) {
+    const MainMenuBar::Size size = MainMenuBar::ZoomSize(percent);
     window.setSize(size.width, size.height);
 }
 
@@ -72,7 +72,7 @@ TEST_P(ToolbarTest, EveryCaptionFitsItsButtonAtEveryZoomAndButtonsOfOneHeightSha
             if (sequencerPage != (window->Panel_Mode == 1)) window->SwitchPanels();
             std::map<int, int> sizeByHeight;
             for (int i = 0; i <= 10; ++i) {
-                const QelBut& button = window->TBar(i);
+                const PushButton& button = window->TBar(i);
                 SCOPED_TRACE("\"" + button.Caption + "\" at " + std::to_string(percent) + " %");
                 const QRectF box = button.CaptionBox();
                 const QFontMetricsF metrics(button.CaptionFont());
@@ -113,7 +113,7 @@ TEST_P(ToolbarTest, CaptionsAreLargerThanBeforeAtFullSizeAndGrowWithTheZoom) {
 
 TEST_P(ToolbarTest, StatusLineIsAnInsetDisplayWhoseTextScales) {
     window->show();
-    QelLabel& status = window->StatLab();
+    StatusLabel& status = window->StatLab();
     for (const int percent : {50, 100, 150}) {
         Zoom(*window, percent);
         status.Caption("Trn NRPN Index: 15 Val: 123");
@@ -127,5 +127,5 @@ TEST_P(ToolbarTest, StatusLineIsAnInsetDisplayWhoseTextScales) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModels, ToolbarTest, ::testing::Values(ModuleNew::ModelDesktop, ModuleNew::ModelKeyboard));
+INSTANTIATE_TEST_SUITE_P(BothModels, ToolbarTest, ::testing::Values(InstrumentModel::ModelDesktop, InstrumentModel::ModelKeyboard));
 }

@@ -3,70 +3,70 @@
 // every outlet back to its do-nothing default.
 #include <gtest/gtest.h>
 
-#include "banks/QSnapShots.h"
+#include "banks/Snapshots.h"
+#include "core/BankQueue.h"
 #include "core/Categories.h"
+#include "core/CurrentProgram.h"
 #include "core/DataFolderFiles.h"
-#include "core/Declaration_Module.h"
-#include "core/Declarations.h"
 #include "core/Outlet.h"
-#include "core/Program_Module.h"
 #include "core/Random.h"
-#include "core/VEV_Format.h"
+#include "core/Session.h"
+#include "core/SharedState.h"
 #include "editor/CaptionMenus.h"
-#include "files/Files_Module.h"
+#include "files/FileFormats.h"
 #include "files/MainSettings.h"
-#include "files/Pref_Module.h"
-#include "files/VEV_FileL_Module.h"
-#include "generators/MorpherModule.h"
-#include "globals/PGlobals_Module.h"
+#include "files/Preferences.h"
+#include "files/UserFiles.h"
+#include "generators/Morphing.h"
+#include "globals/GlobalSettings.h"
 #include "keyboards/KeyNotes.h"
-#include "keyboards/Key_Piano_Module.h"
+#include "keyboards/NoteVelocity.h"
 #include "library/BankManager.h"
 #include "library/ProgramLibrary.h"
 #include "midi/BadMidi.h"
 #include "midi/Channel.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "model/Model.h"
-#include "params/MapModule.h"
-#include "phantom/Phantom_Module.h"
-#include "params/ModuleNew.h"
-#include "sequencer/SeqTemplate.h"
-#include "sequencer/Seq_Module.h"
-#include "shell/Menus.h"
+#include "midi/MidiMessages.h"
+#include "midi/PortSetup.h"
+#include "model/InstrumentModel.h"
+#include "params/NrpnMap.h"
+#include "params/ParameterRouting.h"
+#include "phantom/OfflineBanks.h"
+#include "sequencer/SequenceTemplates.h"
+#include "sequencer/StepFunctions.h"
+#include "shell/SharedMenus.h"
 
 inline void ResetSharedState() {
     Outlets::ClearAll();
-    Declaration_Module::Reset();
-    Declarations::Reset();
+    SharedState::Reset();
+    Session::Reset();
     DataFolderFiles::Reset();
-    Program_Module::Reset();
-    VEV_Format::Reset();
-    PROG_Lib_Module::Reset();
-    ModuleNew::ResetModel();
-    ModuleNew::Reset();
-    CaptionModule::Reset();
-    MapModule::Reset();
-    MIDI_Module::Reset();
+    CurrentProgram::Reset();
+    BankQueue::Reset();
+    ProgramLibrary::Reset();
+    InstrumentModel::ResetModel();
+    ParameterRouting::Reset();
+    ValueCaptions::Reset();
+    NrpnMap::Reset();
+    MidiMessages::Reset();
     BadMidi::Reset();
-    Key_Piano_Module::ResetChannel();
-    Key_Piano_Module::Reset();
-    Files_Module::Reset();
-    VEV_FileL_Module::Reset();
-    ZZZZZ::ResetIni();
-    Pref_Module::Reset();
-    MIDI_OSX_Module::Reset();
-    PGlobals_Module::Reset();
+    PlayedNotes::ResetChannel();
+    PlayedNotes::Reset();
+    UserFiles::Reset();
+    FileFormats::Reset();
+    MainSettings::ResetIni();
+    Preferences::Reset();
+    PortSetup::Reset();
+    GlobalSettings::Reset();
     Random::Reset();
-    MorpherModule::Reset();
-    Seq_Module::Reset();
-    Seq_Module::ResetTemplates();
-    Key_Piano_Module::ResetKeyNotes();
-    PROG_Lib_Module::ResetLibrary();
+    Morphing::Reset();
+    StepFunctions::Reset();
+    SequenceTemplates::ResetTemplates();
+    PlayedNotes::ResetKeyNotes();
+    ProgramLibrary::ResetLibrary();
     BankManager::Reset();
-    Phantom_Module::Reset();
-    QSnapShots::Reset();
-    Menus::Destroy();
+    OfflineBanks::Reset();
+    Snapshots::Reset();
+    SharedMenus::Destroy();
 }
 
 class SharedStateTest : public ::testing::Test {

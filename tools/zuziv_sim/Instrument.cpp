@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/Packing.h"
 #include "core/Sysex.h"
-#include "core/VEV_Zip.h"
 #include "globals/GlobalTable.h"
 #include "model/ModelProfile.h"
 
@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t NameStart = 184;
 
 Bytes patterned(int bank, int number) {
-    Bytes block(VEV_Zip::BlockSize);
+    Bytes block(Packing::BlockSize);
     for (std::size_t i = 0; i < block.size(); ++i)
         block[i] = static_cast<std::uint8_t>((i * 7 + static_cast<std::size_t>(bank) * 31 +
                                               static_cast<std::size_t>(number) * 3) & 0x7F);

@@ -1,0 +1,7 @@
+#include "keyboards/NoteVelocity.h"
+
+namespace PlayedNotes {
+int Velocity = 100;
+
+void Reset() { Velocity = 100; }
+}

@@ -1,0 +1,7 @@
+#include "model/InstrumentModel.h"
+
+namespace InstrumentModel {
+int Current = 0;
+
+void ResetModel() { Current = 0; }
+}
