@@ -33,7 +33,7 @@ public:
     virtual void ClearRows() {}
     virtual void ShowStatus(const std::string& /*text*/) {}
     // Starts, or starts again, the status line's one-shot timer; when it fires
-    // the window calls SnapshotsList::TimerStat_Action.
+    // the window calls SnapshotsCommands::TimerStat_Action.
     virtual void StartStatusTimer(int /*milliseconds*/) {}
     // The platform's alert sound: one for each snapshot added.
     virtual void Beep() {}

@@ -85,7 +85,7 @@ SnapshotsWindow::SnapshotsWindow() : QWidget(nullptr, Qt::Window) {
 
     PushFile_ = button("File", this, 8, 3, 60, 18);
     PushFile_->setFont(ControlFaces::TextFont(11));
-    connect(PushFile_, &QPushButton::clicked, this, [this] { list_.PushFile_Action(); });
+    connect(PushFile_, &QPushButton::clicked, this, [this] { commands_.PushFile_Action(); });
     Stat_ = new QLabel("-", this);
     Stat_->setTextFormat(Qt::PlainText);
     Stat_->setGeometry(80, 1, 172, 20);
@@ -94,7 +94,7 @@ SnapshotsWindow::SnapshotsWindow() : QWidget(nullptr, Qt::Window) {
     connect(PushEdit_, &QPushButton::clicked, this, [this] { PushEdit_Action(); });
     PushSend_ = button("Send", this, 322, 3, 56, 20);
     PushSend_->setDefault(true);
-    connect(PushSend_, &QPushButton::clicked, this, [this] { list_.SendOne(SnGrid_->ListIndex()); });
+    connect(PushSend_, &QPushButton::clicked, this, [this] { commands_.SendOne(SnGrid_->ListIndex()); });
 
     SnGrid_ = new BankGrid(4, RowHeight, 12, this);
     SnGrid_->setHorizontalHeaderLabels({"No.", "Program", "Category", "Send"});
@@ -113,24 +113,24 @@ SnapshotsWindow::SnapshotsWindow() : QWidget(nullptr, Qt::Window) {
             return selected ? palette().color(QPalette::HighlightedText) : QColor(Qt::black);
         },
         [](QPainter& painter, const QRect& cell, int row, int column) {
-            if (column == SnapshotsList::SendColumn && row < Snapshots::SnapPrgCount()) DrawSendButton(painter, cell);
+            if (column == SnapshotsCommands::SendColumn && row < Snapshots::SnapPrgCount()) DrawSendButton(painter, cell);
         });
     SnGrid_->SetCellClick(
         [this](int row, int column, bool contextual) { return SnGrid_CellClick(row, column, contextual); });
-    connect(SnGrid_, &BankGrid::SelectionMoved, this, [this](int row) { list_.SnGrid_Change(row); });
+    connect(SnGrid_, &BankGrid::SelectionMoved, this, [this](int row) { commands_.SnGrid_Change(row); });
     connect(SnGrid_, &QTableWidget::cellDoubleClicked, this, [this] { SnGrid_DoubleClick(); });
     connect(SnGrid_, &BankGrid::CellTextEdited, this, [this](int, int column, const QString& text) {
-        list_.SnGrid_CellTextChange(column, text.toStdString(), SnGrid_->ListIndex());
+        commands_.SnGrid_CellTextChange(column, text.toStdString(), SnGrid_->ListIndex());
     });
     connect(SnGrid_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { EndEditing(); });
 
     TimerStat_.setSingleShot(true);
-    TimerStat_.setInterval(SnapshotsList::StatusMilliseconds);
-    connect(&TimerStat_, &QTimer::timeout, this, [this] { list_.TimerStat_Action(); });
+    TimerStat_.setInterval(SnapshotsCommands::StatusMilliseconds);
+    connect(&TimerStat_, &QTimer::timeout, this, [this] { commands_.TimerStat_Action(); });
 
     ResizeMe();
     openWindow = this;
-    list_.Event_Open();
+    commands_.Event_Open();
 }
 
 SnapshotsWindow::~SnapshotsWindow() {
@@ -138,10 +138,10 @@ SnapshotsWindow::~SnapshotsWindow() {
 }
 
 void SnapshotsWindow::WriteCells(int row, const Snapshots::SnapRow& cells) {
-    SnGrid_->SetCell(row, SnapshotsList::NumberColumn, cells.number);
-    SnGrid_->SetCell(row, SnapshotsList::ProgramColumn, cells.name);
-    SnGrid_->SetCell(row, SnapshotsList::CategoryColumn, cells.category);
-    SnGrid_->SetCell(row, SnapshotsList::SendColumn, "");
+    SnGrid_->SetCell(row, SnapshotsCommands::NumberColumn, cells.number);
+    SnGrid_->SetCell(row, SnapshotsCommands::ProgramColumn, cells.name);
+    SnGrid_->SetCell(row, SnapshotsCommands::CategoryColumn, cells.category);
+    SnGrid_->SetCell(row, SnapshotsCommands::SendColumn, "");
 }
 
 void SnapshotsWindow::AddRow(const Snapshots::SnapRow& row) { WriteCells(SnGrid_->AddRow(), row); }
@@ -159,26 +159,26 @@ void SnapshotsWindow::ShowStatus(const std::string& text) {
 void SnapshotsWindow::StartStatusTimer(int milliseconds) { TimerStat_.start(milliseconds); }
 
 bool SnapshotsWindow::SnGrid_CellClick(int row, int column, bool contextual) {
-    const bool handled = list_.SnGrid_CellClick(row, column, contextual);
-    if (handled && contextual) list_.ContextualMenu();
+    const bool handled = commands_.SnGrid_CellClick(row, column, contextual);
+    if (handled && contextual) commands_.ContextualMenu();
     return handled;
 }
 
 void SnapshotsWindow::SnGrid_DoubleClick() {
-    if (!list_.SnGrid_DoubleClick(SnGrid_->ListIndex())) return;
-    QTableWidgetItem* name = SnGrid_->item(list_.lastrow, SnapshotsList::ProgramColumn);
+    if (!commands_.SnGrid_DoubleClick(SnGrid_->ListIndex())) return;
+    QTableWidgetItem* name = SnGrid_->item(commands_.lastrow, SnapshotsCommands::ProgramColumn);
     if (!name) return;
     name->setFlags(name->flags() | Qt::ItemIsEditable);
     SnGrid_->editItem(name);
 }
 
 void SnapshotsWindow::EndEditing() {
-    if (QTableWidgetItem* name = SnGrid_->item(list_.lastrow, SnapshotsList::ProgramColumn))
+    if (QTableWidgetItem* name = SnGrid_->item(commands_.lastrow, SnapshotsCommands::ProgramColumn))
         name->setFlags(name->flags() & ~Qt::ItemIsEditable);
 }
 
 void SnapshotsWindow::PushEdit_Action() {
-    if (!list_.PushEdit_Action(SnGrid_->ListIndex())) return;
+    if (!commands_.PushEdit_Action(SnGrid_->ListIndex())) return;
     hide();
     if (MainWindow* main = MainWindow::Find()) {
         main->show();

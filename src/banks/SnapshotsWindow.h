@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #include "banks/Snapshots.h"
-#include "banks/SnapshotsList.h"
+#include "banks/SnapshotsCommands.h"
 
 class BankGrid;
 class QLabel;
@@ -28,7 +28,6 @@ public:
     // What the store reaches, also before the window exists (the beep).
     static Snapshots::SnapshotsView& Link();
 
-    SnapshotsList& List() { return list_; }
     BankGrid& SnGrid() const { return *SnGrid_; }
     QLabel& Stat() const { return *Stat_; }
     QPushButton& PushFile() const { return *PushFile_; }
@@ -58,7 +57,7 @@ private:
     void EndEditing();
     void WriteCells(int row, const Snapshots::SnapRow& cells);
 
-    SnapshotsList list_;
+    SnapshotsCommands commands_;
     BankGrid* SnGrid_ = nullptr;
     QLabel* Stat_ = nullptr;
     QPushButton* PushFile_ = nullptr;

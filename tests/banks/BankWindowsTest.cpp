@@ -14,7 +14,7 @@
 #include "banks/ProgramBanksWindow.h"
 #include "banks/RenameDialog.h"
 #include "banks/Snapshots.h"
-#include "banks/SnapshotsList.h"
+#include "banks/SnapshotsCommands.h"
 #include "banks/SnapshotsWindow.h"
 #include "banks/WriteProgramDialog.h"
 #include "commands/ProgramListCommands.h"
@@ -174,7 +174,7 @@ TEST_P(BankWindows, ASnapshotIsAuditionedFromItsSendCellAndTheStatusClearsAfterA
     SharedState::EditBuffer.SetName("Edited Further");
     Settle();
     echoed.clear();
-    ClickCell(snaps->SnGrid(), 0, SnapshotsList::SendColumn);
+    ClickCell(snaps->SnGrid(), 0, SnapshotsCommands::SendColumn);
     EXPECT_EQ(Text(snaps->Stat().text()), "Sent: Snapped         ");
     EXPECT_TRUE(QTest::qWaitFor([&] { return instrument->EditBuffer() == Snapshots::SnapPrg[0].Data(); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return snaps->Stat().text().isEmpty(); }, 5000));

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BanksTestSupport.h"
-#include "banks/SnapshotsList.h"
+#include "banks/SnapshotsCommands.h"
 #include "commands/ProgramListCommands.h"
 #include "core/Categories.h"
 #include "core/SentDumps.h"
@@ -42,7 +42,7 @@ protected:
     Snapshots::SnapshotFiles files;
     FakeDialogs dialogs;
     FakeNotices notices;
-    SnapshotsList list;
+    SnapshotsCommands list;
 };
 
 TEST_F(SnapshotsTest, TheStoreKeepsItsOwnCopiesAndTheListFollowsItOnceOpened) {
@@ -80,7 +80,7 @@ TEST_F(SnapshotsTest, TheSendCellSendsTheSnapshotThenAllNotesOffAndTheStatusClea
         view.timers.clear();
         displayedGuarded.clear();
         port.sent.clear();
-        EXPECT_FALSE(list.SnGrid_CellClick(1, SnapshotsList::SendColumn, false));
+        EXPECT_FALSE(list.SnGrid_CellClick(1, SnapshotsCommands::SendColumn, false));
 
         const std::vector<Bytes> sent = Wire();
         ASSERT_GT(sent.size(), 16u);
@@ -115,13 +115,13 @@ TEST_F(SnapshotsTest, AClickOnAnyCellOfAValidRowSilencesTheInstrument) {
         std::vector<Bytes> sent;
         int current;
     } cases[] = {
-        {"number", 0, SnapshotsList::NumberColumn, false, false, AllNotesOff(), 0},
-        {"name", 1, SnapshotsList::ProgramColumn, false, false, AllNotesOff(), 1},
-        {"contextual", 1, SnapshotsList::SendColumn, true, false, {}, 1},
-        {"not whole", 2, SnapshotsList::SendColumn, false, false, {}, 2},
-        {"past the list", 3, SnapshotsList::NumberColumn, false, false, {}, 3},
-        {"no row", -1, SnapshotsList::SendColumn, false, false, {}, -1},
-        {"guarded", 0, SnapshotsList::SendColumn, false, true, {}, -1},
+        {"number", 0, SnapshotsCommands::NumberColumn, false, false, AllNotesOff(), 0},
+        {"name", 1, SnapshotsCommands::ProgramColumn, false, false, AllNotesOff(), 1},
+        {"contextual", 1, SnapshotsCommands::SendColumn, true, false, {}, 1},
+        {"not whole", 2, SnapshotsCommands::SendColumn, false, false, {}, 2},
+        {"past the list", 3, SnapshotsCommands::NumberColumn, false, false, {}, 3},
+        {"no row", -1, SnapshotsCommands::SendColumn, false, false, {}, -1},
+        {"guarded", 0, SnapshotsCommands::SendColumn, false, true, {}, -1},
     };
     for (const auto& c : cases) {
         list.CurSnap = -1;
@@ -142,13 +142,13 @@ TEST_F(SnapshotsTest, AClickOnAnyCellOfAValidRowSilencesTheInstrument) {
 TEST_F(SnapshotsTest, TheCategoryCellChangesOnlyTheSnapshotAndItsRow) {
     Take(2);
     menus.Choose("Keys");
-    list.SnGrid_CellClick(0, SnapshotsList::CategoryColumn, false);
+    list.SnGrid_CellClick(0, SnapshotsCommands::CategoryColumn, false);
     EXPECT_EQ(Snapshots::SnapPrg[0].Cat(), 2);
     EXPECT_EQ(view.rows[0].category, "Keys");
     EXPECT_EQ(Wire(), AllNotesOff());  // the click's silence, no program
 
     menus.Dismiss();
-    list.SnGrid_CellClick(1, SnapshotsList::CategoryColumn, false);
+    list.SnGrid_CellClick(1, SnapshotsCommands::CategoryColumn, false);
     EXPECT_EQ(Snapshots::SnapPrg[1].Cat(), Pattern(20).Cat());
     EXPECT_EQ(view.written, std::vector<int>{0});
 }
@@ -161,20 +161,20 @@ TEST_F(SnapshotsTest, TheContextualMenuNamesTheCurrentSnapshotAndTheClipboard) {
     EXPECT_TRUE(menus.shown().empty());
 
     const std::string first = "000 " + Name16("Snap 1");
-    list.SnGrid_CellClick(0, SnapshotsList::NumberColumn, true);
+    list.SnGrid_CellClick(0, SnapshotsCommands::NumberColumn, true);
     EXPECT_EQ(Captions(), (std::vector<std::string>{"Copy " + first, "Paste", "Rename " + first}));
     SharedState::Clipboard = {Pattern(1, "One")};
     EXPECT_EQ(Captions()[1], "Paste " + Name16("One"));
     SharedState::Clipboard = {Pattern(1, "One"), Pattern(2, "Two"), Pattern(3, "Three")};
     EXPECT_EQ(Captions()[1], "Paste " + Name16("One") + "..." + Name16("Three"));
-    list.SnGrid_CellClick(3, SnapshotsList::NumberColumn, true);
+    list.SnGrid_CellClick(3, SnapshotsCommands::NumberColumn, true);
     EXPECT_EQ(Captions(), (std::vector<std::string>{"Copy", "Paste " + Name16("One") + "..." + Name16("Three"), "Rename"}));
 }
 
 TEST_F(SnapshotsTest, CopyTakesTheSnapshotTheMenuNamesNotTheSelectedRow) {
     Take(3);
     list.SnGrid_Change(0);
-    list.SnGrid_CellClick(2, SnapshotsList::ProgramColumn, true);  // the list keeps row 0 selected
+    list.SnGrid_CellClick(2, SnapshotsCommands::ProgramColumn, true);  // the list keeps row 0 selected
     menus.Choose("Copy 002 " + Name16("Snap 3"));
     list.ContextualMenu();
     EXPECT_EQ(SharedState::Clipboard, std::vector<Zuziv_program>{Snapshots::SnapPrg[2]});
@@ -196,10 +196,10 @@ TEST_F(SnapshotsTest, RenamingInPlaceStoresTheTypedNameAndLeavesTheCellAlone) {
     EXPECT_FALSE(list.SnGrid_DoubleClick(-1));
     EXPECT_TRUE(list.SnGrid_DoubleClick(1));
     EXPECT_EQ(list.lastrow, 1);
-    list.SnGrid_CellTextChange(SnapshotsList::ProgramColumn, "A n\xC3\xA4me longer than sixteen", 1);
+    list.SnGrid_CellTextChange(SnapshotsCommands::ProgramColumn, "A n\xC3\xA4me longer than sixteen", 1);
     EXPECT_EQ(Snapshots::SnapPrg[1].Name(), "A n?me longer th");
     EXPECT_EQ(view.rows[1].name, "Snap 2          ");  // the window's cell shows what was typed
-    list.SnGrid_CellTextChange(SnapshotsList::CategoryColumn, "Other", 0);
+    list.SnGrid_CellTextChange(SnapshotsCommands::CategoryColumn, "Other", 0);
     list.RenameOne("Nobody", -1);
     EXPECT_EQ(Snapshots::SnapPrg[0].Name(), "Snap 1          ");
 

@@ -8,7 +8,7 @@
 
 #include "editor/MenuModel.h"
 
-class SnapshotsList {
+class SnapshotsCommands {
 public:
     enum Column { NumberColumn = 0, ProgramColumn = 1, CategoryColumn = 2, SendColumn = 3 };
     // The status line names a snapshot sent from the "Send" column this long.

@@ -1,4 +1,4 @@
-#include "banks/SnapshotsList.h"
+#include "banks/SnapshotsCommands.h"
 
 #include <cstdio>
 #include <string>
@@ -32,7 +32,7 @@ void sendToEditBuffer(const Zuziv_program& snapshot, bool display) {
 }
 }
 
-void SnapshotsList::Event_Open() {
+void SnapshotsCommands::Event_Open() {
     SharedState::SnapshotsOpen = 1;
     CurSnap = -1;
     Outlets::SnapshotsWindow->ClearRows();
@@ -40,7 +40,7 @@ void SnapshotsList::Event_Open() {
         Outlets::SnapshotsWindow->AddRow(Snapshots::Row(index));
 }
 
-bool SnapshotsList::SnGrid_CellClick(int row, int column, bool contextual) {
+bool SnapshotsCommands::SnGrid_CellClick(int row, int column, bool contextual) {
     if (Session::SendSuppressed || row < 0) return false;
     CurSnap = row;
     if (contextual) return true;
@@ -61,11 +61,11 @@ bool SnapshotsList::SnGrid_CellClick(int row, int column, bool contextual) {
     return false;
 }
 
-void SnapshotsList::SnGrid_Change(int selectedRow) {
+void SnapshotsCommands::SnGrid_Change(int selectedRow) {
     if (selectedRow >= 0) CurSnap = selectedRow;
 }
 
-bool SnapshotsList::SnGrid_DoubleClick(int selectedRow) {
+bool SnapshotsCommands::SnGrid_DoubleClick(int selectedRow) {
     if (selectedRow < 0) return false;
     CurSnap = selectedRow;
     if (!Snapshots::Valid(CurSnap)) return false;
@@ -73,16 +73,16 @@ bool SnapshotsList::SnGrid_DoubleClick(int selectedRow) {
     return true;
 }
 
-void SnapshotsList::SnGrid_CellTextChange(int column, std::string_view text, int selectedRow) {
+void SnapshotsCommands::SnGrid_CellTextChange(int column, std::string_view text, int selectedRow) {
     if (column == ProgramColumn) RenameOne(text, selectedRow);
 }
 
-void SnapshotsList::RenameOne(std::string_view text, int selectedRow) {
+void SnapshotsCommands::RenameOne(std::string_view text, int selectedRow) {
     if (selectedRow < 0 || !Snapshots::Valid(selectedRow)) return;
     TypedName::SetName(*Snapshots::MutableSnapshot(selectedRow), text);
 }
 
-MenuModel SnapshotsList::ContextualItems() const {
+MenuModel SnapshotsCommands::ContextualItems() const {
     if (!Snapshots::Snapshot(CurSnap)) return {};
     const bool valid = Snapshots::Valid(CurSnap);
     const std::vector<Zuziv_program>& clipboard = SharedState::Clipboard;
@@ -96,14 +96,14 @@ MenuModel SnapshotsList::ContextualItems() const {
     };
 }
 
-void SnapshotsList::ContextualMenu() {
+void SnapshotsCommands::ContextualMenu() {
     const MenuModel menu = ContextualItems();
     if (menu.empty()) return;
     MenuPresenter& menus = Outlets::Menus.Get();
     SnGrid_ContextualMenuAction(menus.Show(menu, menus.PointerPosition()));
 }
 
-void SnapshotsList::SnGrid_ContextualMenuAction(int tag) {
+void SnapshotsCommands::SnGrid_ContextualMenuAction(int tag) {
     switch (tag) {
     case CopyTag: mnuCopy(); break;
     case PasteTag: mnuPaste(); break;
@@ -112,23 +112,23 @@ void SnapshotsList::SnGrid_ContextualMenuAction(int tag) {
     }
 }
 
-void SnapshotsList::mnuCopy() {
+void SnapshotsCommands::mnuCopy() {
     // The snapshot the menu names, whatever row the list has selected.
     if (!Snapshots::Valid(CurSnap)) return;
     SharedState::Clipboard.assign(1, *Snapshots::Snapshot(CurSnap));
 }
 
-void SnapshotsList::mnuPaste() {
+void SnapshotsCommands::mnuPaste() {
     const std::vector<Zuziv_program> clipboard = SharedState::Clipboard;
     for (const Zuziv_program& program : clipboard) Snapshots::AddSnapShot(program);
 }
 
-void SnapshotsList::mnuRename() {
+void SnapshotsCommands::mnuRename() {
     if (!Snapshots::Valid(CurSnap)) return;
     Outlets::Windows->Set_Rename(*Snapshots::Snapshot(CurSnap), 0, CurSnap, ToolWindows::RenameSource::Snapshot);
 }
 
-void SnapshotsList::PushFile_Action() {
+void SnapshotsCommands::PushFile_Action() {
     const MenuModel menu = {
         MenuItem::Choice("Save Programs", SaveTag),
         MenuItem::Choice("Load Programs", LoadTag),
@@ -144,16 +144,16 @@ void SnapshotsList::PushFile_Action() {
     }
 }
 
-bool SnapshotsList::PushEdit_Action(int selectedRow) {
+bool SnapshotsCommands::PushEdit_Action(int selectedRow) {
     if (selectedRow < 0 || !Snapshots::Valid(selectedRow)) return false;
     ProgramSend::Send_Edit_Program(*Snapshots::Snapshot(selectedRow), true);
     return true;
 }
 
-void SnapshotsList::SendOne(int selectedRow) {
+void SnapshotsCommands::SendOne(int selectedRow) {
     if (CurSnap < 0 || selectedRow < 0) return;
     CurSnap = selectedRow;
     if (Snapshots::Valid(CurSnap)) sendToEditBuffer(*Snapshots::Snapshot(CurSnap), true);
 }
 
-void SnapshotsList::TimerStat_Action() { Outlets::SnapshotsWindow->ShowStatus(""); }
+void SnapshotsCommands::TimerStat_Action() { Outlets::SnapshotsWindow->ShowStatus(""); }
