@@ -1,7 +1,6 @@
 #include "globals/GlobalDump.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/Sysex.h"
 #include "globals/GlobalTable.h"
@@ -10,12 +9,6 @@
 namespace GlobalDump {
 namespace {
 constexpr std::size_t BodyEnd = GlobalTable::DumpHeaderSize + 2 * GlobalTable::DumpValues;  // 38
-
-std::string Hex(std::uint8_t byte) {
-    char text[3];
-    std::snprintf(text, sizeof text, "%02X", byte);
-    return text;
-}
 }
 
 Result Decode(const Bytes& message) {
@@ -41,7 +34,7 @@ Result Decode(const Bytes& message) {
 
     const bool endByteLast = message.back() == Sysex::End;
     if (end < limit && !(endByteLast && end == message.size() - 1)) {
-        result.reason = "byte " + Hex(message[end]) + " at offset " + std::to_string(end) + " is no data byte";
+        result.reason = "byte " + Sysex::Hex(message[end]) + " at offset " + std::to_string(end) + " is no data byte";
     } else if (!endByteLast) {
         result.reason = "no end byte F7";
     } else if ((end - GlobalTable::DumpHeaderSize) % 2 != 0) {
