@@ -13,6 +13,7 @@
 #include "banks/BankGrid.h"
 #include "banks/ProgramBanks.h"
 #include "controls/ListRows.h"
+#include "controls/MenuBarHeight.h"
 #include "core/SharedState.h"
 #include "keyboards/TypedKeys.h"
 #include "shell/MainWindow.h"
@@ -142,9 +143,9 @@ ProgramBanksWindow::ProgramBanksWindow() {
     PushOK_->setFocusPolicy(Qt::NoFocus);
     connect(PushOK_, &QPushButton::clicked, this, [this] { PushOK_Action(); });
 
-    setMinimumSize(MinimumWidth, MinimumHeight + MenuBarHeight());
-    setMaximumSize(Width, MaximumHeight + MenuBarHeight());
-    resize(Width, Height + MenuBarHeight());
+    setMinimumSize(MinimumWidth, MinimumHeight + MenuBarHeight(*this));
+    setMaximumSize(Width, MaximumHeight + MenuBarHeight(*this));
+    resize(Width, Height + MenuBarHeight(*this));
     Event_Open();
 }
 
@@ -209,13 +210,12 @@ void ProgramBanksWindow::UpdateCommands() {
     }
 }
 
-int ProgramBanksWindow::MenuBarHeight() const { return menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height(); }
 
 // The three lists share the width left of the transparency button and show
 // whole rows in the height the window leaves them; OK sits under the last list's
 // right end.
 void ProgramBanksWindow::LayOut() {
-    const ProgramBanks::Layout layout = ProgramBanks::Resized(height() - MenuBarHeight());
+    const ProgramBanks::Layout layout = ProgramBanks::Resized(height() - MenuBarHeight(*this));
     const int button = width() - TransparencyMargin - TransparencyWidth;
     const int listsRight = button - TransparencyMargin;
     const int listWidth = (listsRight - ListLeft - 2 * ListGap) / 3;

@@ -62,7 +62,6 @@ private:
     void AddMenuHandlers();
     void AddItems(QMenu& menu, const std::vector<ProgramBanksMenuBar::Item>& items);
     void LayOut();
-    int MenuBarHeight() const;
 
     std::array<BankGrid*, 3> PrgGrd_{};
     QPushButton* PushOK_ = nullptr;

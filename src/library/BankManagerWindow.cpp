@@ -17,6 +17,7 @@
 
 #include "controls/ControlFaces.h"
 #include "controls/ListRows.h"
+#include "controls/MenuBarHeight.h"
 #include "core/Categories.h"
 #include "core/CurrentProgram.h"
 #include "core/Session.h"
@@ -136,9 +137,9 @@ BankManagerWindow::BankManagerWindow() : QMainWindow(nullptr) {
     BuildMenuBar();
     BuildControls();
     // Never larger than the content.
-    setMinimumSize(343, 100 + MenuBarHeight());
-    setMaximumSize(ContentWidth, ContentHeight + MenuBarHeight());
-    resize(ContentWidth, ContentHeight + MenuBarHeight());
+    setMinimumSize(343, 100 + MenuBarHeight(*this));
+    setMaximumSize(ContentWidth, ContentHeight + MenuBarHeight(*this));
+    resize(ContentWidth, ContentHeight + MenuBarHeight(*this));
 
     SharedState::BankManagerOpen = 1;
     for (int category = 0; category < Categories; ++category)
@@ -300,7 +301,6 @@ void BankManagerWindow::BuildControls() {
     });
 }
 
-int BankManagerWindow::MenuBarHeight() const { return menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height(); }
 
 QAction* BankManagerWindow::MenuItem(const std::string& name) const {
     const auto found = menuItems_.find(name);

@@ -136,7 +136,6 @@ private:
     void BuildMenuBar();
     void EndCategoryEdit();
     void ShowMainWindow();
-    int MenuBarHeight() const;
     void RunDrop(DropTarget target, const std::string& tag, int category);
 
     QWidget* content_ = nullptr;

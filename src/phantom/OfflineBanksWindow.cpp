@@ -20,6 +20,7 @@
 #include "commands/ProgramListCommands.h"
 #include "commands/ProgramSend.h"
 #include "controls/ListRows.h"
+#include "controls/MenuBarHeight.h"
 #include "core/Session.h"
 #include "core/SharedState.h"
 #include "files/FileTypes.h"
@@ -304,10 +305,9 @@ OfflineBanksWindow::OfflineBanksWindow()
 
     pathList->setFixedHeight(ListRows::FittedHeight(*pathList, RowHeight, GridTop - 1 - pathList->y()));
     // Small enough still to show three rows of the grid and its columns beside its scroll bar.
-    const int menuBarHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
     const int columns = NumberWidth + NameWidth + SendWidth + LeastCategoryWidth;
     setMinimumSize(2 * ListLeft + 2 * LPrGrid->frameWidth() + LPrGrid->verticalScrollBar()->sizeHint().width() + columns,
-                   menuBarHeight + GridTop + ListRows::HeightFor(*LPrGrid, RowHeight, 3) + GridBottomMargin);
+                   MenuBarHeight(*this) + GridTop + ListRows::HeightFor(*LPrGrid, RowHeight, 3) + GridBottomMargin);
     setMaximumSize(32000, 32000);
     resize(460, 384);
 

@@ -13,6 +13,7 @@
 #include "commands/ToolWindows.h"
 #include "controls/ControlMath.h"
 #include "controls/LedSwitch.h"
+#include "controls/MenuBarHeight.h"
 #include "controls/PictureMemory.h"
 #include "controls/PushButton.h"
 #include "controls/StatusLabel.h"
@@ -127,8 +128,8 @@ MainWindow::MainWindow() {
     setWindowTitle("Zuziv SoundEditor");
     AddMenuHandlers();
     // The limits are the content's; a menu bar inside the window comes on top.
-    setMinimumSize(PageLayout::MinimumWidth, PageLayout::MinimumHeight + MenuBarHeight());
-    setMaximumSize(PageLayout::MaximumWidth, PageLayout::MaximumHeight + MenuBarHeight());
+    setMinimumSize(PageLayout::MinimumWidth, PageLayout::MinimumHeight + MenuBarHeight(*this));
+    setMaximumSize(PageLayout::MaximumWidth, PageLayout::MaximumHeight + MenuBarHeight(*this));
     content_ = new QWidget(this);
     QPalette ground = content_->palette();
     ground.setColor(QPalette::Window, QColor::fromRgb(WindowColour));
@@ -219,7 +220,6 @@ void MainWindow::AddMenuHandlers() {
     }
 }
 
-int MainWindow::MenuBarHeight() const { return menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height(); }
 
 QAction* MainWindow::MenuItem(const std::string& name, int index) const {
     for (const BoundItem& bound : menuItems_) {
@@ -336,7 +336,7 @@ void MainWindow::ShowLink(int code, int state) {
     led.update();
 }
 
-void MainWindow::setSize(int width, int height) { resize(width, height + MenuBarHeight()); }
+void MainWindow::setSize(int width, int height) { resize(width, height + MenuBarHeight(*this)); }
 
 PanelMeasures::Job MainWindow::PanelMeasuresAtOpening() {
     // The window opens at its content size with the sound panel shown.

@@ -103,7 +103,6 @@ private:
     void ScaleStrip(float s);
     void Initialize();
     void AddMenuHandlers();
-    int MenuBarHeight() const;
     void FlashMe(int section, SoundEditorPanel& clicked);
     void FlashSequencer(int trackNumber);
     void BuildSequencer();
