@@ -16,7 +16,7 @@
 #include "editor/SoundEditorPanel.h"
 #include "editor/ValueCaptions.h"
 #include "model/ModelProfile.h"
-#include "support/SamePixels.h"
+#include "support/PictureChecks.h"
 #include "support/SharedState.h"
 
 namespace {
@@ -289,7 +289,7 @@ TEST_P(SoundEditorPanelTest, TheWindowShowsWhatAFreshPanelShowsAfterChanges) {
         fresh.ScaleMe(shown.ScaleWN());
         fresh.resize(shown.size());
         show(fresh, values);
-        EXPECT_TRUE(SamePixels(window->copy(shown.rect()), fresh.grab().toImage())) << after;
+        EXPECT_TRUE(PictureChecks::SamePixels(window->copy(shown.rect()), fresh.grab().toImage())) << after;
     };
     Random::SeededGenerator draws(13);
     for (int program = 0; program < 4; ++program) {

@@ -18,7 +18,7 @@
 #include "editor/ValueCaptions.h"
 #include "sequencer/SequencerPanel.h"
 #include "shell/PanelCommands.h"
-#include "support/SamePixels.h"
+#include "support/PictureChecks.h"
 
 namespace {
 using SharedState::EditBuffer;
@@ -284,7 +284,7 @@ TEST_P(EditorTest, ThePanelIsAFreshDrawingAfterPagesZoomsAndAProgram) {
         // The part of the panel the window shows.
         const QRect place = QRect(shown.mapTo(window, QPoint(0, 0)), shown.size()).intersected(window->rect());
         const auto* buffer = static_cast<const QImage*>(window->backingStore()->paintDevice());
-        EXPECT_TRUE(SamePixels(buffer->copy(place),
+        EXPECT_TRUE(PictureChecks::SamePixels(buffer->copy(place),
                                fresh.grab(place.translated(-shown.mapTo(window, QPoint(0, 0)))).toImage()))
             << after;
     };
