@@ -52,7 +52,7 @@ BENCHMARK(BM_LoadAllBanks);
 void BM_SaveAllBanksToDisk(benchmark::State& state) {
     FactoryBanks();
     const std::string path = BenchFile("zuziv-bench.zuz");
-    for (auto _ : state) benchmark::DoNotOptimize(WholeFile::Save_File(path, FileFormats::Save_Zuziv_All_Banks()));
+    for (auto _ : state) benchmark::DoNotOptimize(WholeFile::Write_File(path, FileFormats::Save_Zuziv_All_Banks()));
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_SaveAllBanksToDisk);
@@ -60,7 +60,7 @@ BENCHMARK(BM_SaveAllBanksToDisk);
 void BM_LoadAllBanksFromDisk(benchmark::State& state) {
     FactoryBanks();
     const std::string path = BenchFile("zuziv-bench-load.zuz");
-    WholeFile::Save_File(path, FileFormats::Save_Zuziv_All_Banks());
+    WholeFile::Write_File(path, FileFormats::Save_Zuziv_All_Banks());
     for (auto _ : state) benchmark::DoNotOptimize(FileFormats::Load_Zuziv_All(WholeFile::Open_File(path)));
     std::filesystem::remove(path);
 }

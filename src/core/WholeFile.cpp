@@ -186,12 +186,8 @@ FileWrite Write_File(const std::string& path, std::span<const std::uint8_t> data
     return {};
 }
 
-bool Save_File(const std::string& path, std::span<const std::uint8_t> data) {
-    return static_cast<bool>(Write_File(path, data));
-}
-
-bool Save_File(const std::string& path, std::string_view text) {
-    return Save_File(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+FileWrite Write_File(const std::string& path, std::string_view text) {
+    return Write_File(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 int RemoveStaleTemporaries(const std::string& folder, long olderThanSeconds) {

@@ -44,9 +44,8 @@ struct FileWrite {
 // link is followed and its target replaced; a replaced file keeps its
 // permissions.
 FileWrite Write_File(const std::string& path, std::span<const std::uint8_t> data);
-// The same; false when anything failed.
-bool Save_File(const std::string& path, std::span<const std::uint8_t> data);
-bool Save_File(const std::string& path, std::string_view text);
+// The same for a text, its bytes as they stand.
+FileWrite Write_File(const std::string& path, std::string_view text);
 
 // Temporary files of ours in the folder that a killed write left behind, and
 // that are older than `olderThanSeconds`, are removed. How many were removed.

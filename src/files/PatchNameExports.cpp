@@ -55,8 +55,7 @@ bool Export(const std::string& path, const std::string& text, const std::string&
         Outlets::Messages->Notice("Invalid Path" + LineBreak() + "Use PatchView's File Menu to set new path to " + target);
         return false;
     }
-    const WholeFile::FileWrite written =
-        WholeFile::Write_File(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    const WholeFile::FileWrite written = WholeFile::Write_File(path, text);
     if (!written) Outlets::Messages->Notice(WholeFile::WriteFailure(path, written.reason));
     return static_cast<bool>(written);
 }

@@ -73,11 +73,11 @@ TEST(WholeFile, ReadGivesTheReasonForEveryPathThatIsNoReadableFile) {
 TEST(WholeFile, SaveReplacesALongerFileAndLeavesNoTemporaryFile) {
     TempFolder folder;
     folder.Write("file.bin", Bytes(1000, 0x55));
-    ASSERT_TRUE(WholeFile::Save_File(folder.File("file.bin"), Bytes{1, 2, 3}));
+    ASSERT_TRUE(WholeFile::Write_File(folder.File("file.bin"), Bytes{1, 2, 3}));
     EXPECT_EQ(folder.Read("file.bin"), (Bytes{1, 2, 3}));
-    ASSERT_TRUE(WholeFile::Save_File(folder.File("new.bin"), std::string_view("text")));
+    ASSERT_TRUE(WholeFile::Write_File(folder.File("new.bin"), std::string_view("text")));
     EXPECT_EQ(folder.Text("new.bin"), "text");
-    ASSERT_TRUE(WholeFile::Save_File(folder.File("nothing.bin"), Bytes{}));
+    ASSERT_TRUE(WholeFile::Write_File(folder.File("nothing.bin"), Bytes{}));
     EXPECT_TRUE(fs::exists(folder.File("nothing.bin")));
     EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"file.bin", "new.bin", "nothing.bin"}));
 }
@@ -97,7 +97,7 @@ TEST(WholeFile, AFailedWriteKeepsTheOldFileByteForByteAndLeavesNothingBehind) {
     EXPECT_EQ(WholeFile::Write_File(folder.File("no such folder/file.bin"), old).reason, "No such file or directory");
     EXPECT_EQ(WholeFile::Write_File(folder.Path().string(), old).reason, "it is a folder");
     EXPECT_EQ(WholeFile::Write_File("", old).reason, "no file name");
-    EXPECT_FALSE(WholeFile::Save_File(folder.Path().string(), old));
+    EXPECT_FALSE(WholeFile::Write_File(folder.Path().string(), old));
 }
 
 TEST(WholeFile, AWriteIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
@@ -109,7 +109,7 @@ TEST(WholeFile, AWriteIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
         std::fclose(probe);
         GTEST_SKIP() << "this user may write into read-only folders";
     }
-    EXPECT_FALSE(WholeFile::Save_File(folder.File("keep.bin"), Bytes(64, 0)));
+    EXPECT_FALSE(WholeFile::Write_File(folder.File("keep.bin"), Bytes(64, 0)));
     EXPECT_EQ(folder.Read("keep.bin"), old);
 }
 
@@ -124,7 +124,7 @@ TEST(WholeFile, SaveFollowsLinksAndKeepsPermissions) {
     fs::create_symlink("loop-b", folder.File("loop-a"));
     fs::create_symlink("loop-a", folder.File("loop-b"));
 
-    ASSERT_TRUE(WholeFile::Save_File(folder.File("chained"), Bytes{2, 2}));
+    ASSERT_TRUE(WholeFile::Write_File(folder.File("chained"), Bytes{2, 2}));
     EXPECT_TRUE(fs::is_symlink(folder.File("chained")));
     EXPECT_TRUE(fs::is_symlink(folder.File("relative")));
     EXPECT_EQ(folder.Read("real/bank.m_b"), (Bytes{2, 2}));
@@ -133,11 +133,11 @@ TEST(WholeFile, SaveFollowsLinksAndKeepsPermissions) {
 
     folder.Write("private.bin", Bytes{1});
     fs::permissions(folder.File("private.bin"), fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_TRUE(WholeFile::Save_File(folder.File("private.bin"), Bytes{5}));
+    ASSERT_TRUE(WholeFile::Write_File(folder.File("private.bin"), Bytes{5}));
     EXPECT_EQ(fs::status(folder.File("private.bin")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
     const mode_t mask = ::umask(022);
-    ASSERT_TRUE(WholeFile::Save_File(folder.File("fresh.bin"), Bytes{6}));
+    ASSERT_TRUE(WholeFile::Write_File(folder.File("fresh.bin"), Bytes{6}));
     ::umask(mask);
     EXPECT_EQ(fs::status(folder.File("fresh.bin")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
@@ -148,7 +148,7 @@ TEST(WholeFile, TheLongestNameASystemAllowsCanBeSaved) {
     TempFolder folder;
     for (std::size_t length : {246u, 255u}) {
         const std::string name(length, 'a');
-        ASSERT_TRUE(WholeFile::Save_File(folder.File(name), Bytes{4, 5})) << length;
+        ASSERT_TRUE(WholeFile::Write_File(folder.File(name), Bytes{4, 5})) << length;
         EXPECT_EQ(folder.Read(name), (Bytes{4, 5})) << length;
     }
 }
@@ -159,11 +159,11 @@ TEST(WholeFile, TwoSavesRacingToOnePathNeverLeaveADamagedFile) {
     TempFolder folder;
     const std::string path = folder.File("bank.m_b");
     const Bytes first(38400, 0x11), second(38400, 0x22);
-    ASSERT_TRUE(WholeFile::Save_File(path, first));
+    ASSERT_TRUE(WholeFile::Write_File(path, first));
     std::atomic<bool> failed{false};
     auto saver = [&](const Bytes& contents) {
         for (int k = 0; k < 150; ++k)
-            if (!WholeFile::Save_File(path, contents)) failed = true;
+            if (!WholeFile::Write_File(path, contents)) failed = true;
     };
     std::thread one(saver, std::cref(first)), two(saver, std::cref(second));
     int reads = 0;
@@ -189,7 +189,7 @@ TEST(WholeFile, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole) {
     const Bytes first(98317, 0x11), second(98317, 0x22);
     // Kills are spread over about four saves of this machine.
     const auto start = std::chrono::steady_clock::now();
-    for (int k = 0; k < 10; ++k) ASSERT_TRUE(WholeFile::Save_File(path, k % 2 ? second : first));
+    for (int k = 0; k < 10; ++k) ASSERT_TRUE(WholeFile::Write_File(path, k % 2 ? second : first));
     const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) / 10;
     Random::SeededGenerator delays(14);
     for (int kill = 0; kill < 40; ++kill) {
@@ -200,7 +200,7 @@ TEST(WholeFile, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole) {
         if (saver == 0) {
             const char go = 1;
             if (::write(ready[1], &go, 1) != 1) ::_exit(1);
-            for (int k = 0;; ++k) WholeFile::Save_File(path, k % 2 ? first : second);
+            for (int k = 0;; ++k) WholeFile::Write_File(path, k % 2 ? first : second);
         }
         char go = 0;
         ASSERT_EQ(::read(ready[0], &go, 1), 1);
